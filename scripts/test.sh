@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/setup.sh
+
+# Warnings are errors in CI; locally they stay warnings.
+werror=()
+[ "${CI:-}" = "true" ] && werror=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
+
+cmake --preset native "${werror[@]}" >/dev/null
+cmake --build --preset native
+ctest --preset native -j "$(nproc)"

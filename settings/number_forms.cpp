@@ -1,0 +1,103 @@
+#include "settings/number_forms.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace {
+
+bool isSpace(char c) {
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool isHexDigit(char c) {
+    return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
+}
+
+// Skips leading white space and an optional sign; reports whether it was '-'.
+std::string_view skipSpaceAndSign(std::string_view text, bool& negative) {
+    std::size_t i = 0;
+    while (i < text.size() && isSpace(text[i])) ++i;
+    negative = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+        negative = text[i] == '-';
+        ++i;
+    }
+    return text.substr(i);
+}
+
+std::size_t countDigits(std::string_view text, std::size_t from) {
+    std::size_t i = from;
+    while (i < text.size() && isDigit(text[i])) ++i;
+    return i - from;
+}
+
+}  // namespace
+
+std::optional<std::int32_t> parseIntegerForm(std::string_view text) {
+    bool negative = false;
+    std::string_view rest = skipSpaceAndSign(text, negative);
+
+    int base = 10;
+    if (rest.size() >= 3 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X') &&
+        isHexDigit(rest[2])) {
+        base = 16;
+        rest.remove_prefix(2);
+    } else if (!rest.empty() && rest[0] == '0') {
+        // A lone "0x" with no hex digit after it is the number 0 followed by
+        // an 'x', as the C library reads it.
+        base = 8;
+    }
+
+    std::uint64_t magnitude = 0;
+    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), magnitude, base);
+    if (end == rest.data() || (error != std::errc() && error != std::errc::result_out_of_range)) {
+        return std::nullopt;
+    }
+    constexpr std::uint64_t maxPositive = 2147483647u;
+    if (error == std::errc::result_out_of_range || magnitude > maxPositive + (negative ? 1 : 0)) {
+        return std::nullopt;
+    }
+    const auto value = static_cast<std::int64_t>(magnitude);
+    return static_cast<std::int32_t>(negative ? -value : value);
+}
+
+std::optional<float> parseFloatForm(std::string_view text) {
+    bool negative = false;
+    const std::string_view rest = skipSpaceAndSign(text, negative);
+
+    // Scan the decimal form ourselves so that from_chars sees exactly the
+    // characters that belong to the number and nothing it might read more
+    // generously (hexadecimal, inf, nan).
+    std::size_t length = countDigits(rest, 0);
+    std::size_t digits = length;
+    if (length < rest.size() && rest[length] == '.') {
+        const std::size_t fraction = countDigits(rest, length + 1);
+        digits += fraction;
+        length += 1 + fraction;
+    }
+    if (digits == 0) {
+        return std::nullopt;
+    }
+    if (length < rest.size() && (rest[length] == 'e' || rest[length] == 'E')) {
+        std::size_t exponentStart = length + 1;
+        if (exponentStart < rest.size() && (rest[exponentStart] == '+' || rest[exponentStart] == '-')) {
+            ++exponentStart;
+        }
+        const std::size_t exponentDigits = countDigits(rest, exponentStart);
+        if (exponentDigits > 0) {
+            length = exponentStart + exponentDigits;
+        }
+    }
+
+    double value = 0.0;
+    const auto [end, error] =
+        std::from_chars(rest.data(), rest.data() + length, value, std::chars_format::general);
+    if (error != std::errc() || end != rest.data() + length) {
+        return std::nullopt;
+    }
+    return static_cast<float>(negative ? -value : value);
+}

@@ -1,0 +1,21 @@
+// Puts every substitute and every process-wide variable of the plug-in back
+// to its library-load state before each test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "indicator/battery_textures.h"
+#include "plugin/indicator_loop.h"
+#include "settings/settings.h"
+#include "tests/fakes/recording_host.h"
+
+class PluginTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fake::reset();
+        batteryPercent = 100;
+        indicatorSettings = IndicatorSettings{};
+        batteryTextureSet = BatteryTextureSet{};
+        cachedPluginDirectory.clear();
+    }
+};
