@@ -7,6 +7,8 @@ packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libtinyxml2-dev
     locales
+    # Windows build and its tests
+    g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 dpkg-dev xz-utils wine wine64
 )
 
 missing=()
@@ -31,3 +33,7 @@ if ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then
     grep -q '^de_DE.UTF-8 UTF-8' /etc/locale.gen || echo 'de_DE.UTF-8 UTF-8' | $sudo tee -a /etc/locale.gen >/dev/null
     $sudo locale-gen >/dev/null
 fi
+
+# tinyxml2's source, for the Windows build.
+bash "$(dirname "$0")/fetch-tinyxml2-source.sh"
+

@@ -9,6 +9,9 @@ bash scripts/setup.sh
 werror=()
 [ "${CI:-}" = "true" ] && werror=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 
-cmake --preset native "${werror[@]}" >/dev/null
+cmake --preset windows "${werror[@]}" >/dev/null
+cmake --build --preset windows
+
+cmake --preset native "${werror[@]}" -DTALLOWMARK_WINDOWS_BUILD_DIR="$PWD/build/windows" >/dev/null
 cmake --build --preset native
 ctest --preset native -j "$(nproc)"

@@ -1,0 +1,22 @@
+# Cross-compiling for 64-bit Windows with Debian's mingw-w64 (g++-mingw-w64-x86-64).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR x86_64)
+
+set(TALLOWMARK_MINGW_PREFIX x86_64-w64-mingw32)
+set(CMAKE_C_COMPILER ${TALLOWMARK_MINGW_PREFIX}-gcc)
+set(CMAKE_CXX_COMPILER ${TALLOWMARK_MINGW_PREFIX}-g++)
+set(CMAKE_RC_COMPILER ${TALLOWMARK_MINGW_PREFIX}-windres)
+find_program(CMAKE_DLLTOOL ${TALLOWMARK_MINGW_PREFIX}-dlltool REQUIRED)
+find_program(CMAKE_OBJDUMP ${TALLOWMARK_MINGW_PREFIX}-objdump)
+
+set(CMAKE_FIND_ROOT_PATH /usr/${TALLOWMARK_MINGW_PREFIX})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The GCC and C++ runtimes (and winpthread, where the compiler uses it) are
+# linked in, so that the binaries need no DLL that Windows does not ship.
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")

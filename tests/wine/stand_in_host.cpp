@@ -1,0 +1,120 @@
+// A stand-in for ScriptHookV.dll: exports the host's eight functions under
+// their MSVC names (stand_in_host.def), records every call with its arguments,
+// and runs the registered script on a fiber, as the real host does.
+//
+// The signatures are written here from the host's interface, not taken from
+// the plug-in's headers, so that a mismatch on either side shows in the test.
+#include <windows.h>
+
+#include <cstdarg>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+std::string record;
+void (*registeredScript)() = nullptr;
+LPVOID hostFiber = nullptr;
+LPVOID scriptFiber = nullptr;
+int nextTextureId = 1;
+std::uint64_t resultSlots[4] = {};
+
+void line(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void line(const char* format, ...) {
+    char buffer[1024];
+    va_list args;
+    va_start(args, format);
+    std::vsnprintf(buffer, sizeof buffer, format, args);
+    va_end(args);
+    record += buffer;
+    record += '\n';
+}
+
+std::uint32_t bits(float value) {
+    std::uint32_t b;
+    std::memcpy(&b, &value, sizeof b);
+    return b;
+}
+
+void WINAPI runScript(LPVOID) {
+    registeredScript();
+    // A script that returns is over; the host never resumes it.
+    line("scriptReturned");
+    for (;;) SwitchToFiber(hostFiber);
+}
+
+}  // namespace
+
+extern "C" {
+
+void hostScriptRegister(HMODULE module, void (*script)()) {
+    line("scriptRegister module=%p script=%p", static_cast<void*>(module), reinterpret_cast<void*>(script));
+    registeredScript = script;
+}
+
+void hostScriptUnregister(void (*script)()) {
+    line("scriptUnregister script=%p", reinterpret_cast<void*>(script));
+}
+
+void hostScriptWait(DWORD ms) {
+    line("scriptWait ms=%lu", static_cast<unsigned long>(ms));
+    SwitchToFiber(hostFiber);
+}
+
+int hostCreateTexture(const char* path) {
+    const DWORD attributes = GetFileAttributesA(path);
+    const bool exists = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    const int id = nextTextureId++;
+    line("createTexture id=%d exists=%d path=%s", id, exists ? 1 : 0, path);
+    return id;
+}
+
+void hostDrawTexture(int id, int index, int level, int time, float sizeX, float sizeY, float centerX,
+                     float centerY, float posX, float posY, float rotation, float screenHeightScaleFactor,
+                     float r, float g, float b, float a) {
+    line("drawTexture id=%d index=%d level=%d time=%d"
+         " floats=%08x,%08x,%08x,%08x,%08x,%08x,%08x,%08x,%08x,%08x,%08x,%08x",
+         id, index, level, time, bits(sizeX), bits(sizeY), bits(centerX), bits(centerY), bits(posX),
+         bits(posY), bits(rotation), bits(screenHeightScaleFactor), bits(r), bits(g), bits(b), bits(a));
+}
+
+void hostNativeInit(std::uint64_t hash) {
+    line("nativeInit hash=%016llx", static_cast<unsigned long long>(hash));
+}
+
+void hostNativePush64(std::uint64_t value) {
+    line("nativePush64 value=%016llx", static_cast<unsigned long long>(value));
+}
+
+std::uint64_t* hostNativeCall() {
+    line("nativeCall");
+    return resultSlots;
+}
+
+void standInRecord(const char* text) {
+    line("%s", text);
+}
+
+void standInSetAspectRatio(float ratio) {
+    // Unrelated bits in the high half: only the low four bytes are the result.
+    resultSlots[0] = 0xDEADBEEF00000000ull | bits(ratio);
+}
+
+bool standInRunFrame() {
+    if (registeredScript == nullptr) return false;
+    if (hostFiber == nullptr) hostFiber = ConvertThreadToFiber(nullptr);
+    if (scriptFiber == nullptr) scriptFiber = CreateFiber(0, runScript, nullptr);
+    SwitchToFiber(scriptFiber);
+    return true;
+}
+
+bool standInWriteLog(const char* path) {
+    FILE* file = std::fopen(path, "wb");
+    if (file == nullptr) return false;
+    const bool written = std::fwrite(record.data(), 1, record.size(), file) == record.size();
+    return std::fclose(file) == 0 && written;
+}
+
+}  // extern "C"
