@@ -1,0 +1,316 @@
+#include "tools/simhost/simulated_host.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <stdexcept>
+
+#include <unistd.h>
+
+#include "host/plugin_module.h"
+#include "host/script_hook.h"
+#include "plugin/script_main.h"
+#include "tools/simhost/library_load_state.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr DWORD startTick = 600000;  // ten minutes of uptime: hidden at start
+constexpr int framesPerSecond = 60;
+constexpr int frameLimit = framesPerSecond * 3600;
+
+struct DrawRequest {
+    int id, instance, level, timeMs;
+    float sizeX, sizeY, centreX, centreY, posX, posY, aspectRatio, red, green, blue, alpha;
+    DWORD drawnAt;
+    int order;
+};
+
+struct SimulatedGame {
+    const Simulation* simulation = nullptr;
+    SimulationResult* result = nullptr;
+    std::string moduleName;
+    int frame = 0;
+    DWORD tick = startTick;
+    void (*script)() = nullptr;
+    std::vector<RgbaImage> textures;
+    std::vector<DrawRequest> requests;
+    int drawOrder = 0;
+    bool drawnThisFrame = false;
+    int drawnId = 0;
+    float drawnAlpha = 0;
+    std::size_t nextMoment = 0;
+    UINT64 resultSlots[3] = {};
+    RgbaImage background;
+};
+
+SimulatedGame game;
+
+struct SimulationOver {};
+
+DWORD releaseTick() {
+    return startTick + static_cast<DWORD>(std::lround(game.simulation->keyHeldSeconds * 1000));
+}
+
+double secondsAfterRelease() {
+    return (static_cast<double>(game.tick) - static_cast<double>(releaseTick())) / 1000.0;
+}
+
+// Premultiplied bilinear sample of `image` at texture coordinates u, v in 0..1.
+void sampleTexture(const RgbaImage& image, float u, float v, float out[4]) {
+    const float x = std::clamp(u * static_cast<float>(image.width) - 0.5f, 0.0f, static_cast<float>(image.width - 1));
+    const float y = std::clamp(v * static_cast<float>(image.height) - 0.5f, 0.0f, static_cast<float>(image.height - 1));
+    const int x0 = static_cast<int>(x), y0 = static_cast<int>(y);
+    const int x1 = std::min(x0 + 1, image.width - 1), y1 = std::min(y0 + 1, image.height - 1);
+    const float fx = x - static_cast<float>(x0), fy = y - static_cast<float>(y0);
+    out[0] = out[1] = out[2] = out[3] = 0;
+    const auto add = [&](int px, int py, float weight) {
+        const std::uint8_t* p = image.at(px, py);
+        const float a = p[3] / 255.0f;
+        out[0] += weight * a * p[0] / 255.0f;
+        out[1] += weight * a * p[1] / 255.0f;
+        out[2] += weight * a * p[2] / 255.0f;
+        out[3] += weight * a;
+    };
+    add(x0, y0, (1 - fx) * (1 - fy));
+    add(x1, y0, fx * (1 - fy));
+    add(x0, y1, (1 - fx) * fy);
+    add(x1, y1, fx * fy);
+}
+
+// Draws one request as the game would: width sizeX of the screen width, height
+// sizeY times the aspect ratio of the screen height, centred on posX, posY, and
+// its alpha clamped to 0..1. Rotation is always 0 here and not simulated.
+void composite(RgbaImage& screen, const DrawRequest& r) {
+    if (r.id < 1 || static_cast<std::size_t>(r.id) > game.textures.size()) return;
+    const RgbaImage& texture = game.textures[static_cast<std::size_t>(r.id - 1)];
+    if (texture.width == 0) return;
+    const float boxWidth = r.sizeX * static_cast<float>(screen.width);
+    const float boxHeight = r.sizeY * r.aspectRatio * static_cast<float>(screen.height);
+    if (!(boxWidth > 0) || !(boxHeight > 0)) return;
+    const float left = r.posX * static_cast<float>(screen.width) - r.centreX * boxWidth;
+    const float top = r.posY * static_cast<float>(screen.height) - r.centreY * boxHeight;
+    const float alpha = std::clamp(r.alpha, 0.0f, 1.0f);
+    const int x0 = std::max(0, static_cast<int>(std::floor(left)));
+    const int x1 = std::min(screen.width, static_cast<int>(std::ceil(left + boxWidth)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(top)));
+    const int y1 = std::min(screen.height, static_cast<int>(std::ceil(top + boxHeight)));
+    for (int y = y0; y < y1; ++y) {
+        const float v = (static_cast<float>(y) + 0.5f - top) / boxHeight;
+        if (v < 0 || v > 1) continue;
+        for (int x = x0; x < x1; ++x) {
+            const float u = (static_cast<float>(x) + 0.5f - left) / boxWidth;
+            if (u < 0 || u > 1) continue;
+            float s[4];
+            sampleTexture(texture, u, v, s);
+            const float a = s[3] * alpha;
+            std::uint8_t* p = screen.at(x, y);
+            const float tint[3] = {r.red, r.green, r.blue};
+            for (int c = 0; c < 3; ++c) {
+                const float over = s[c] * alpha * std::clamp(tint[c], 0.0f, 1.0f);
+                p[c] = static_cast<std::uint8_t>(std::lround(std::clamp(over * 255 + p[c] * (1 - a), 0.0f, 255.0f)));
+            }
+        }
+    }
+}
+
+RgbaImage renderScreen() {
+    RgbaImage screen = game.background;
+    std::vector<const DrawRequest*> alive;
+    for (const DrawRequest& r : game.requests) {
+        if (game.tick - r.drawnAt < static_cast<DWORD>(std::max(r.timeMs, 0))) alive.push_back(&r);
+    }
+    std::stable_sort(alive.begin(), alive.end(), [](auto* a, auto* b) {
+        return a->level != b->level ? a->level < b->level : a->order < b->order;
+    });
+    for (const DrawRequest* r : alive) composite(screen, *r);
+    return screen;
+}
+
+}  // namespace
+
+RgbaImage scaled(const RgbaImage& image, int width, int height) {
+    RgbaImage out = makeImage(width, height);
+    const double sx = static_cast<double>(image.width) / width, sy = static_cast<double>(image.height) / height;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            // Average the source pixels under this one (at least the nearest).
+            const int ax = static_cast<int>(x * sx), bx = std::max(ax + 1, static_cast<int>((x + 1) * sx));
+            const int ay = static_cast<int>(y * sy), by = std::max(ay + 1, static_cast<int>((y + 1) * sy));
+            double sum[4] = {};
+            int n = 0;
+            for (int py = ay; py < std::min(by, image.height); ++py) {
+                for (int px = ax; px < std::min(bx, image.width); ++px, ++n) {
+                    for (int c = 0; c < 4; ++c) sum[c] += image.at(px, py)[c];
+                }
+            }
+            for (int c = 0; c < 4; ++c) out.at(x, y)[c] = static_cast<std::uint8_t>(std::lround(sum[c] / std::max(n, 1)));
+        }
+    }
+    return out;
+}
+
+RgbaImage builtInBackground(int width, int height) {
+    RgbaImage image = makeImage(width, height);
+    const int horizon = height * 2 / 3;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            std::uint8_t* p = image.at(x, y);
+            const double t = static_cast<double>(y) / height;
+            // Sky fading to haze, then a darker street.
+            double r = 96 + 90 * t, g = 126 + 80 * t, b = 168 + 50 * t;
+            if (y >= horizon) r = 58, g = 60, b = 62;
+            // A skyline of blocks of varying width and height.
+            const int unit = std::max(1, width / 64);
+            int block = x / unit;
+            block = (block - block % (2 + (block / 7) % 3)) * 2654435761u % 9973;
+            const int top = horizon - (height / 12) - (block % 7) * (height / 28);
+            if (y >= top && y < horizon) r = 44 + (block % 3) * 6, g = 48 + (block % 3) * 6, b = 58 + (block % 3) * 6;
+            p[0] = static_cast<std::uint8_t>(r);
+            p[1] = static_cast<std::uint8_t>(g);
+            p[2] = static_cast<std::uint8_t>(b);
+            p[3] = 255;
+        }
+    }
+    return image;
+}
+
+SimulationResult simulate(const Simulation& simulation) {
+    SimulationResult result;
+    game = SimulatedGame{};
+    game.simulation = &simulation;
+    game.result = &result;
+    game.background = simulation.background.width > 0
+                          ? scaled(simulation.background, simulation.screenWidth, simulation.screenHeight)
+                          : builtInBackground(simulation.screenWidth, simulation.screenHeight);
+    for (std::uint8_t* p = game.background.pixels.data() + 3; p < game.background.pixels.data() + game.background.pixels.size(); p += 4) *p = 255;
+    result.aspectRatio = static_cast<float>(simulation.screenWidth) / static_cast<float>(simulation.screenHeight);
+    game.resultSlots[0] = 0xA5A5A5A500000000ull | std::bit_cast<std::uint32_t>(result.aspectRatio);
+
+    // The plug-in sees its folder as Windows would name it.
+    game.moduleName = fs::absolute(simulation.pluginFolder).lexically_normal().string();
+    if (!game.moduleName.empty() && game.moduleName.back() == '/') game.moduleName.pop_back();
+    game.moduleName += "/Tallowmark.asi";
+    std::replace(game.moduleName.begin(), game.moduleName.end(), '/', '\\');
+
+    // Settings are read from the current directory, as in the game folder.
+    const fs::path previous = fs::current_path();
+    const fs::path workFolder = fs::temp_directory_path() / ("tallowmark-sim-" + std::to_string(::getpid()));
+    fs::create_directories(workFolder);
+    if (!simulation.settingsFile.empty()) {
+        fs::copy_file(simulation.settingsFile, workFolder / "Tallowmark.xml", fs::copy_options::overwrite_existing);
+    }
+    fs::current_path(workFolder);
+
+    restoreLibraryLoadState();
+    HINSTANCE module = pluginModule();
+    DllMain(module, DLL_PROCESS_ATTACH, nullptr);
+    try {
+        if (game.script != nullptr) game.script();
+    } catch (const SimulationOver&) {
+    }
+    DllMain(module, DLL_PROCESS_DETACH, nullptr);
+
+    fs::current_path(previous);
+    fs::remove_all(workFolder);
+    return result;
+}
+
+HMODULE pluginModule() {
+    return reinterpret_cast<HMODULE>(std::uintptr_t{0x7ff700000000});
+}
+
+extern "C" {
+
+DWORD WINAPI GetTickCount() {
+    return game.tick;
+}
+
+SHORT WINAPI GetAsyncKeyState(int /*key*/) {
+    // The player holds the configured key, whichever code it is.
+    return game.tick < releaseTick() ? static_cast<SHORT>(0x8000) : SHORT{0};
+}
+
+BOOL WINAPI GetSystemPowerStatus(LPSYSTEM_POWER_STATUS status) {
+    std::memset(status, 0, sizeof *status);
+    status->BatteryLifePercent = game.simulation->chargePercent;
+    return 1;
+}
+
+DWORD WINAPI GetModuleFileNameA(HMODULE, LPSTR name, DWORD size) {
+    if (size == 0) return 0;
+    const std::size_t copied = std::min<std::size_t>(game.moduleName.size(), size - 1);
+    std::memcpy(name, game.moduleName.data(), copied);
+    name[copied] = '\0';
+    return static_cast<DWORD>(copied);
+}
+
+void scriptRegister(HMODULE, void (*script)()) {
+    game.script = script;
+}
+
+void scriptUnregister(void (*)()) {
+    game.script = nullptr;
+}
+
+void scriptWait(DWORD) {
+    SimulationResult& result = *game.result;
+    const FrameRecord record{secondsAfterRelease(), game.tick < releaseTick(), game.drawnThisFrame, game.drawnId,
+                             game.drawnAlpha};
+    result.frames.push_back(record);
+    const auto& moments = game.simulation->moments;
+    while (game.nextMoment < moments.size() && secondsAfterRelease() + 1e-9 >= moments[game.nextMoment]) {
+        result.captures.push_back({moments[game.nextMoment], record, renderScreen()});
+        ++game.nextMoment;
+    }
+    if (game.nextMoment >= moments.size() || game.frame >= frameLimit) throw SimulationOver{};
+
+    ++game.frame;
+    game.tick = startTick + static_cast<DWORD>((game.frame * 1000 + framesPerSecond / 2) / framesPerSecond);
+    game.drawnThisFrame = false;
+}
+
+int createTexture(const char* path) {
+    // The plug-in joins a Windows folder and a relative path; map the
+    // backslashes back to open the file here.
+    std::string file = path;
+    std::replace(file.begin(), file.end(), '\\', '/');
+    RgbaImage image;
+    const bool loaded = readPng(file, image);
+    game.result->texturePaths.emplace_back(path);
+    game.result->textureLoaded.push_back(loaded);
+    game.textures.push_back(std::move(image));
+    return static_cast<int>(game.textures.size());
+}
+
+void drawTexture(int id, int instance, int level, int timeMs, float sizeX, float sizeY, float centreX,
+                 float centreY, float posX, float posY, float /*rotation*/, float aspectRatio, float red,
+                 float green, float blue, float alpha) {
+    const DrawRequest request{id,    instance, level,       timeMs, sizeX, sizeY, centreX, centreY,
+                              posX,  posY,     aspectRatio, red,    green, blue,  alpha,   game.tick,
+                              game.drawOrder++};
+    // A new request for the same texture instance replaces the old one.
+    auto same = std::find_if(game.requests.begin(), game.requests.end(),
+                             [&](const DrawRequest& r) { return r.id == id && r.instance == instance; });
+    if (same != game.requests.end()) {
+        *same = request;
+    } else {
+        game.requests.push_back(request);
+    }
+    game.drawnThisFrame = true;
+    game.drawnId = id;
+    game.drawnAlpha = alpha;
+}
+
+void nativeInit(UINT64) {}
+
+void nativePush64(UINT64) {}
+
+PUINT64 nativeCall() {
+    return game.resultSlots;
+}
+
+}  // extern "C"
