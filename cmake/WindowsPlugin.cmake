@@ -39,4 +39,7 @@ target_compile_options(Tallowmark PRIVATE -ffunction-sections -fdata-sections)
 target_link_options(Tallowmark PRIVATE -Wl,--exclude-all-symbols -Wl,--gc-sections
                     $<$<CONFIG:Release,MinSizeRel>:-s>)
 
+# The release version, for the packaging script.
+file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/VERSION" "${PROJECT_VERSION}\n")
+
 add_subdirectory(tests/wine)
