@@ -63,6 +63,33 @@ const char* state(const FrameRecord& frame, const char* previous) {
     return "full";
 }
 
+// A three-times close-up of the indicator's surroundings at the screen's own
+// resolution, framed, in the thumbnail's lower-left corner (`bottom` is its lower edge).
+void drawCloseUp(RgbaImage& sheet, int left, int bottom, const RgbaImage& screen, const SimulationResult& result) {
+    const float side = 1.6f * std::max(result.boxWidth, result.boxHeight);
+    const int size = std::max(8, static_cast<int>(side));
+    const int cropLeft = std::clamp(static_cast<int>(result.boxLeft + result.boxWidth / 2 - side / 2), 0,
+                                    std::max(0, screen.width - size));
+    const int cropTop = std::clamp(static_cast<int>(result.boxTop + result.boxHeight / 2 - side / 2), 0,
+                                   std::max(0, screen.height - size));
+    const int shown = std::min(3 * size, 220);
+    const int frame = 3;
+    const int x0 = left + 8, y0 = bottom - 8 - shown - 2 * frame;
+    for (int y = 0; y < shown + 2 * frame; ++y) {
+        for (int x = 0; x < shown + 2 * frame; ++x) {
+            const int sx = x - frame, sy = y - frame;
+            std::uint8_t* p = sheet.at(x0 + x, y0 + y);
+            if (sx < 0 || sy < 0 || sx >= shown || sy >= shown) {
+                p[0] = p[1] = p[2] = 230;
+                continue;
+            }
+            const int px = std::min(screen.width - 1, cropLeft + sx * size / shown);
+            const int py = std::min(screen.height - 1, cropTop + sy * size / shown);
+            std::memcpy(p, screen.at(px, py), 3);
+        }
+    }
+}
+
 }  // namespace
 
 RgbaImage contactSheet(const SimulationResult& result) {
@@ -86,6 +113,7 @@ RgbaImage contactSheet(const SimulationResult& result) {
         for (int y = 0; y < thumbHeight; ++y) {
             std::memcpy(sheet.at(left, top + y), thumb.at(0, y), static_cast<std::size_t>(thumbWidth) * 4);
         }
+        if (result.boxWidth > 0) drawCloseUp(sheet, left, top + thumbHeight, capture.screen, result);
         drawText(sheet, left, top + thumbHeight + 10, seconds(capture.moment));
     }
     return sheet;

@@ -93,6 +93,8 @@ void composite(RgbaImage& screen, const DrawRequest& r) {
     if (!(boxWidth > 0) || !(boxHeight > 0)) return;
     const float left = r.posX * static_cast<float>(screen.width) - r.centreX * boxWidth;
     const float top = r.posY * static_cast<float>(screen.height) - r.centreY * boxHeight;
+    SimulationResult& result = *game.result;
+    result.boxLeft = left, result.boxTop = top, result.boxWidth = boxWidth, result.boxHeight = boxHeight;
     const float alpha = std::clamp(r.alpha, 0.0f, 1.0f);
     const int x0 = std::max(0, static_cast<int>(std::floor(left)));
     const int x1 = std::min(screen.width, static_cast<int>(std::ceil(left + boxWidth)));

@@ -46,6 +46,8 @@ struct SimulationResult {
     std::vector<std::string> texturePaths;  // as the plug-in asked for them
     std::vector<bool> textureLoaded;
     float aspectRatio = 0;
+    // Where the last request put the image on the screen, in pixels.
+    float boxLeft = 0, boxTop = 0, boxWidth = 0, boxHeight = 0;
 };
 
 // Starts the plug-in afresh (library entry, then the registered script) and
