@@ -1,5 +1,13 @@
 # Native build: the plug-in's logic against substitutes of the host and of
 # Windows, for the tests, the preview and the benchmark.
+
+option(TALLOWMARK_FUZZ "Build only the fuzz targets (needs clang)" OFF)
+if(TALLOWMARK_FUZZ)
+    include(cmake/Tinyxml2Source.cmake)
+    add_subdirectory(tests/fuzz)
+    return()
+endif()
+
 find_package(tinyxml2 REQUIRED)
 
 add_library(tallowmark_plugin OBJECT ${TALLOWMARK_PLUGIN_SOURCES})

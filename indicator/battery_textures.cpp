@@ -40,8 +40,9 @@ std::string pluginDirectory() {
 }
 
 int createTextureFromPluginFolder(std::string relativePath) {
-    const std::string path = pluginDirectory() + relativePath;
-    return createTexture(path.c_str());
+    // Plain concatenation, in place: no separator added, none converted.
+    relativePath.insert(0, pluginDirectory());
+    return createTexture(relativePath.c_str());
 }
 
 void loadBatteryTextures() {

@@ -6,7 +6,9 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ pkg-config
     libgtest-dev libgmock-dev libtinyxml2-dev
-    locales libpng-dev zip unzip
+    locales libpng-dev zip unzip valgrind
+    # sanitizers, fuzzing, static analysis
+    clang libclang-rt-14-dev clang-tidy cppcheck
     # Windows build and its tests
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 dpkg-dev xz-utils wine wine64
 )

@@ -15,3 +15,13 @@ cmake --build --preset windows
 cmake --preset native "${werror[@]}" -DTALLOWMARK_WINDOWS_BUILD_DIR="$PWD/build/windows" >/dev/null
 cmake --build --preset native
 ctest --preset native -j "$(nproc)"
+
+# The same native tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+cmake --preset sanitize "${werror[@]}" >/dev/null
+cmake --build --preset sanitize
+ctest --preset sanitize -j "$(nproc)"
+
+# About a minute of fuzzing the settings reader and the number forms.
+FUZZ_SECONDS=${FUZZ_SECONDS:-60} bash scripts/fuzz.sh
+
+bash scripts/static-checks.sh

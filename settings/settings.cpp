@@ -26,22 +26,25 @@ std::string childText(const tinyxml2::XMLElement* parent, const char* name) {
 
 }  // namespace
 
+void storeSettings(const tinyxml2::XMLDocument& document) {
+    const tinyxml2::XMLElement* settings = document.FirstChildElement("SETTINGS");
+    IndicatorSettings& s = indicatorSettings;
+    s.showIndicatorKey = parseIntegerForm(childText(settings, "SHOW_INDICATOR_KEY")).value_or(0);
+    s.sizeX = parseFloatForm(childText(settings, "SIZE_X")).value_or(0.0f);
+    s.sizeY = parseFloatForm(childText(settings, "SIZE_Y")).value_or(0.0f);
+    s.posX = parseFloatForm(childText(settings, "POS_X")).value_or(0.0f);
+    s.posY = parseFloatForm(childText(settings, "POS_Y")).value_or(0.0f);
+}
+
 void loadSettings() {
     // Runs on the host's script thread inside the game: nothing may escape.
     // A value that cannot be had stays 0; the others are still read.
     try {
         tinyxml2::XMLDocument document;
         // The parse result is not needed: on an error the tree holds what was
-        // complete before it, and every look-up below copes with what is missing.
+        // complete before it, and every look-up copes with what is missing.
         document.LoadFile("Tallowmark.xml");
-        const tinyxml2::XMLElement* settings = document.FirstChildElement("SETTINGS");
-
-        IndicatorSettings& s = indicatorSettings;
-        s.showIndicatorKey = parseIntegerForm(childText(settings, "SHOW_INDICATOR_KEY")).value_or(0);
-        s.sizeX = parseFloatForm(childText(settings, "SIZE_X")).value_or(0.0f);
-        s.sizeY = parseFloatForm(childText(settings, "SIZE_Y")).value_or(0.0f);
-        s.posX = parseFloatForm(childText(settings, "POS_X")).value_or(0.0f);
-        s.posY = parseFloatForm(childText(settings, "POS_Y")).value_or(0.0f);
+        storeSettings(document);
     } catch (...) {
         // Only running out of memory can get here; the fields keep what was stored.
     }

@@ -15,7 +15,7 @@ using PUINT64 = UINT64*;
 using LPVOID = void*;
 using LPSTR = char*;
 
-struct HINSTANCE__;
+struct HINSTANCE__;  // NOLINT(bugprone-reserved-identifier): the name Windows uses
 using HINSTANCE = HINSTANCE__*;
 using HMODULE = HINSTANCE;
 

@@ -14,12 +14,13 @@ namespace {
 
 struct PassBudgetSpent {};
 
-HINSTANCE__* const pluginHandle = reinterpret_cast<HINSTANCE__*>(std::uintptr_t{0x7ff600000000});
+// Any address distinct from the null handle of the game's executable will do.
+char pluginImage;
 
 }  // namespace
 
 HMODULE pluginModuleHandle() {
-    return pluginHandle;
+    return reinterpret_cast<HMODULE>(&pluginImage);
 }
 
 void reset() {

@@ -69,10 +69,10 @@ void sampleTexture(const RgbaImage& image, float u, float v, float out[4]) {
     out[0] = out[1] = out[2] = out[3] = 0;
     const auto add = [&](int px, int py, float weight) {
         const std::uint8_t* p = image.at(px, py);
-        const float a = p[3] / 255.0f;
-        out[0] += weight * a * p[0] / 255.0f;
-        out[1] += weight * a * p[1] / 255.0f;
-        out[2] += weight * a * p[2] / 255.0f;
+        const float a = static_cast<float>(p[3]) / 255.0f;
+        out[0] += weight * a * static_cast<float>(p[0]) / 255.0f;
+        out[1] += weight * a * static_cast<float>(p[1]) / 255.0f;
+        out[2] += weight * a * static_cast<float>(p[2]) / 255.0f;
         out[3] += weight * a;
     };
     add(x0, y0, (1 - fx) * (1 - fy));
@@ -113,7 +113,7 @@ void composite(RgbaImage& screen, const DrawRequest& r) {
             const float tint[3] = {r.red, r.green, r.blue};
             for (int c = 0; c < 3; ++c) {
                 const float over = s[c] * alpha * std::clamp(tint[c], 0.0f, 1.0f);
-                p[c] = static_cast<std::uint8_t>(std::lround(std::clamp(over * 255 + p[c] * (1 - a), 0.0f, 255.0f)));
+                p[c] = static_cast<std::uint8_t>(std::lround(std::clamp(over * 255 + static_cast<float>(p[c]) * (1 - a), 0.0f, 255.0f)));
             }
         }
     }
@@ -168,7 +168,7 @@ RgbaImage builtInBackground(int width, int height) {
             // A skyline of blocks of varying width and height.
             const int unit = std::max(1, width / 64);
             int block = x / unit;
-            block = (block - block % (2 + (block / 7) % 3)) * 2654435761u % 9973;
+            block = static_cast<int>(static_cast<unsigned>(block - block % (2 + (block / 7) % 3)) * 2654435761u % 9973u);
             const int top = horizon - (height / 12) - (block % 7) * (height / 28);
             if (y >= top && y < horizon) r = 44 + (block % 3) * 6, g = 48 + (block % 3) * 6, b = 58 + (block % 3) * 6;
             p[0] = static_cast<std::uint8_t>(r);
@@ -222,7 +222,8 @@ SimulationResult simulate(const Simulation& simulation) {
 }
 
 HMODULE pluginModule() {
-    return reinterpret_cast<HMODULE>(std::uintptr_t{0x7ff700000000});
+    static char pluginImage;
+    return reinterpret_cast<HMODULE>(&pluginImage);
 }
 
 extern "C" {
