@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs every test.
+# Installs what is needed, builds everything and runs every test: static
+# checks, fuzzing, the native tests under the sanitizers, then the native
+# tests with the real Tallowmark.asi (imports, package, Wine end-to-end).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -11,17 +13,17 @@ werror=()
 
 cmake --preset windows "${werror[@]}" >/dev/null
 cmake --build --preset windows
-
 cmake --preset native "${werror[@]}" -DTALLOWMARK_WINDOWS_BUILD_DIR="$PWD/build/windows" >/dev/null
 cmake --build --preset native
-ctest --preset native -j "$(nproc)"
-
-# The same native tests under AddressSanitizer and UndefinedBehaviorSanitizer.
 cmake --preset sanitize "${werror[@]}" >/dev/null
 cmake --build --preset sanitize
-ctest --preset sanitize -j "$(nproc)"
+
+bash scripts/static-checks.sh
 
 # About a minute of fuzzing the settings reader and the number forms.
 FUZZ_SECONDS=${FUZZ_SECONDS:-60} bash scripts/fuzz.sh
 
-bash scripts/static-checks.sh
+# The native tests under AddressSanitizer and UndefinedBehaviorSanitizer.
+ctest --preset sanitize -j "$(nproc)"
+
+ctest --preset native -j "$(nproc)"

@@ -8,14 +8,12 @@
 #include "plugin/indicator_loop.h"
 #include "settings/settings.h"
 #include "tests/fakes/recording_host.h"
+#include "tools/simhost/library_load_state.h"
 
 class PluginTest : public ::testing::Test {
 protected:
     void SetUp() override {
         fake::reset();
-        batteryPercent = 100;
-        indicatorSettings = IndicatorSettings{};
-        batteryTextureSet = BatteryTextureSet{};
-        cachedPluginDirectory.clear();
+        restoreLibraryLoadState();
     }
 };
