@@ -15,8 +15,9 @@ constexpr DWORD visibleMs = 3000;
 constexpr SHORT keyDownBit = static_cast<SHORT>(0x8000);
 
 // The fade runs from 2.0 at 2000 ms to 0 at 3000 ms: the factor is 0.002, not
-// 0.001, so the first half of the fade passes values above 1 (the host
-// saturates them), which keeps the image solid longer before it thins out.
+// 0.001. Values above 1 are passed on unclamped, so where alpha saturates at 1
+// the image stays solid through the first half of the fade and thins out over
+// the last 500 ms.
 constexpr float fadeOrigin = 3000.0f;
 constexpr float fadeFactor = 0.002f;
 
