@@ -1,12 +1,12 @@
 #!/usr/bin/env bash
 # Unpacks the source of Debian's own tinyxml2 package (the version that
-# libtinyxml2-dev installs) into build/third_party/, for the Windows build.
-# Nothing of it is committed.
+# libtinyxml2-dev installs) into build/third_party/tinyxml2/, for the Windows
+# and fuzz builds. Nothing of it is committed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-dest=build/third_party
-if compgen -G "$dest/tinyxml2-*/tinyxml2.cpp" >/dev/null; then
+dest=build/third_party/tinyxml2
+if [ -f "$dest/tinyxml2.cpp" ]; then
     exit 0
 fi
 
@@ -29,6 +29,12 @@ if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sour
 fi
 
 version=$(dpkg-query -W -f='${source:Version}' libtinyxml2-dev)
-mkdir -p "$dest"
-(cd "$dest" && apt-get source -qq "tinyxml2=$version" >/dev/null 2>&1 || apt-get source -qq tinyxml2)
-compgen -G "$dest/tinyxml2-*/tinyxml2.cpp" >/dev/null
+download=$(mktemp -d)
+trap 'rm -rf "$download"' EXIT
+(cd "$download" && { apt-get source -qq "tinyxml2=$version" >/dev/null 2>&1 || apt-get source -qq tinyxml2; })
+mkdir -p "$(dirname "$dest")"
+rm -rf "$dest"
+mv "$download"/tinyxml2-*/ "$dest"
+echo "$version" > "$dest/DEBIAN_VERSION"
+[ -f "$dest/tinyxml2.cpp" ]
+echo "fetch-tinyxml2-source: tinyxml2 $version in $dest"
