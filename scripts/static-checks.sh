@@ -16,15 +16,11 @@ sources=(
 
 status=0
 echo "clang-tidy: ${#sources[@]} files"
-printf '%s\n' "${sources[@]}" |
-    xargs -P "$(nproc)" -n 1 clang-tidy -p build/native --quiet 2>&1 |
-    grep -v 'warnings\? generated\.$' || true
-# xargs above reports through the pipe; check the status file by file again only on output.
-if printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p build/native --quiet >/dev/null 2>&1; then
-    :
-else
-    status=1
-fi
+tidy_log=$(mktemp)
+trap 'rm -f "$tidy_log"' EXIT
+# xargs fails when any clang-tidy run does (findings are errors: .clang-tidy).
+printf '%s\n' "${sources[@]}" | xargs -P "$(nproc)" -n 1 clang-tidy -p build/native --quiet >"$tidy_log" 2>&1 || status=1
+grep -v 'warnings\? generated\.$' "$tidy_log" || true
 
 echo "cppcheck: ${#sources[@]} files"
 cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ \

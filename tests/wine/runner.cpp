@@ -19,7 +19,6 @@
 // answered by Windows. The plug-in itself carries no test hooks.
 #include <windows.h>
 
-#include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -34,28 +33,18 @@ SHORT scriptedKeyState = 0;
 BOOL scriptedPowerResult = 1;
 BYTE scriptedPercent = 100;
 
-void record(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void record(const char* format, ...) {
-    char buffer[1024];
-    va_list args;
-    va_start(args, format);
-    std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
-    standInRecord(buffer);
-}
-
 DWORD WINAPI scriptedGetTickCount() {
-    record("GetTickCount -> %lu", static_cast<unsigned long>(scriptedTick));
+    standInRecordf("GetTickCount -> %lu", static_cast<unsigned long>(scriptedTick));
     return scriptedTick;
 }
 
 SHORT WINAPI scriptedGetAsyncKeyState(int key) {
-    record("GetAsyncKeyState key=%d -> %04x", key, static_cast<unsigned>(static_cast<unsigned short>(scriptedKeyState)));
+    standInRecordf("GetAsyncKeyState key=%d -> %04x", key, static_cast<unsigned>(static_cast<unsigned short>(scriptedKeyState)));
     return scriptedKeyState;
 }
 
 BOOL WINAPI scriptedGetSystemPowerStatus(LPSYSTEM_POWER_STATUS status) {
-    record("GetSystemPowerStatus -> %d percent=%u", scriptedPowerResult, scriptedPercent);
+    standInRecordf("GetSystemPowerStatus -> %d percent=%u", scriptedPowerResult, scriptedPercent);
     std::memset(status, 0x5A, sizeof *status);
     status->BatteryLifePercent = scriptedPercent;
     return scriptedPowerResult;
@@ -63,7 +52,7 @@ BOOL WINAPI scriptedGetSystemPowerStatus(LPSYSTEM_POWER_STATUS status) {
 
 DWORD WINAPI recordedGetModuleFileNameA(HMODULE module, LPSTR name, DWORD size) {
     const DWORD length = GetModuleFileNameA(module, name, size);
-    record("GetModuleFileNameA module=%p size=%lu -> %s", static_cast<void*>(module),
+    standInRecordf("GetModuleFileNameA module=%p size=%lu -> %s", static_cast<void*>(module),
            static_cast<unsigned long>(size), length ? name : "");
     return length;
 }
@@ -125,7 +114,7 @@ int main(int argc, char** argv) {
 
         if (command == "load") {
             plugin = LoadLibraryA(rest.c_str());
-            record("loaded module=%p error=%lu", static_cast<void*>(plugin),
+            standInRecordf("loaded module=%p error=%lu", static_cast<void*>(plugin),
                    plugin ? 0ul : static_cast<unsigned long>(GetLastError()));
             if (plugin == nullptr) break;
             Redirect redirects[] = {
@@ -135,9 +124,9 @@ int main(int argc, char** argv) {
                 {"GetModuleFileNameA", reinterpret_cast<void*>(&recordedGetModuleFileNameA), false},
             };
             redirectImports(plugin, redirects, 4);
-            for (const Redirect& r : redirects) record("redirected %s=%d", r.name, r.done ? 1 : 0);
+            for (const Redirect& r : redirects) standInRecordf("redirected %s=%d", r.name, r.done ? 1 : 0);
         } else if (command == "unload") {
-            record("unload result=%d", FreeLibrary(plugin) ? 1 : 0);
+            standInRecordf("unload result=%d", FreeLibrary(plugin) ? 1 : 0);
             plugin = nullptr;
         } else if (command == "tick") {
             scriptedTick = static_cast<DWORD>(std::strtoul(rest.c_str(), nullptr, 0));
@@ -154,21 +143,21 @@ int main(int argc, char** argv) {
             unsigned count = 0, step = 0;
             std::sscanf(rest.c_str(), "%u %u", &count, &step);
             for (unsigned i = 0; i < count; ++i) {
-                record("frame %d", frame++);
+                standInRecordf("frame %d", frame++);
                 if (!standInRunFrame()) {
-                    record("no script registered");
+                    standInRecordf("no script registered");
                     break;
                 }
                 scriptedTick += step;
             }
         } else if (command == "mark") {
-            record("mark %s", rest.c_str());
+            standInRecordf("mark %s", rest.c_str());
         } else {
             std::fprintf(stderr, "runner: unknown command %s\n", command.c_str());
             return 2;
         }
     }
     std::fclose(scenario);
-    record("runner done");
+    standInRecordf("runner done");
     return standInWriteLog(argv[2]) ? 0 : 1;
 }

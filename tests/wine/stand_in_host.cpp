@@ -21,15 +21,19 @@ LPVOID scriptFiber = nullptr;
 int nextTextureId = 1;
 std::uint64_t resultSlots[4] = {};
 
-void line(const char* format, ...) __attribute__((format(printf, 1, 2)));
-void line(const char* format, ...) {
+void vline(const char* format, va_list args) {
     char buffer[1024];
-    va_list args;
-    va_start(args, format);
     std::vsnprintf(buffer, sizeof buffer, format, args);
-    va_end(args);
     record += buffer;
     record += '\n';
+}
+
+void line(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void line(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    vline(format, args);
+    va_end(args);
 }
 
 std::uint32_t bits(float value) {
@@ -93,8 +97,11 @@ std::uint64_t* hostNativeCall() {
     return resultSlots;
 }
 
-void standInRecord(const char* text) {
-    line("%s", text);
+void standInRecordf(const char* format, ...) {
+    va_list args;
+    va_start(args, format);
+    vline(format, args);
+    va_end(args);
 }
 
 void standInSetAspectRatio(float ratio) {

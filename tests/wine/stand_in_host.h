@@ -2,8 +2,8 @@
 #pragma once
 
 extern "C" {
-// Appends one line to the call record.
-__declspec(dllimport) void standInRecord(const char* line);
+// Appends one printf-formatted line to the call record.
+__declspec(dllimport) void standInRecordf(const char* format, ...) __attribute__((format(printf, 1, 2)));
 // Runs the registered script until its next scriptWait; false if none is registered.
 __declspec(dllimport) bool standInRunFrame();
 // The float the aspect-ratio native returns, in the low four bytes of its slot.

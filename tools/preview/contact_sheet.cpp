@@ -147,10 +147,7 @@ void printTimeline(std::FILE* out, const Simulation& simulation, const Simulatio
     }
     std::fprintf(out, "captures:\n");
     for (const Capture& capture : result.captures) {
-        const auto at = std::find_if(result.frames.begin(), result.frames.end(), [&](const FrameRecord& f) {
-            return f.secondsAfterRelease == capture.frame.secondsAfterRelease;
-        });
-        const char* s = at != result.frames.end() ? states[static_cast<std::size_t>(at - result.frames.begin())] : "?";
+        const char* s = states[capture.frameIndex];
         if (capture.frame.drawn) {
             std::fprintf(out, "  %s  %s, opacity passed %.3f\n", seconds(capture.moment).c_str(), s,
                          static_cast<double>(capture.frame.alpha));

@@ -266,7 +266,7 @@ void scriptWait(DWORD) {
     result.frames.push_back(record);
     const auto& moments = game.simulation->moments;
     while (game.nextMoment < moments.size() && secondsAfterRelease() + 1e-9 >= moments[game.nextMoment]) {
-        result.captures.push_back({moments[game.nextMoment], record, renderScreen()});
+        result.captures.push_back({moments[game.nextMoment], result.frames.size() - 1, record, renderScreen()});
         ++game.nextMoment;
     }
     if (game.nextMoment >= moments.size() || game.frame >= frameLimit) throw SimulationOver{};

@@ -36,6 +36,7 @@ struct FrameRecord {
 
 struct Capture {
     double moment;
+    std::size_t frameIndex;  // into SimulationResult::frames
     FrameRecord frame;
     RgbaImage screen;
 };
