@@ -6,7 +6,7 @@
 #include "host/plugin_module.h"
 #include "host/script_hook.h"
 
-BatteryTextureSet batteryTextureSet;
+constinit BatteryTextureSet batteryTextureSet;
 std::string cachedPluginDirectory;
 
 namespace {

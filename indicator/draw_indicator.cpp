@@ -4,8 +4,9 @@
 
 #include "host/script_hook.h"
 #include "indicator/battery_textures.h"
-#include "plugin/indicator_loop.h"
 #include "settings/settings.h"
+
+constinit std::uint8_t batteryPercent = 100;
 
 namespace {
 

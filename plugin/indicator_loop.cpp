@@ -4,8 +4,6 @@
 #include "indicator/draw_indicator.h"
 #include "settings/settings.h"
 
-std::uint8_t batteryPercent = 100;
-
 namespace {
 
 constexpr DWORD keyPollIntervalMs = 5;

@@ -2,12 +2,6 @@
 // whether the indicator is drawn, and how opaque.
 #pragma once
 
-#include <cstdint>
-
-// Battery charge in per cent as Windows last reported it (0 to 100, 255 for no
-// reading). 100 until the first successful sample; written only by the loop.
-extern std::uint8_t batteryPercent;
-
 // Runs one pass per game frame, forever: polls the key at most every 5 ms, the
 // battery at most every 10000 ms, draws while fewer than 3000 ms have passed
 // since the key was last seen down, then yields with scriptWait(0).

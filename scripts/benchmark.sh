@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Prints the plug-in's cost: heap allocations and instructions per loop pass
 # (hidden, visible, visible with a band change) and at start-up, counted with
-# callgrind so the figures repeat exactly; the substitutes' own instructions
-# are left out. Also the size of the release Tallowmark.asi.
+# callgrind so the figures repeat exactly; the native substitute's own
+# instructions (its recording is off) are left out. Also the size of the
+# release Tallowmark.asi.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -23,7 +24,12 @@ plugin_instructions() {
         table && /^-- / { exit }
         table && $1 ~ /^[0-9,]+$/ {
             ir = $1; gsub(",", "", ir)
-            if ($0 ~ /tools\/bench\/(trivial_host|benchmark)\.cpp:/) next
+            # The substitute and the driver, with whatever library code is
+            # inlined into them: by file, and by function.
+            if ($0 ~ /(host\/substitute\/|tools\/bench\/benchmark\.cpp:)/) next
+            fn = $0; sub(/^[^:]*:/, "", fn)
+            if (fn ~ /^(substitute::|GetTickCount|GetAsyncKeyState|GetSystemPowerStatus|GetModuleFileNameA|script(Register|Unregister|Wait)|createTexture|drawTexture|native(Init|Push64|Call)|pluginModule)/) next
+            if (fn ~ /runPasses/) next
             sum += ir
         }
         END { print sum + 0 }'

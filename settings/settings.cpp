@@ -6,7 +6,7 @@
 
 #include "settings/number_forms.h"
 
-IndicatorSettings indicatorSettings;
+constinit IndicatorSettings indicatorSettings;
 
 namespace {
 

@@ -42,45 +42,64 @@ TEST_F(BatteryTexturesTest, ElevenTexturesInOrderFromTheFolderOfThePluginModule)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.moduleName);
         SetUp();
-        fake::host.moduleFileName = c.moduleName;
+        substitute::setModuleFileName(c.moduleName);
         loadBatteryTextures();
-        EXPECT_THAT(fake::host.texturePaths, ElementsAreArray(joined(c.folder)));
-        // Queried once, for the plug-in's own module (not the game's, null).
-        EXPECT_THAT(fake::host.moduleQueries, ElementsAreArray({fake::pluginModuleHandle()}));
+        EXPECT_THAT(substitute::record.texturePaths, ElementsAreArray(joined(c.folder)));
+        // Queried once, for the plug-in's own module (not the game's, null),
+        // with a buffer of MAX_PATH bytes.
+        ASSERT_EQ(substitute::record.moduleQueries.size(), 1u);
+        EXPECT_EQ(substitute::record.moduleQueries[0].module, substitute::pluginModuleHandle());
+        EXPECT_EQ(substitute::record.moduleQueries[0].size, 260u);
         EXPECT_EQ(cachedPluginDirectory, c.folder);
     }
 }
 
+// Leaves non-zero bytes on the stack where the next call's locals will lie, so
+// that a buffer read without being filled first shows garbage.
+[[gnu::noinline]] void dirtyTheStack() {
+    volatile char junk[8192];
+    for (std::size_t i = 0; i < sizeof junk; ++i) junk[i] = 'X';
+}
+
 TEST_F(BatteryTexturesTest, FailedNameQueryIsRepeatedForEachTextureAndGivesBarePaths) {
-    fake::host.moduleFileName.clear();
+    // Windows writes nothing when the call fails; the buffer must already be empty.
+    substitute::setModuleFileNameFails();
+    dirtyTheStack();
     loadBatteryTextures();
-    EXPECT_THAT(fake::host.texturePaths, ElementsAreArray(relativePaths));
-    EXPECT_EQ(fake::host.moduleQueries.size(), 11u);
+    EXPECT_THAT(substitute::record.texturePaths, ElementsAreArray(relativePaths));
+    EXPECT_EQ(substitute::record.moduleQueries.size(), 11u);
     EXPECT_TRUE(cachedPluginDirectory.empty());
 }
 
 TEST_F(BatteryTexturesTest, TruncatedModuleNameIsCutAtItsLastBackslashWithinTheBuffer) {
-    // 300 characters; Windows keeps the first 259 and a terminating zero.
-    const std::string longFolder = "C:\\" + std::string(240, 'a') + "\\" + std::string(10, 'b') + "\\";
-    fake::host.moduleFileName = longFolder + std::string(300 - longFolder.size(), 'c');
-    ASSERT_EQ(longFolder.size(), 255u);
-    loadBatteryTextures();
-    EXPECT_EQ(cachedPluginDirectory, longFolder);
-
-    // A backslash beyond character 259 was cut off with the rest.
-    SetUp();
-    const std::string folder = "C:\\" + std::string(250, 'a') + "\\";
-    fake::host.moduleFileName = folder + std::string(10, 'b') + "\\Tallowmark.asi";
-    loadBatteryTextures();
-    EXPECT_EQ(cachedPluginDirectory, folder);
-    EXPECT_EQ(fake::host.texturePaths.front(), folder + relativePaths.front());
+    // Windows keeps the first 259 characters of a longer name and a zero, so
+    // a backslash at index 258 still separates and one at index 259 is lost.
+    const auto nameWithBackslashAt = [](std::size_t index) {
+        std::string name = "C:\\" + std::string(index - 3, 'a') + "\\" + std::string(300, 'b');
+        name[100] = '\\';
+        return name;
+    };
+    struct Case {
+        std::size_t backslash;
+        std::size_t folderLength;
+    };
+    for (const Case c : {Case{240, 241}, Case{258, 259}, Case{259, 101}, Case{260, 101}}) {
+        SCOPED_TRACE(c.backslash);
+        SetUp();
+        const std::string name = nameWithBackslashAt(c.backslash);
+        substitute::setModuleFileName(name);
+        dirtyTheStack();
+        loadBatteryTextures();
+        EXPECT_EQ(cachedPluginDirectory, name.substr(0, c.folderLength));
+        EXPECT_EQ(substitute::record.texturePaths.front(), name.substr(0, c.folderLength) + relativePaths.front());
+    }
 }
 
 TEST_F(BatteryTexturesTest, EachIdIsStoredInItsOwnFieldAndTheHundredImageBecomesCurrent) {
-    fake::host.textureIdFor = [](const std::string& path) {
+    substitute::setTextureIds([](const std::string& path) {
         const auto dash = path.rfind('-');
         return std::stoi(path.substr(dash + 1)) * 7;
-    };
+    });
     loadBatteryTextures();
     const BatteryTextureSet& s = batteryTextureSet;
     EXPECT_THAT((std::vector<int>{s.textureId05, s.textureId10, s.textureId20, s.textureId30,
@@ -95,20 +114,20 @@ TEST_F(BatteryTexturesTest, IdsAreStoredUnexaminedEvenWhenAllAreTheSameOrNegativ
     for (int id : {0, -1, 42}) {
         SCOPED_TRACE(id);
         SetUp();
-        fake::host.textureIdFor = [id](const std::string&) { return id; };
+        substitute::setTextureIds([id](const std::string&) { return id; });
         loadBatteryTextures();
         EXPECT_EQ(batteryTextureSet.currentTextureId, id);
         EXPECT_EQ(batteryTextureSet.textureId05, id);
-        EXPECT_EQ(fake::host.texturePaths.size(), 11u);
+        EXPECT_EQ(substitute::record.texturePaths.size(), 11u);
     }
 }
 
 TEST_F(BatteryTexturesTest, CachedFolderIsReusedWithoutAskingWindowsAgain) {
     cachedPluginDirectory = "E:\\cached\\";
     EXPECT_EQ(createTextureFromPluginFolder("x/y.png"), 1000);
-    EXPECT_THAT(fake::host.texturePaths, ElementsAreArray({"E:\\cached\\x/y.png"}));
-    EXPECT_TRUE(fake::host.moduleQueries.empty());
-    EXPECT_THAT(fake::host.texturePaths, Each(testing::StartsWith("E:\\cached\\")));
+    EXPECT_THAT(substitute::record.texturePaths, ElementsAreArray({"E:\\cached\\x/y.png"}));
+    EXPECT_TRUE(substitute::record.moduleQueries.empty());
+    EXPECT_THAT(substitute::record.texturePaths, Each(testing::StartsWith("E:\\cached\\")));
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 
 #include "indicator/draw_indicator.h"
+#include "indicator/battery_textures.h"
+#include "settings/settings.h"
 #include "tests/plugin_fixture.h"
 
 using ::testing::ElementsAre;
@@ -19,7 +21,7 @@ protected:
     int drawnIdFor(std::uint8_t percent) {
         batteryPercent = percent;
         drawIndicator(1.0f);
-        return fake::host.draws.back().id;
+        return substitute::record.draws.back().id;
     }
 };
 
@@ -61,16 +63,16 @@ TEST_F(DrawIndicatorTest, UnchangedPercentageKeepsTheCurrentIdWithoutANewChoice)
 
 TEST_F(DrawIndicatorTest, EveryCallQueriesTheAspectRatioThenDrawsWithTheFullArgumentList) {
     indicatorSettings = {0x72, 0.05f, 0.09f, 0.95f, 0.08f};
-    fake::setAspectRatio(2.3888888f);
+    substitute::setAspectRatio(2.3888888f);
     drawIndicator(0.75f);
     drawIndicator(0.75f);
 
-    EXPECT_THAT(fake::host.calls, ElementsAre("nativeInit", "nativePush64", "nativeCall", "drawTexture",
+    EXPECT_THAT(substitute::record.calls, ElementsAre("nativeInit", "nativePush64", "nativeCall", "drawTexture",
                                               "nativeInit", "nativePush64", "nativeCall", "drawTexture"));
-    EXPECT_THAT(fake::host.nativeInits, ElementsAre(0xF1307EF624A80D87ull, 0xF1307EF624A80D87ull));
-    EXPECT_THAT(fake::host.nativePushes, ElementsAre(0u, 0u));
+    EXPECT_THAT(substitute::record.nativeInits, ElementsAre(0xF1307EF624A80D87ull, 0xF1307EF624A80D87ull));
+    EXPECT_THAT(substitute::record.nativePushes, ElementsAre(0u, 0u));
 
-    const fake::DrawCall& d = fake::host.draws.back();
+    const substitute::DrawCall& d = substitute::record.draws.back();
     EXPECT_EQ(d.id, 100);
     EXPECT_EQ(d.instance, 0);
     EXPECT_EQ(d.level, -9999);
@@ -91,12 +93,12 @@ TEST_F(DrawIndicatorTest, EveryCallQueriesTheAspectRatioThenDrawsWithTheFullArgu
 }
 
 TEST_F(DrawIndicatorTest, EachCallUsesTheAspectRatioOfItsOwnQuery) {
-    fake::setAspectRatio(1.25f);
+    substitute::setAspectRatio(1.25f);
     drawIndicator(1.0f);
-    fake::setAspectRatio(1.7777778f);
+    substitute::setAspectRatio(1.7777778f);
     drawIndicator(1.0f);
-    EXPECT_EQ(fake::host.draws[0].aspectRatio, 1.25f);
-    EXPECT_EQ(fake::host.draws[1].aspectRatio, 1.7777778f);
+    EXPECT_EQ(substitute::record.draws[0].aspectRatio, 1.25f);
+    EXPECT_EQ(substitute::record.draws[1].aspectRatio, 1.7777778f);
 }
 
 TEST_F(DrawIndicatorTest, OpacityAndSettingsReachTheHostUnchangedAndUnclamped) {
@@ -104,7 +106,7 @@ TEST_F(DrawIndicatorTest, OpacityAndSettingsReachTheHostUnchangedAndUnclamped) {
     for (float opacity : {2.0f, 1.5f, 0.002f, 0.0f, -1.0f}) {
         SCOPED_TRACE(opacity);
         drawIndicator(opacity);
-        const fake::DrawCall& d = fake::host.draws.back();
+        const substitute::DrawCall& d = substitute::record.draws.back();
         EXPECT_EQ(d.alpha, opacity);
         EXPECT_EQ(d.sizeX, -0.1f);
         EXPECT_EQ(d.sizeY, 3.5f);

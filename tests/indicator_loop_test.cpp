@@ -5,7 +5,9 @@
 #include <cmath>
 #include <limits>
 
+#include "indicator/draw_indicator.h"
 #include "plugin/indicator_loop.h"
+#include "settings/settings.h"
 #include "tests/plugin_fixture.h"
 
 using ::testing::ElementsAre;
@@ -30,15 +32,12 @@ protected:
 
     // Runs one loop pass per entry, each reading its three ticks in turn.
     void run(const std::vector<Pass>& passes) {
-        for (const Pass& p : passes) {
-            fake::host.scriptedTicks.insert(fake::host.scriptedTicks.end(),
-                                            {p.keyTick, p.powerTick, p.drawTick});
-        }
-        fake::host.keyState = passes.front().keyState;
-        fake::host.onFrame = [passes](int done) {
-            if (done < static_cast<int>(passes.size())) fake::host.keyState = passes[done].keyState;
-        };
-        fake::runPasses(static_cast<int>(passes.size()), runIndicatorLoop);
+        for (const Pass& p : passes) substitute::queueTicks({p.keyTick, p.powerTick, p.drawTick});
+        substitute::setKeyState(passes.front().keyState);
+        substitute::onFrame([passes](int done) {
+            if (done < static_cast<int>(passes.size())) substitute::setKeyState(passes[done].keyState);
+        });
+        substitute::runFrames(static_cast<int>(passes.size()), runIndicatorLoop);
     }
 
     // Passes at one tick each: all three reads give the same value.
@@ -46,22 +45,22 @@ protected:
 
     std::vector<float> alphas() const {
         std::vector<float> result;
-        for (const auto& d : fake::host.draws) result.push_back(d.alpha);
+        for (const auto& d : substitute::record.draws) result.push_back(d.alpha);
         return result;
     }
 
     int count(const std::string& call) const {
-        return static_cast<int>(std::count(fake::host.calls.begin(), fake::host.calls.end(), call));
+        return static_cast<int>(std::count(substitute::record.calls.begin(), substitute::record.calls.end(), call));
     }
 };
 
 TEST_F(IndicatorLoopTest, EveryPassReadsThreeTicksAndEndsInOneWaitForTheNextFrame) {
     run({at(100000, keyDown)});
-    EXPECT_THAT(fake::host.calls,
+    EXPECT_THAT(substitute::record.calls,
                 ElementsAre("GetTickCount", "GetAsyncKeyState", "GetTickCount", "GetSystemPowerStatus",
                             "GetTickCount", "nativeInit", "nativePush64", "nativeCall", "drawTexture",
                             "scriptWait(0)"));
-    EXPECT_THAT(fake::host.polledKeys, ElementsAre(showKey));
+    EXPECT_THAT(substitute::record.polledKeys, ElementsAre(showKey));
 }
 
 TEST_F(IndicatorLoopTest, OpacityFollowsTheTimeSinceTheLastPollThatSawTheKeyDown) {
@@ -81,9 +80,9 @@ TEST_F(IndicatorLoopTest, OpacityFollowsTheTimeSinceTheLastPollThatSawTheKeyDown
         SetUp();
         const DWORD pressed = 500000;
         run({at(pressed, keyDown), at(pressed + c.elapsed)});
-        ASSERT_EQ(fake::host.draws.size(), c.drawn ? 2u : 1u);
+        ASSERT_EQ(substitute::record.draws.size(), c.drawn ? 2u : 1u);
         if (c.drawn) {
-            EXPECT_EQ(fake::host.draws[1].alpha, c.alpha);
+            EXPECT_EQ(substitute::record.draws[1].alpha, c.alpha);
         }
     }
 }
@@ -97,16 +96,19 @@ TEST_F(IndicatorLoopTest, EachDecisionUsesTheTickReadAtItsOwnStep) {
     run({{50000, 50000 + 9999, 50000 + 2750, keyDown}});
     EXPECT_THAT(alphas(), ElementsAre(0.5f));
 
-    // The battery sample goes by B alone: sampled at B = 10000 whatever A and C say.
+    // The battery sample goes by B alone, and the next one counts from that B:
+    // a first sample at B = 10000 (whatever A and C say) makes 19999 too early
+    // and 20000 due.
     struct Case {
-        DWORD keyTick, powerTick;
-        bool sampled;
+        DWORD keyTick, powerTick, nextTick;
+        int samples;
     };
-    for (const Case c : {Case{20000, 9999, false}, Case{20000, 10000, true}, Case{3, 10000, true}}) {
-        SCOPED_TRACE(c.powerTick);
+    for (const Case c : {Case{20000, 9999, 9999, 0}, Case{20000, 10000, 10000, 1}, Case{3, 10000, 10000, 1},
+                         Case{5000, 10000, 19999, 1}, Case{5000, 10000, 20000, 2}, Case{15000, 10000, 20000, 2}}) {
+        SCOPED_TRACE(testing::Message() << c.keyTick << " " << c.powerTick << " " << c.nextTick);
         SetUp();
-        run({{c.keyTick, c.powerTick, 20000}});
-        EXPECT_EQ(count("GetSystemPowerStatus"), c.sampled ? 1 : 0);
+        run({{c.keyTick, c.powerTick, 20000}, at(c.nextTick)});
+        EXPECT_EQ(count("GetSystemPowerStatus"), c.samples);
     }
 }
 
@@ -114,7 +116,7 @@ TEST_F(IndicatorLoopTest, KeyIsPolledAtMostEveryFiveMilliseconds) {
     // The held key at 1004 is not seen: no poll, so shownAtTick stays at 1000.
     run({at(100000, keyDown), at(100004, keyDown), at(100005), at(100009), at(100010),
          at(100000 + 2000)});
-    EXPECT_EQ(fake::host.polledKeys.size(), 4u);  // 100000, 100005, 100010, 102000
+    EXPECT_EQ(substitute::record.polledKeys.size(), 4u);  // 100000, 100005, 100010, 102000
     EXPECT_EQ(alphas().back(), 2.0f);
 }
 
@@ -128,7 +130,7 @@ TEST_F(IndicatorLoopTest, OnlyBitFifteenOfTheKeyStateCounts) {
         SCOPED_TRACE(c.state);
         SetUp();
         run({at(100000, static_cast<SHORT>(c.state))});
-        EXPECT_EQ(fake::host.draws.size(), c.shown ? 1u : 0u);
+        EXPECT_EQ(substitute::record.draws.size(), c.shown ? 1u : 0u);
     }
 }
 
@@ -153,8 +155,8 @@ TEST_F(IndicatorLoopTest, HeldKeyKeepsFullOpacityAndTheFadeCountsFromTheLastPoll
 
 TEST_F(IndicatorLoopTest, PressThatBeginsAndEndsBetweenTwoPollsIsNotSeen) {
     run({at(100000), at(100003, keyDown), at(100005)});
-    EXPECT_EQ(fake::host.polledKeys.size(), 2u);
-    EXPECT_THAT(fake::host.draws, IsEmpty());
+    EXPECT_EQ(substitute::record.polledKeys.size(), 2u);
+    EXPECT_THAT(substitute::record.draws, IsEmpty());
 }
 
 TEST_F(IndicatorLoopTest, FirstPassMeasuresFromTickZero) {
@@ -171,9 +173,9 @@ TEST_F(IndicatorLoopTest, FirstPassMeasuresFromTickZero) {
         SCOPED_TRACE(c.tick);
         SetUp();
         run({at(c.tick, c.key)});
-        ASSERT_EQ(fake::host.draws.size(), c.drawn ? 1u : 0u);
+        ASSERT_EQ(substitute::record.draws.size(), c.drawn ? 1u : 0u);
         if (c.drawn) {
-            EXPECT_EQ(fake::host.draws[0].alpha, c.alpha);
+            EXPECT_EQ(substitute::record.draws[0].alpha, c.alpha);
         }
     }
 }
@@ -183,7 +185,7 @@ TEST_F(IndicatorLoopTest, TimersRunOnAcrossTheTickWrap) {
 
     // Key poll: 4 ms after a poll at 2^32 - 3 is too early, 5 ms is due.
     run({at(top - 2), at(1), at(2)});
-    EXPECT_EQ(fake::host.polledKeys.size(), 2u);
+    EXPECT_EQ(substitute::record.polledKeys.size(), 2u);
 
     // Battery: due again exactly 10000 ms after a sample just below the wrap.
     SetUp();
@@ -200,27 +202,28 @@ TEST_F(IndicatorLoopTest, BatteryChargeIsStoredByteForByteOnlyAfterASuccessfulSa
     for (BYTE percent : {BYTE{0}, BYTE{47}, BYTE{100}, BYTE{150}, BYTE{255}}) {
         SCOPED_TRACE(int{percent});
         SetUp();
-        fake::host.powerPercent = percent;
+        substitute::setPowerStatus(1, percent);
         run({at(10000)});
         EXPECT_EQ(batteryPercent, percent);
     }
 
     // A failing sample keeps the last good value.
     SetUp();
-    fake::host.powerPercent = 42;
-    fake::host.onFrame = [](int) { fake::host.powerResult = 0; };
-    fake::host.scriptedTicks = {10000, 10000, 10000, 20000, 20000, 20000};
-    fake::runPasses(2, runIndicatorLoop);
+    substitute::setPowerStatus(1, 42);
+    substitute::onFrame([](int) { substitute::setPowerStatus(0, 99); });
+    substitute::queueTicks({10000, 10000, 10000, 20000, 20000, 20000});
+    substitute::runFrames(2, runIndicatorLoop);
     EXPECT_EQ(count("GetSystemPowerStatus"), 2);
     EXPECT_EQ(batteryPercent, 42);
 }
 
 TEST_F(IndicatorLoopTest, NoSampleBeforeTenSecondsOfUptimeAndAFailingSampleIsRetriedAfterAFullInterval) {
-    fake::host.powerResult = 0;
+    substitute::setPowerStatus(0, 42);
     std::vector<Pass> passes;
     for (DWORD tick = 0; tick <= 45000; tick += 500) passes.push_back(at(tick));
     run(passes);
-    // Attempts at 10000, 20000, 30000, 40000; the value stays as loaded.
+    // Attempts at 10000, 20000, 30000, 40000; the value stays as the library
+    // loaded it.
     EXPECT_EQ(count("GetSystemPowerStatus"), 4);
     EXPECT_EQ(batteryPercent, 100);
 }
@@ -231,7 +234,7 @@ TEST_F(IndicatorLoopTest, KeyCodeGoesToTheKeyStateQueryUnchanged) {
         SetUp();
         indicatorSettings.showIndicatorKey = key;
         run({at(100000)});
-        EXPECT_THAT(fake::host.polledKeys, ElementsAre(key));
+        EXPECT_THAT(substitute::record.polledKeys, ElementsAre(key));
     }
 }
 

@@ -61,8 +61,11 @@ TEST(FloatForm, DecimalFormsWithTheFullStop) {
 }
 
 TEST(FloatForm, NarrowsFromDoublePrecision) {
-    // Rounded once at double precision, then to float: not read as a float directly.
-    EXPECT_EQ(*parseFloatForm("0.1"), static_cast<float>(0.1));
+    // Rounded once at double precision, then to float: not read as a float
+    // directly. Just above the midpoint between 1 and the next float, the
+    // double is the midpoint itself, which then rounds to even: 1, where a
+    // direct float conversion would give the float above.
+    EXPECT_EQ(*parseFloatForm("1.00000005960464477539062501"), 1.0f);
     EXPECT_EQ(*parseFloatForm("1e300"), std::numeric_limits<float>::infinity());
     EXPECT_EQ(*parseFloatForm("4.9e-324"), 0.0f);  // the smallest double: no range error
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "tools/simhost/simulated_host.h"
+#include "tools/simulated_game/simulated_game.h"
 
 namespace {
 
@@ -14,8 +14,8 @@ RgbaImage solid(int width, int height, std::uint8_t value) {
     return image;
 }
 
-Simulation sampleSimulation(int width, int height, std::uint8_t background) {
-    Simulation s;
+SimulatedGame sampleGame(int width, int height, std::uint8_t background) {
+    SimulatedGame s;
     s.screenWidth = width;
     s.screenHeight = height;
     s.pluginFolder = TALLOWMARK_SOURCE_DIR "/release";
@@ -52,7 +52,7 @@ TEST(Preview, ImageLandsWhereTheGeometrySaysAtEachAspectRatio) {
     };
     for (const Case c : {Case{1920, 1080}, Case{1280, 1024}, Case{3440, 1440}}) {
         SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
-        const SimulationResult result = simulate(sampleSimulation(c.width, c.height, 0));
+        const SimulatedGameResult result = playSimulatedGame(sampleGame(c.width, c.height, 0));
         ASSERT_EQ(result.captures.size(), 5u);
         EXPECT_EQ(std::count(result.textureLoaded.begin(), result.textureLoaded.end(), true), 11);
 
@@ -75,8 +75,8 @@ TEST(Preview, ImageLandsWhereTheGeometrySaysAtEachAspectRatio) {
 TEST(Preview, OpaqueWhileHeldHalfTransparentLateInTheFadeAndGoneAtThreeSeconds) {
     // The same run over black and over white: where the image is opaque the
     // two agree; the difference grows with the transparency.
-    const SimulationResult black = simulate(sampleSimulation(1920, 1080, 0));
-    const SimulationResult white = simulate(sampleSimulation(1920, 1080, 255));
+    const SimulatedGameResult black = playSimulatedGame(sampleGame(1920, 1080, 0));
+    const SimulatedGameResult white = playSimulatedGame(sampleGame(1920, 1080, 255));
     // Down the image's middle, 85 % of its height: inside the fill at 47 per cent.
     const int x = static_cast<int>(0.95 * 1920), y = static_cast<int>(0.85 * 0.09 * 1920);
     const auto difference = [&](std::size_t capture) {
@@ -95,9 +95,9 @@ TEST(Preview, OpaqueWhileHeldHalfTransparentLateInTheFadeAndGoneAtThreeSeconds) 
 }
 
 TEST(Preview, ChargeChoosesTheImageAndTheTexturesComeFromThePluginFolder) {
-    Simulation s = sampleSimulation(1280, 720, 0);
+    SimulatedGame s = sampleGame(1280, 720, 0);
     s.chargePercent = 8;
-    const SimulationResult result = simulate(s);
+    const SimulatedGameResult result = playSimulatedGame(s);
     ASSERT_EQ(result.texturePaths.size(), 11u);
     // The plug-in asked with its Windows-style folder and the relative path.
     EXPECT_EQ(result.texturePaths[1].substr(result.texturePaths[1].size() - 32), "\\battery_textures/battery-10.png");

@@ -4,8 +4,8 @@
 #include <filesystem>
 
 #include "settings/settings.h"
-#include "tools/simhost/library_load_state.h"
-#include "tools/simhost/png_image.h"
+#include "host/substitute/substitute_host.h"
+#include "tools/png/png_image.h"
 
 namespace fs = std::filesystem;
 
@@ -67,7 +67,7 @@ TEST(ReleaseFiles, FillHeightAndColourFollowThePercentage) {
 }
 
 TEST(ReleaseFiles, SampleSettingsGiveF3AndTheTopRightCorner) {
-    restoreLibraryLoadState();
+    substitute::loadLibraryAgain();
     const fs::path previous = fs::current_path();
     fs::current_path(releaseDir);
     loadSettings();

@@ -2,8 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
+#include <memory>
 
+#include "host/substitute/working_folder.h"
 #include "settings/settings.h"
 #include "tests/plugin_fixture.h"
 
@@ -16,25 +17,20 @@ class SettingsTest : public PluginTest {
 protected:
     void SetUp() override {
         PluginTest::SetUp();
-        previous_ = fs::current_path();
-        folder_ = fs::temp_directory_path() /
-                  ("tallowmark-settings-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                   "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        fs::current_path(folder_);
+        folder_ = std::make_unique<substitute::WorkingFolder>(
+            std::string("settings-") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     }
-    void TearDown() override {
-        fs::current_path(previous_);
-        fs::remove_all(folder_);
+    void TearDown() override { folder_.reset(); }
+
+    void write(const std::string& content, const std::string& name = "Tallowmark.xml") const {
+        folder_->write(content, name);
     }
 
-    static void write(const std::string& content, const fs::path& name = "Tallowmark.xml") {
-        std::ofstream(name, std::ios::binary) << content;
-    }
+    // Values no file gives, so that a field the reader leaves alone shows.
+    static void fillWithMarkers() { indicatorSettings = {-7, 7.5f, 7.5f, 7.5f, 7.5f}; }
 
-    static IndicatorSettings load(const std::string& content) {
-        indicatorSettings = IndicatorSettings{};
+    IndicatorSettings load(const std::string& content) const {
+        fillWithMarkers();
         write(content);
         loadSettings();
         return indicatorSettings;
@@ -46,7 +42,7 @@ protected:
         return "<" + name + ">" + text + "</" + name + ">";
     }
 
-    fs::path previous_, folder_;
+    std::unique_ptr<substitute::WorkingFolder> folder_;
 };
 
 const std::string sample =
@@ -191,31 +187,30 @@ TEST_F(SettingsTest, FailuresLeaveOnlyTheirOwnFieldsZero) {
     }
 }
 
-TEST_F(SettingsTest, MissingOrUnreadableFileLeavesEverythingZero) {
-    indicatorSettings = IndicatorSettings{};
+TEST_F(SettingsTest, MissingOrUnreadableFileMakesEverythingZero) {
+    const auto expectAllZero = [] {
+        EXPECT_EQ(indicatorSettings.showIndicatorKey, 0);
+        EXPECT_EQ(indicatorSettings.sizeX, 0.0f);
+        EXPECT_EQ(indicatorSettings.sizeY, 0.0f);
+        EXPECT_EQ(indicatorSettings.posX, 0.0f);
+        EXPECT_EQ(indicatorSettings.posY, 0.0f);
+    };
+    fillWithMarkers();
     loadSettings();
-    EXPECT_EQ(indicatorSettings.showIndicatorKey, 0);
-    EXPECT_EQ(indicatorSettings.sizeX, 0.0f);
+    expectAllZero();
 
     // A folder of that name cannot be read as a file.
     fs::create_directory("Tallowmark.xml");
+    fillWithMarkers();
     loadSettings();
-    EXPECT_EQ(indicatorSettings.posY, 0.0f);
+    expectAllZero();
 }
 
 TEST_F(SettingsTest, OnlyTheCurrentDirectoryIsConsulted) {
     write(sample);
-    fs::create_directory("elsewhere");
     write(settingsWith(element("SIZE_X", "0.5")), "elsewhere/Tallowmark.xml");
     write(settingsWith(element("SIZE_X", "0.5")), "tallowmark.xml.bak");
     loadSettings();
-    expectSample(indicatorSettings);
-}
-
-TEST_F(SettingsTest, FileIsReadOnceAtLoadAndLaterEditsChangeNothing) {
-    write(sample);
-    loadSettings();
-    write(settingsWith(element("SIZE_X", "0.5")));
     expectSample(indicatorSettings);
 }
 

@@ -11,7 +11,7 @@
 #include <cstdio>
 #include <string>
 
-#include "tools/simhost/png_image.h"
+#include "tools/png/png_image.h"
 
 namespace {
 

@@ -1,4 +1,5 @@
-// The plug-in's per-frame and start-up cost, with trivial substitutes behind it.
+// The plug-in's per-frame and start-up cost, with the native substitute behind
+// it and its recording off.
 //
 //   tallowmark_benchmark allocations        heap allocations per pass and at start-up
 //   tallowmark_benchmark passes KIND N      N passes of KIND (hidden, visible, band-change)
@@ -9,21 +10,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <new>
 #include <string>
 
 #include <valgrind/callgrind.h>
 
+#include "host/substitute/substitute_host.h"
+#include "host/substitute/working_folder.h"
 #include "indicator/battery_textures.h"
+#include "plugin/indicator_loop.h"
 #include "settings/settings.h"
-#include "tools/bench/trivial_host.h"
-#include "tools/simhost/library_load_state.h"
-
-namespace fs = std::filesystem;
 
 namespace {
+
+enum class PassKind { hidden, visible, bandChange };
+
+constexpr int warmupPasses = 10;
 
 long allocations = 0;
 long allocationsAtStart = 0;
@@ -40,37 +44,59 @@ void markStop() {
     allocationsAtStop = allocations;
 }
 
-bool parseKind(const char* text, bench::PassKind& kind) {
-    if (std::strcmp(text, "hidden") == 0) kind = bench::PassKind::hidden;
-    else if (std::strcmp(text, "visible") == 0) kind = bench::PassKind::visible;
-    else if (std::strcmp(text, "band-change") == 0) kind = bench::PassKind::bandChange;
+bool parseKind(const char* text, PassKind& kind) {
+    if (std::strcmp(text, "hidden") == 0) kind = PassKind::hidden;
+    else if (std::strcmp(text, "visible") == 0) kind = PassKind::visible;
+    else if (std::strcmp(text, "band-change") == 0) kind = PassKind::bandChange;
     else return false;
     return true;
 }
 
 // Start-up as scriptMain runs it, with the sample settings in the current directory.
 long measureStartup() {
-    const fs::path previous = fs::current_path();
-    const fs::path folder = fs::temp_directory_path() / "tallowmark-benchmark";
-    fs::create_directories(folder);
-    fs::copy_file(TALLOWMARK_SOURCE_DIR "/release/Tallowmark.xml", folder / "Tallowmark.xml",
-                  fs::copy_options::overwrite_existing);
-    fs::current_path(folder);
-    restoreLibraryLoadState();
+    std::ifstream in(TALLOWMARK_SOURCE_DIR "/release/Tallowmark.xml", std::ios::binary);
+    const std::string sample((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const substitute::WorkingFolder folder("benchmark");
+    folder.write(sample);
+    substitute::loadLibraryAgain();
+    substitute::setRecording(false);
     markStart();
     loadSettings();
     loadBatteryTextures();
     markStop();
-    fs::current_path(previous);
-    fs::remove_all(folder);
     return allocationsAtStop - allocationsAtStart;
 }
 
-double allocationsPerPass(bench::PassKind kind, int passes) {
-    restoreLibraryLoadState();
+// Runs the loop for `passes` measured passes of `kind` after a few to warm up.
+void runPasses(PassKind kind, int passes) {
+    substitute::loadLibraryAgain();
     loadBatteryTextures();
-    bench::script = {kind, 10, passes, markStart, markStop};
-    bench::runPasses();
+    substitute::setRecording(false);
+    static DWORD tick;
+    static PassKind running;
+    tick = 600000;
+    running = kind;
+    substitute::setTick(tick);
+    substitute::setKeyState(kind == PassKind::hidden ? SHORT{0} : static_cast<SHORT>(0x8000));
+    substitute::setPowerStatus(1, 47);
+    substitute::onFrame([passes](int frame) {
+        if (frame == warmupPasses) markStart();
+        if (frame == warmupPasses + passes) markStop();
+        // Hidden and visible passes: one frame at 60 fps. Band changes: the
+        // battery interval, so that every pass samples a new charge.
+        if (running == PassKind::bandChange) {
+            tick += 10000;
+            substitute::setPowerStatus(1, frame % 2 == 0 ? 47 : 83);
+        } else {
+            tick += 16;
+        }
+        substitute::setTick(tick);
+    });
+    substitute::runFrames(warmupPasses + passes, runIndicatorLoop);
+}
+
+double allocationsPerPass(PassKind kind, int passes) {
+    runPasses(kind, passes);
     return static_cast<double>(allocationsAtStop - allocationsAtStart) / passes;
 }
 
@@ -93,17 +119,14 @@ int main(int argc, char** argv) {
     if (argc == 2 && std::strcmp(argv[1], "allocations") == 0) {
         const long startup = measureStartup();
         std::printf("allocations startup %ld\n", startup);
-        std::printf("allocations hidden %.3f\n", allocationsPerPass(bench::PassKind::hidden, 10000));
-        std::printf("allocations visible %.3f\n", allocationsPerPass(bench::PassKind::visible, 10000));
-        std::printf("allocations band-change %.3f\n", allocationsPerPass(bench::PassKind::bandChange, 10000));
+        std::printf("allocations hidden %.3f\n", allocationsPerPass(PassKind::hidden, 10000));
+        std::printf("allocations visible %.3f\n", allocationsPerPass(PassKind::visible, 10000));
+        std::printf("allocations band-change %.3f\n", allocationsPerPass(PassKind::bandChange, 10000));
         return 0;
     }
-    bench::PassKind kind{};
+    PassKind kind{};
     if (argc == 4 && std::strcmp(argv[1], "passes") == 0 && parseKind(argv[2], kind)) {
-        restoreLibraryLoadState();
-        loadBatteryTextures();
-        bench::script = {kind, 10, std::atoi(argv[3]), markStart, markStop};
-        bench::runPasses();
+        runPasses(kind, std::atoi(argv[3]));
         return 0;
     }
     if (argc == 2 && std::strcmp(argv[1], "startup") == 0) {

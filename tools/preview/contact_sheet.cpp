@@ -65,7 +65,7 @@ const char* state(const FrameRecord& frame, const char* previous) {
 
 // A three-times close-up of the indicator's surroundings at the screen's own
 // resolution, framed, in the thumbnail's lower-left corner (`bottom` is its lower edge).
-void drawCloseUp(RgbaImage& sheet, int left, int bottom, const RgbaImage& screen, const SimulationResult& result) {
+void drawCloseUp(RgbaImage& sheet, int left, int bottom, const RgbaImage& screen, const SimulatedGameResult& result) {
     const float side = 1.6f * std::max(result.boxWidth, result.boxHeight);
     const int size = std::max(8, static_cast<int>(side));
     const int cropLeft = std::clamp(static_cast<int>(result.boxLeft + result.boxWidth / 2 - side / 2), 0,
@@ -92,7 +92,7 @@ void drawCloseUp(RgbaImage& sheet, int left, int bottom, const RgbaImage& screen
 
 }  // namespace
 
-RgbaImage contactSheet(const SimulationResult& result) {
+RgbaImage contactSheet(const SimulatedGameResult& result) {
     const int count = static_cast<int>(result.captures.size());
     const int columns = std::max(1, std::min(count, 3));
     const int rows = std::max(1, (count + columns - 1) / columns);
@@ -119,10 +119,10 @@ RgbaImage contactSheet(const SimulationResult& result) {
     return sheet;
 }
 
-void printTimeline(std::FILE* out, const Simulation& simulation, const SimulationResult& result) {
+void printTimeline(std::FILE* out, const SimulatedGame& game, const SimulatedGameResult& result) {
     std::fprintf(out, "Tallowmark preview: %dx%d (aspect %.4f), charge %u %%, key held %.2f s\n",
-                 simulation.screenWidth, simulation.screenHeight, static_cast<double>(result.aspectRatio),
-                 static_cast<unsigned>(simulation.chargePercent), simulation.keyHeldSeconds);
+                 game.screenWidth, game.screenHeight, static_cast<double>(result.aspectRatio),
+                 static_cast<unsigned>(game.chargePercent), game.keyHeldSeconds);
     int loaded = 0;
     for (bool ok : result.textureLoaded) loaded += ok ? 1 : 0;
     std::fprintf(out, "textures: %d of %zu loaded from %s\n", loaded, result.textureLoaded.size(),

@@ -1,5 +1,5 @@
 // Shows what a player would see, without the game: runs the plug-in's own code
-// in the simulated host and writes a contact sheet of the screen at moments
+// in the simulated game and writes a contact sheet of the screen at moments
 // after the show key is released, plus a timeline of what was drawn.
 //
 //   tallowmark_preview [--settings FILE] [--charge PERCENT] [--resolution WxH]
@@ -14,7 +14,7 @@
 #include <string_view>
 
 #include "tools/preview/contact_sheet.h"
-#include "tools/simhost/simulated_host.h"
+#include "tools/simulated_game/simulated_game.h"
 
 namespace fs = std::filesystem;
 
@@ -54,9 +54,9 @@ bool parseMoments(std::string_view text, std::vector<double>& moments) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Simulation simulation;
-    simulation.settingsFile = TALLOWMARK_RELEASE_DIR "/Tallowmark.xml";
-    simulation.pluginFolder = TALLOWMARK_RELEASE_DIR;
+    SimulatedGame game;
+    game.settingsFile = TALLOWMARK_RELEASE_DIR "/Tallowmark.xml";
+    game.pluginFolder = TALLOWMARK_RELEASE_DIR;
     std::string output = "tallowmark-preview.png";
 
     for (int i = 1; i < argc; ++i) {
@@ -72,26 +72,26 @@ int main(int argc, char** argv) {
         const std::string_view value = argv[++i];
         bool ok = true;
         if (option == "--settings") {
-            simulation.settingsFile = value;
+            game.settingsFile = value;
         } else if (option == "--charge") {
             unsigned charge = 0;
             ok = parseNumber(value, charge) && charge <= 255;
-            simulation.chargePercent = static_cast<std::uint8_t>(charge);
+            game.chargePercent = static_cast<std::uint8_t>(charge);
         } else if (option == "--resolution") {
             const auto x = value.find('x');
-            ok = x != std::string_view::npos && parseNumber(value.substr(0, x), simulation.screenWidth) &&
-                 parseNumber(value.substr(x + 1), simulation.screenHeight) && simulation.screenWidth > 0 &&
-                 simulation.screenHeight > 0 && simulation.screenWidth <= 16384 && simulation.screenHeight <= 16384;
+            ok = x != std::string_view::npos && parseNumber(value.substr(0, x), game.screenWidth) &&
+                 parseNumber(value.substr(x + 1), game.screenHeight) && game.screenWidth > 0 &&
+                 game.screenHeight > 0 && game.screenWidth <= 16384 && game.screenHeight <= 16384;
         } else if (option == "--hold") {
-            ok = parseNumber(value, simulation.keyHeldSeconds) && simulation.keyHeldSeconds >= 0.02 &&
-                 simulation.keyHeldSeconds <= 600;
+            ok = parseNumber(value, game.keyHeldSeconds) && game.keyHeldSeconds >= 0.02 &&
+                 game.keyHeldSeconds <= 600;
         } else if (option == "--moments") {
-            ok = parseMoments(value, simulation.moments) && simulation.moments.back() <= 600;
+            ok = parseMoments(value, game.moments) && game.moments.back() <= 600;
         } else if (option == "--background") {
-            ok = readPng(std::string(value), simulation.background);
+            ok = readPng(std::string(value), game.background);
             if (!ok) std::fprintf(stderr, "tallowmark_preview: cannot read %s as PNG\n", argv[i]);
         } else if (option == "--textures") {
-            simulation.pluginFolder = value;
+            game.pluginFolder = value;
         } else if (option == "--output") {
             output = value;
         } else {
@@ -103,13 +103,13 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    if (!fs::is_regular_file(simulation.settingsFile)) {
-        std::fprintf(stderr, "tallowmark_preview: no settings file %s\n", simulation.settingsFile.c_str());
+    if (!fs::is_regular_file(game.settingsFile)) {
+        std::fprintf(stderr, "tallowmark_preview: no settings file %s\n", game.settingsFile.c_str());
         return 2;
     }
 
-    const SimulationResult result = simulate(simulation);
-    printTimeline(stdout, simulation, result);
+    const SimulatedGameResult result = playSimulatedGame(game);
+    printTimeline(stdout, game, result);
     if (!writePng(output, contactSheet(result))) {
         std::fprintf(stderr, "tallowmark_preview: cannot write %s\n", output.c_str());
         return 1;

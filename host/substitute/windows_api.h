@@ -1,5 +1,5 @@
-// The slice of the Windows API that the plug-in uses, declared for native
-// builds. The tests and the preview link substitutes for these functions; the
+// The slice of the Windows API that the plug-in uses, declared for builds
+// that are not Windows. substitute_host.cpp implements these functions; the
 // Windows build uses <windows.h> instead (host/windows/windows_api.h).
 #pragma once
 

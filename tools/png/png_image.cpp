@@ -1,4 +1,4 @@
-#include "tools/simhost/png_image.h"
+#include "tools/png/png_image.h"
 
 #include <cstdio>
 #include <cstring>

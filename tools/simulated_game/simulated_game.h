@@ -1,15 +1,16 @@
-// A simulated game for the plug-in's own code: a 60 fps clock, a show key held
-// for a chosen time, a chosen battery charge, textures loaded from the PNG
-// files the plug-in asks for, and draw requests rendered onto a screen image.
+// The simulated game: the plug-in's own code behind the native substitute,
+// with a 60 fps clock, a show key held for a chosen time, a chosen battery
+// charge, textures loaded from the PNG files the plug-in asks for, and draw
+// requests rendered onto a screen image.
 #pragma once
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "tools/simhost/png_image.h"
+#include "tools/png/png_image.h"
 
-struct Simulation {
+struct SimulatedGame {
     int screenWidth = 1920;
     int screenHeight = 1080;
     std::uint8_t chargePercent = 47;
@@ -36,12 +37,12 @@ struct FrameRecord {
 
 struct Capture {
     double moment;
-    std::size_t frameIndex;  // into SimulationResult::frames
+    std::size_t frameIndex;  // into SimulatedGameResult::frames
     FrameRecord frame;
     RgbaImage screen;
 };
 
-struct SimulationResult {
+struct SimulatedGameResult {
     std::vector<FrameRecord> frames;
     std::vector<Capture> captures;
     std::vector<std::string> texturePaths;  // as the plug-in asked for them
@@ -51,9 +52,9 @@ struct SimulationResult {
     float boxLeft = 0, boxTop = 0, boxWidth = 0, boxHeight = 0;
 };
 
-// Starts the plug-in afresh (library entry, then the registered script) and
+// Loads the plug-in afresh (library entry, then the registered script) and
 // runs it until the last moment has been captured.
-SimulationResult simulate(const Simulation& simulation);
+SimulatedGameResult playSimulatedGame(const SimulatedGame& setup);
 
 // The neutral background used when none is given: sky, skyline and street.
 RgbaImage builtInBackground(int width, int height);

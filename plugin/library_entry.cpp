@@ -1,4 +1,4 @@
-#include "plugin/script_main.h"
+#include "plugin/library_entry.h"
 
 #include "host/script_hook.h"
 #include "indicator/battery_textures.h"

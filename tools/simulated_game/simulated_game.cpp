@@ -1,18 +1,15 @@
-#include "tools/simhost/simulated_host.h"
+#include "tools/simulated_game/simulated_game.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
-#include <stdexcept>
+#include <fstream>
+#include <iterator>
 
-#include <unistd.h>
-
-#include "host/plugin_module.h"
-#include "host/script_hook.h"
-#include "plugin/script_main.h"
-#include "tools/simhost/library_load_state.h"
+#include "host/substitute/substitute_host.h"
+#include "host/substitute/working_folder.h"
+#include "plugin/library_entry.h"
 
 namespace fs = std::filesystem;
 
@@ -23,36 +20,29 @@ constexpr int framesPerSecond = 60;
 constexpr int frameLimit = framesPerSecond * 3600;
 
 struct DrawRequest {
-    int id, instance, level, timeMs;
-    float sizeX, sizeY, centreX, centreY, posX, posY, aspectRatio, red, green, blue, alpha;
+    substitute::DrawCall call;
     DWORD drawnAt;
     int order;
 };
 
-struct SimulatedGame {
-    const Simulation* simulation = nullptr;
-    SimulationResult* result = nullptr;
-    std::string moduleName;
+// The game while it runs: its clock, its textures and the draw requests alive.
+struct RunningGame {
+    const SimulatedGame* setup = nullptr;
+    SimulatedGameResult* result = nullptr;
     int frame = 0;
     DWORD tick = startTick;
-    void (*script)() = nullptr;
     std::vector<RgbaImage> textures;
     std::vector<DrawRequest> requests;
+    std::size_t drawsSeen = 0;
     int drawOrder = 0;
-    bool drawnThisFrame = false;
-    int drawnId = 0;
-    float drawnAlpha = 0;
     std::size_t nextMoment = 0;
-    UINT64 resultSlots[3] = {};
     RgbaImage background;
 };
 
-SimulatedGame game;
-
-struct SimulationOver {};
+RunningGame game;
 
 DWORD releaseTick() {
-    return startTick + static_cast<DWORD>(std::lround(game.simulation->keyHeldSeconds * 1000));
+    return startTick + static_cast<DWORD>(std::lround(game.setup->keyHeldSeconds * 1000));
 }
 
 double secondsAfterRelease() {
@@ -84,7 +74,8 @@ void sampleTexture(const RgbaImage& image, float u, float v, float out[4]) {
 // Draws one request as the game would: width sizeX of the screen width, height
 // sizeY times the aspect ratio of the screen height, centred on posX, posY, and
 // its alpha clamped to 0..1. Rotation is always 0 here and not simulated.
-void composite(RgbaImage& screen, const DrawRequest& r) {
+void composite(RgbaImage& screen, const DrawRequest& request) {
+    const substitute::DrawCall& r = request.call;
     if (r.id < 1 || static_cast<std::size_t>(r.id) > game.textures.size()) return;
     const RgbaImage& texture = game.textures[static_cast<std::size_t>(r.id - 1)];
     if (texture.width == 0) return;
@@ -93,7 +84,7 @@ void composite(RgbaImage& screen, const DrawRequest& r) {
     if (!(boxWidth > 0) || !(boxHeight > 0)) return;
     const float left = r.posX * static_cast<float>(screen.width) - r.centreX * boxWidth;
     const float top = r.posY * static_cast<float>(screen.height) - r.centreY * boxHeight;
-    SimulationResult& result = *game.result;
+    SimulatedGameResult& result = *game.result;
     result.boxLeft = left, result.boxTop = top, result.boxWidth = boxWidth, result.boxHeight = boxHeight;
     const float alpha = std::clamp(r.alpha, 0.0f, 1.0f);
     const int x0 = std::max(0, static_cast<int>(std::floor(left)));
@@ -123,10 +114,10 @@ RgbaImage renderScreen() {
     RgbaImage screen = game.background;
     std::vector<const DrawRequest*> alive;
     for (const DrawRequest& r : game.requests) {
-        if (game.tick - r.drawnAt < static_cast<DWORD>(std::max(r.timeMs, 0))) alive.push_back(&r);
+        if (game.tick - r.drawnAt < static_cast<DWORD>(std::max(r.call.timeMs, 0))) alive.push_back(&r);
     }
     std::stable_sort(alive.begin(), alive.end(), [](auto* a, auto* b) {
-        return a->level != b->level ? a->level < b->level : a->order < b->order;
+        return a->call.level != b->call.level ? a->call.level < b->call.level : a->order < b->order;
     });
     for (const DrawRequest* r : alive) composite(screen, *r);
     return screen;
@@ -180,140 +171,105 @@ RgbaImage builtInBackground(int width, int height) {
     return image;
 }
 
-SimulationResult simulate(const Simulation& simulation) {
-    SimulationResult result;
-    game = SimulatedGame{};
-    game.simulation = &simulation;
-    game.result = &result;
-    game.background = simulation.background.width > 0
-                          ? scaled(simulation.background, simulation.screenWidth, simulation.screenHeight)
-                          : builtInBackground(simulation.screenWidth, simulation.screenHeight);
-    for (std::uint8_t* p = game.background.pixels.data() + 3; p < game.background.pixels.data() + game.background.pixels.size(); p += 4) *p = 255;
-    result.aspectRatio = static_cast<float>(simulation.screenWidth) / static_cast<float>(simulation.screenHeight);
-    game.resultSlots[0] = 0xA5A5A5A500000000ull | std::bit_cast<std::uint32_t>(result.aspectRatio);
+namespace {
 
-    // The plug-in sees its folder as Windows would name it.
-    game.moduleName = fs::absolute(simulation.pluginFolder).lexically_normal().string();
-    if (!game.moduleName.empty() && game.moduleName.back() == '/') game.moduleName.pop_back();
-    game.moduleName += "/Tallowmark.asi";
-    std::replace(game.moduleName.begin(), game.moduleName.end(), '/', '\\');
-
-    // Settings are read from the current directory, as in the game folder.
-    const fs::path previous = fs::current_path();
-    const fs::path workFolder = fs::temp_directory_path() / ("tallowmark-sim-" + std::to_string(::getpid()));
-    fs::create_directories(workFolder);
-    if (!simulation.settingsFile.empty()) {
-        fs::copy_file(simulation.settingsFile, workFolder / "Tallowmark.xml", fs::copy_options::overwrite_existing);
+// Takes this frame's draw requests: a new one for the same texture instance
+// replaces the old one, as in the game.
+FrameRecord takeDrawRequests() {
+    const std::vector<substitute::DrawCall>& draws = substitute::record.draws;
+    FrameRecord frame{secondsAfterRelease(), game.tick < releaseTick(), false, 0, 0};
+    for (; game.drawsSeen < draws.size(); ++game.drawsSeen) {
+        const DrawRequest request{draws[game.drawsSeen], game.tick, game.drawOrder++};
+        auto same = std::find_if(game.requests.begin(), game.requests.end(), [&](const DrawRequest& r) {
+            return r.call.id == request.call.id && r.call.instance == request.call.instance;
+        });
+        if (same != game.requests.end()) {
+            *same = request;
+        } else {
+            game.requests.push_back(request);
+        }
+        frame.drawn = true;
+        frame.textureId = request.call.id;
+        frame.alpha = request.call.alpha;
     }
-    fs::current_path(workFolder);
-
-    restoreLibraryLoadState();
-    HINSTANCE module = pluginModule();
-    DllMain(module, DLL_PROCESS_ATTACH, nullptr);
-    try {
-        if (game.script != nullptr) game.script();
-    } catch (const SimulationOver&) {
-    }
-    DllMain(module, DLL_PROCESS_DETACH, nullptr);
-
-    fs::current_path(previous);
-    fs::remove_all(workFolder);
-    return result;
+    return frame;
 }
 
-HMODULE pluginModule() {
-    static char pluginImage;
-    return reinterpret_cast<HMODULE>(&pluginImage);
-}
-
-extern "C" {
-
-DWORD WINAPI GetTickCount() {
-    return game.tick;
-}
-
-SHORT WINAPI GetAsyncKeyState(int /*key*/) {
-    // The player holds the configured key, whichever code it is.
-    return game.tick < releaseTick() ? static_cast<SHORT>(0x8000) : SHORT{0};
-}
-
-BOOL WINAPI GetSystemPowerStatus(LPSYSTEM_POWER_STATUS status) {
-    std::memset(status, 0, sizeof *status);
-    status->BatteryLifePercent = game.simulation->chargePercent;
-    return 1;
-}
-
-DWORD WINAPI GetModuleFileNameA(HMODULE, LPSTR name, DWORD size) {
-    if (size == 0) return 0;
-    const std::size_t copied = std::min<std::size_t>(game.moduleName.size(), size - 1);
-    std::memcpy(name, game.moduleName.data(), copied);
-    name[copied] = '\0';
-    return static_cast<DWORD>(copied);
-}
-
-void scriptRegister(HMODULE, void (*script)()) {
-    game.script = script;
-}
-
-void scriptUnregister(void (*)()) {
-    game.script = nullptr;
-}
-
-void scriptWait(DWORD) {
-    SimulationResult& result = *game.result;
-    const FrameRecord record{secondsAfterRelease(), game.tick < releaseTick(), game.drawnThisFrame, game.drawnId,
-                             game.drawnAlpha};
-    result.frames.push_back(record);
-    const auto& moments = game.simulation->moments;
+// The end of a frame (the plug-in's scriptWait): record it, capture the
+// screen at each moment reached, then move the clock and the key to the next.
+void endFrame(int frames) {
+    SimulatedGameResult& result = *game.result;
+    const FrameRecord frame = takeDrawRequests();
+    result.frames.push_back(frame);
+    const auto& moments = game.setup->moments;
     while (game.nextMoment < moments.size() && secondsAfterRelease() + 1e-9 >= moments[game.nextMoment]) {
-        result.captures.push_back({moments[game.nextMoment], result.frames.size() - 1, record, renderScreen()});
+        result.captures.push_back({moments[game.nextMoment], result.frames.size() - 1, frame, renderScreen()});
         ++game.nextMoment;
     }
-    if (game.nextMoment >= moments.size() || game.frame >= frameLimit) throw SimulationOver{};
-
+    if (game.nextMoment >= moments.size() || game.frame >= frameLimit) {
+        substitute::stopAfterFrames(frames);
+        return;
+    }
     ++game.frame;
     game.tick = startTick + static_cast<DWORD>((game.frame * 1000 + framesPerSecond / 2) / framesPerSecond);
-    game.drawnThisFrame = false;
+    substitute::setTick(game.tick);
+    // The player holds the configured key, whichever code it is.
+    substitute::setKeyState(game.tick < releaseTick() ? static_cast<SHORT>(0x8000) : SHORT{0});
 }
 
-int createTexture(const char* path) {
+// Loads the image the plug-in asks for; ids count from 1 in order of creation.
+int loadTexture(const std::string& path) {
     // The plug-in joins a Windows folder and a relative path; map the
     // backslashes back to open the file here.
     std::string file = path;
     std::replace(file.begin(), file.end(), '\\', '/');
     RgbaImage image;
     const bool loaded = readPng(file, image);
-    game.result->texturePaths.emplace_back(path);
+    game.result->texturePaths.push_back(path);
     game.result->textureLoaded.push_back(loaded);
     game.textures.push_back(std::move(image));
     return static_cast<int>(game.textures.size());
 }
 
-void drawTexture(int id, int instance, int level, int timeMs, float sizeX, float sizeY, float centreX,
-                 float centreY, float posX, float posY, float /*rotation*/, float aspectRatio, float red,
-                 float green, float blue, float alpha) {
-    const DrawRequest request{id,    instance, level,       timeMs, sizeX, sizeY, centreX, centreY,
-                              posX,  posY,     aspectRatio, red,    green, blue,  alpha,   game.tick,
-                              game.drawOrder++};
-    // A new request for the same texture instance replaces the old one.
-    auto same = std::find_if(game.requests.begin(), game.requests.end(),
-                             [&](const DrawRequest& r) { return r.id == id && r.instance == instance; });
-    if (same != game.requests.end()) {
-        *same = request;
-    } else {
-        game.requests.push_back(request);
+}  // namespace
+
+SimulatedGameResult playSimulatedGame(const SimulatedGame& setup) {
+    SimulatedGameResult result;
+    game = RunningGame{};
+    game.setup = &setup;
+    game.result = &result;
+    game.background = setup.background.width > 0 ? scaled(setup.background, setup.screenWidth, setup.screenHeight)
+                                                 : builtInBackground(setup.screenWidth, setup.screenHeight);
+    for (std::size_t i = 3; i < game.background.pixels.size(); i += 4) game.background.pixels[i] = 255;
+    result.aspectRatio = static_cast<float>(setup.screenWidth) / static_cast<float>(setup.screenHeight);
+
+    substitute::loadLibraryAgain();
+    substitute::setAspectRatio(result.aspectRatio);
+    substitute::setPowerStatus(1, setup.chargePercent);
+    substitute::setTick(game.tick);
+    substitute::setKeyState(game.tick < releaseTick() ? static_cast<SHORT>(0x8000) : SHORT{0});
+    substitute::setTextureIds(loadTexture);
+    substitute::onFrame(endFrame);
+
+    // The plug-in sees its folder as Windows would name it.
+    std::string moduleName = fs::absolute(setup.pluginFolder).lexically_normal().string();
+    if (!moduleName.empty() && moduleName.back() == '/') moduleName.pop_back();
+    moduleName += "/Tallowmark.asi";
+    std::replace(moduleName.begin(), moduleName.end(), '/', '\\');
+    substitute::setModuleFileName(moduleName);
+
+    // Settings are read from the current directory, as in the game folder.
+    std::string settings;
+    if (!setup.settingsFile.empty()) {
+        std::ifstream in(setup.settingsFile, std::ios::binary);
+        settings.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     }
-    game.drawnThisFrame = true;
-    game.drawnId = id;
-    game.drawnAlpha = alpha;
+    const substitute::WorkingFolder folder("simulated-game");
+    if (!setup.settingsFile.empty()) folder.write(settings);
+
+    const HINSTANCE module = substitute::pluginModuleHandle();
+    DllMain(module, DLL_PROCESS_ATTACH, nullptr);
+    if (substitute::registeredScript() != nullptr) substitute::runScript(substitute::registeredScript());
+    DllMain(module, DLL_PROCESS_DETACH, nullptr);
+    return result;
 }
-
-void nativeInit(UINT64) {}
-
-void nativePush64(UINT64) {}
-
-PUINT64 nativeCall() {
-    return game.resultSlots;
-}
-
-}  // extern "C"
