@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
     cmake ninja-build g++ pkg-config
-    libgtest-dev libgmock-dev libtinyxml2-dev
+    libgtest-dev libgmock-dev googletest libtinyxml2-dev
     locales libpng-dev zip unzip valgrind
     # sanitizers, fuzzing, static analysis
     clang libclang-rt-14-dev clang-tidy cppcheck

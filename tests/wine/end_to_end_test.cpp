@@ -1,8 +1,11 @@
-// The real Tallowmark.asi under Wine: loaded by the runner beside the stand-in
-// ScriptHookV.dll, driven frame by frame, with every call recorded.
-// Runs inside scripts/with-wine.sh, which provides the prefix and the loader.
+// The real Tallowmark.asi under Wine: loaded into this process beside the
+// stand-in ScriptHookV.dll, driven frame by frame, with every call recorded.
+// The build runs this program through Wine (its cross-compiling emulator).
 #include <gmock/gmock.h>
 
+#include <windows.h>
+
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -14,6 +17,9 @@
 #include <string>
 #include <vector>
 
+#include "plugin_harness.h"
+#include "stand_in_host.h"
+
 namespace fs = std::filesystem;
 using ::testing::ElementsAreArray;
 using ::testing::HasSubstr;
@@ -21,20 +27,6 @@ using ::testing::HasSubstr;
 namespace {
 
 const char* const imageNames[] = {"05", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"};
-
-std::string env(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? value : "";
-}
-
-// Z: is the root of the Unix file system in every Wine prefix.
-std::string windowsPath(const fs::path& path) {
-    std::string text = "Z:" + fs::absolute(path).string();
-    for (char& c : text) {
-        if (c == '/') c = '\\';
-    }
-    return text;
-}
 
 std::string hexBits(float value) {
     char buffer[9];
@@ -53,7 +45,6 @@ using Frame = std::vector<std::string>;
 struct Record {
     std::vector<std::string> lines;
     std::vector<Frame> frames;
-    int exitCode = -1;
 
     std::vector<std::string> starting(const std::string& prefix) const {
         std::vector<std::string> found;
@@ -63,6 +54,21 @@ struct Record {
         return found;
     }
 };
+
+// The stand-in host's record so far, split into lines and frames.
+Record takeRecord() {
+    Record record;
+    std::istringstream in(recordText());
+    for (std::string line; std::getline(in, line);) {
+        record.lines.push_back(line);
+        if (line.rfind("frame ", 0) == 0) {
+            record.frames.emplace_back();
+        } else if (!record.frames.empty()) {
+            record.frames.back().push_back(line);
+        }
+    }
+    return record;
+}
 
 std::string field(const std::string& line, const std::string& name) {
     const auto at = line.find(name + "=");
@@ -88,13 +94,14 @@ std::vector<std::string> drawArguments(const std::string& line) {
     return args;
 }
 
+// A game folder (the current directory, holding the settings) and a plug-in
+// folder whose name has a space, with a copy of the built .asi in it.
 class EndToEnd : public ::testing::Test {
 protected:
     void SetUp() override {
-        windowsBuild_ = env("TALLOWMARK_WINDOWS_BUILD_DIR");
-        wine_ = env("TALLOWMARK_WINE");
-        ASSERT_FALSE(windowsBuild_.empty()) << "TALLOWMARK_WINDOWS_BUILD_DIR is not set";
-        ASSERT_FALSE(wine_.empty()) << "run under scripts/with-wine.sh";
+        const char* asi = std::getenv("TALLOWMARK_ASI");
+        ASSERT_NE(asi, nullptr) << "TALLOWMARK_ASI is not set";
+        previous_ = fs::current_path();
         root_ = fs::temp_directory_path() /
                 ("tallowmark-e2e-" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(root_);
@@ -102,11 +109,15 @@ protected:
         mods_ = root_ / "mods folder";
         fs::create_directories(game_);
         fs::create_directories(mods_);
-        fs::copy_file(windowsBuild_ / "tests/wine/runner.exe", game_ / "runner.exe");
-        fs::copy_file(windowsBuild_ / "tests/wine/ScriptHookV.dll", game_ / "ScriptHookV.dll");
-        fs::copy_file(windowsBuild_ / "Tallowmark.asi", mods_ / "Tallowmark.asi");
+        fs::copy_file(asi, mods_ / "Tallowmark.asi");
+        fs::current_path(game_);
+        loadHostAgain();
     }
-    void TearDown() override { fs::remove_all(root_); }
+    void TearDown() override {
+        fs::current_path(previous_);
+        std::error_code ignored;
+        fs::remove_all(root_, ignored);
+    }
 
     void installImages() {
         for (const char* name : imageNames) {
@@ -114,31 +125,9 @@ protected:
         }
     }
 
-    std::string asiPath() const { return windowsPath(mods_ / "Tallowmark.asi"); }
+    std::string asiPath() const { return (mods_ / "Tallowmark.asi").string(); }
 
-    // Runs the scenario with the game folder as the current directory.
-    Record run(const std::string& scenario) {
-        writeFile(root_ / "scenario.txt", scenario);
-        const fs::path log = root_ / "calls.log";
-        const std::string command = "cd '" + game_.string() + "' && '" + wine_ + "' runner.exe '" +
-                                    windowsPath(root_ / "scenario.txt") + "' '" + windowsPath(log) +
-                                    "' > '" + (root_ / "runner.out").string() + "' 2>&1";
-        Record record;
-        record.exitCode = std::system(command.c_str());
-        std::ifstream in(log);
-        for (std::string line; std::getline(in, line);) {
-            record.lines.push_back(line);
-            if (line.rfind("frame ", 0) == 0) {
-                record.frames.emplace_back();
-            } else if (!record.frames.empty()) {
-                record.frames.back().push_back(line);
-            }
-        }
-        return record;
-    }
-
-    fs::path windowsBuild_, root_, game_, mods_;
-    std::string wine_;
+    fs::path previous_, root_, game_, mods_;
 };
 
 const std::string settingsInGame =
@@ -153,25 +142,31 @@ TEST_F(EndToEnd, KeyPressFadeAndBatteryChangeThroughTheRealBinary) {
     writeFile(game_ / "Tallowmark.xml", settingsInGame);
     writeFile(mods_ / "Tallowmark.xml", decoySettings);
 
-    // Ticks relative to the press at 1000016; each "frames 1 0" is one loop pass.
-    const Record record = run(
-        "aspect 1.7777778\n"
-        "tick 1000000\npower 1 100\nkey 0\n"
-        "load " + asiPath() + "\n"
-        "frames 1 0\n"                                   // 0: start-up, hidden
-        "key 0x8000\ntick 1000016\nframes 1 0\n"         // 1: key seen down
-        "key 0\n"
-        "tick 1002015\nframes 1 0\n"                     // 2: 1999 ms
-        "tick 1002016\nframes 1 0\n"                     // 3: 2000 ms
-        "tick 1002266\nframes 1 0\n"                     // 4: 2250 ms
-        "tick 1002516\nframes 1 0\n"                     // 5: 2500 ms
-        "tick 1002766\nframes 1 0\n"                     // 6: 2750 ms
-        "tick 1003015\nframes 1 0\n"                     // 7: 2999 ms
-        "tick 1003016\nframes 1 0\n"                     // 8: 3000 ms
-        "tick 1005000\nframes 3 16\n"                    // 9-11: hidden
-        "power 1 47\nkey 0x8000\ntick 1010016\nframes 2 16\n"  // 12-13: sampled, shown
-        "unload\n");
-    ASSERT_EQ(record.exitCode, 0) << "runner failed";
+    // Ticks relative to the press at 1000016; each frame is one loop pass.
+    setAspectRatio(1.7777778f);
+    harness::setTick(1000000);
+    harness::setPowerStatus(1, 100);
+    harness::setKeyState(0);
+    ASSERT_NE(harness::loadPlugin(asiPath(), true), nullptr);
+    harness::runFrames(1, 0);  // 0: start-up, hidden
+    harness::setKeyState(static_cast<SHORT>(0x8000));
+    harness::setTick(1000016);
+    harness::runFrames(1, 0);  // 1: key seen down
+    harness::setKeyState(0);
+    // 2-8: 1999, 2000, 2250, 2500, 2750, 2999 and 3000 ms after the press.
+    for (const DWORD after : {1999u, 2000u, 2250u, 2500u, 2750u, 2999u, 3000u}) {
+        harness::setTick(1000016 + after);
+        harness::runFrames(1, 0);
+    }
+    harness::setTick(1005000);
+    harness::runFrames(3, 16);  // 9-11: hidden
+    harness::setPowerStatus(1, 47);
+    harness::setKeyState(static_cast<SHORT>(0x8000));
+    harness::setTick(1010016);
+    harness::runFrames(2, 16);  // 12-13: sampled, shown
+    harness::unloadPlugin();
+
+    const Record record = takeRecord();
     ASSERT_EQ(record.frames.size(), 14u);
 
     // Registered with its own module handle; the very function unregistered at unload.
@@ -193,7 +188,7 @@ TEST_F(EndToEnd, KeyPressFadeAndBatteryChangeThroughTheRealBinary) {
     EXPECT_EQ(field(nameQueries[0], "size"), "260");
     std::vector<std::string> expectedPaths, paths;
     for (const char* name : imageNames) {
-        expectedPaths.push_back(windowsPath(mods_) + "\\battery_textures/battery-" + name + ".png");
+        expectedPaths.push_back(mods_.string() + "\\battery_textures/battery-" + name + ".png");
     }
     std::map<std::string, std::string> idOfImage;
     for (const auto& line : record.starting("createTexture ")) {
@@ -245,14 +240,14 @@ TEST_F(EndToEnd, KeyPressFadeAndBatteryChangeThroughTheRealBinary) {
 }
 
 TEST_F(EndToEnd, MissingSettingsAndImagesLeaveTheGameRunning) {
-    const Record record = run(
-        "tick 5000000\nkey 0x8000\n"
-        "load " + asiPath() + "\n"
-        "frames 30 16\n"
-        "unload\n");
-    ASSERT_EQ(record.exitCode, 0) << "runner failed";
+    harness::setTick(5000000);
+    harness::setKeyState(static_cast<SHORT>(0x8000));
+    ASSERT_NE(harness::loadPlugin(asiPath(), true), nullptr);
+    harness::runFrames(30, 16);
+    harness::unloadPlugin();
+    const Record record = takeRecord();
     ASSERT_EQ(record.frames.size(), 30u);
-    EXPECT_EQ(record.lines.back(), "runner done");
+    EXPECT_EQ(record.lines.back(), "unload result=1");
 
     const auto textures = record.starting("createTexture ");
     ASSERT_EQ(textures.size(), 11u);

@@ -1,6 +1,7 @@
 // A stand-in for ScriptHookV.dll: exports the host's eight functions under
 // their MSVC names (stand_in_host.def), records every call with its arguments,
-// and runs the registered script on a fiber, as the real host does.
+// and runs the registered script on a fiber, as the real host does. Its
+// control functions carry the names of the native substitute's.
 //
 // The signatures are written here from the host's interface, not taken from
 // the plug-in's headers, so that a mismatch on either side shows in the test.
@@ -60,6 +61,13 @@ void hostScriptRegister(HMODULE module, void (*script)()) {
 
 void hostScriptUnregister(void (*script)()) {
     line("scriptUnregister script=%p", reinterpret_cast<void*>(script));
+    // The host stops running the script and drops its fiber, whose stack
+    // belongs to a library that is about to go away.
+    if (script == registeredScript) {
+        registeredScript = nullptr;
+        if (scriptFiber != nullptr) DeleteFiber(scriptFiber);
+        scriptFiber = nullptr;
+    }
 }
 
 void hostScriptWait(DWORD ms) {
@@ -97,19 +105,19 @@ std::uint64_t* hostNativeCall() {
     return resultSlots;
 }
 
-void standInRecordf(const char* format, ...) {
+void recordLine(const char* format, ...) {
     va_list args;
     va_start(args, format);
     vline(format, args);
     va_end(args);
 }
 
-void standInSetAspectRatio(float ratio) {
+void setAspectRatio(float ratio) {
     // Unrelated bits in the high half: only the low four bytes are the result.
     resultSlots[0] = 0xDEADBEEF00000000ull | bits(ratio);
 }
 
-bool standInRunFrame() {
+bool runFrame() {
     if (registeredScript == nullptr) return false;
     if (hostFiber == nullptr) hostFiber = ConvertThreadToFiber(nullptr);
     if (scriptFiber == nullptr) scriptFiber = CreateFiber(0, runScript, nullptr);
@@ -117,11 +125,17 @@ bool standInRunFrame() {
     return true;
 }
 
-bool standInWriteLog(const char* path) {
-    FILE* file = std::fopen(path, "wb");
-    if (file == nullptr) return false;
-    const bool written = std::fwrite(record.data(), 1, record.size(), file) == record.size();
-    return std::fclose(file) == 0 && written;
+const char* recordText() {
+    return record.c_str();
+}
+
+void loadHostAgain() {
+    record.clear();
+    registeredScript = nullptr;
+    if (scriptFiber != nullptr) DeleteFiber(scriptFiber);
+    scriptFiber = nullptr;
+    nextTextureId = 1;
+    resultSlots[0] = 0;
 }
 
 }  // extern "C"

@@ -1,0 +1,4 @@
+// The one export that the import check must refuse.
+extern "C" __declspec(dllexport) int exportedByMistake() {
+    return 1;
+}
