@@ -15,32 +15,88 @@ add_library(ScriptHookV STATIC IMPORTED)
 set_target_properties(ScriptHookV PROPERTIES IMPORTED_LOCATION "${TALLOWMARK_HOST_IMPORT_LIB}")
 add_dependencies(ScriptHookV script_hook_import_lib)
 
+# The moment every build of this commit records as its time: SOURCE_DATE_EPOCH
+# when set, else the last commit's time, so that two builds of one commit give
+# the same bytes.
+if(DEFINED ENV{SOURCE_DATE_EPOCH})
+    set(TALLOWMARK_SOURCE_DATE_EPOCH "$ENV{SOURCE_DATE_EPOCH}")
+else()
+    execute_process(COMMAND git log -1 --format=%ct WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+                    OUTPUT_VARIABLE TALLOWMARK_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
+                    RESULT_VARIABLE git_result ERROR_QUIET)
+    if(NOT git_result EQUAL 0 OR TALLOWMARK_SOURCE_DATE_EPOCH STREQUAL "")
+        message(FATAL_ERROR "No SOURCE_DATE_EPOCH and no git history to take the release time from")
+    endif()
+endif()
+
 # The plug-in: a DLL with the .asi suffix and no exports of its own. DllMain
 # comes from the core library: the C runtime's DLL entry asks for it.
-add_library(Tallowmark MODULE host/windows/plugin_module.cpp)
+enable_language(RC)
+configure_file(host/windows/version.rc.in "${CMAKE_CURRENT_BINARY_DIR}/version.rc" @ONLY)
+add_library(Tallowmark MODULE
+    host/windows/plugin_module.cpp
+    host/windows/quiet_terminate.cpp
+    "${CMAKE_CURRENT_BINARY_DIR}/version.rc")
 set_target_properties(Tallowmark PROPERTIES PREFIX "" SUFFIX ".asi")
-target_compile_options(Tallowmark PRIVATE ${TALLOWMARK_STRICT_WARNINGS})
+target_include_directories(Tallowmark PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/host/windows)
+target_compile_options(Tallowmark PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${TALLOWMARK_STRICT_WARNINGS}>)
 target_link_libraries(Tallowmark PRIVATE tallowmark_core ScriptHookV)
-# No exports: mingw would otherwise export every symbol of a DLL that marks none.
-# Unused sections are dropped, and release builds are stripped.
-target_compile_options(tallowmark_core PRIVATE -ffunction-sections -fdata-sections)
-target_link_options(Tallowmark PRIVATE -Wl,--exclude-all-symbols -Wl,--gc-sections
-                    $<$<CONFIG:Release,MinSizeRel>:-s>)
 
-# The release package: exactly what a player copies into the game folder, flat.
+# Size. What players download is mostly libraries: the plug-in's own code is
+# about 8 KB. The choices below keep every behaviour and every number
+# conversion (fast_float, the same in every build) as they are:
+# - tinyxml2 at -Os: it runs once at start-up, so its speed does not matter.
+# - the quiet terminate handler (host/windows/quiet_terminate.cpp).
+# - lld instead of GNU ld: mingw's default linker script keeps every .pdata
+#   and .xdata entry, which holds on to whole std::string instantiations that
+#   --gc-sections would drop; lld drops them. Debian's mingw g++ cannot be
+#   told to use lld, so -B points it at a collect2 that hands over to lld.
+# - No LTO: GCC's LTO needs GNU ld's plugin, which lld cannot load.
+# - No exports: mingw would otherwise export every symbol of a DLL that marks
+#   none; unused sections are dropped and release builds are stripped.
+find_program(TALLOWMARK_LLD ld.lld REQUIRED)  # what cmake/lld/collect2 runs
+target_compile_options(tinyxml2 PRIVATE -Os)
+target_compile_options(tallowmark_core PRIVATE -ffunction-sections -fdata-sections)
+target_compile_options(Tallowmark PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-ffunction-sections -fdata-sections>)
+target_link_options(Tallowmark PRIVATE
+    "-B${PROJECT_SOURCE_DIR}/cmake/lld/"
+    -Wl,--exclude-all-symbols -Wl,--gc-sections
+    # The PE header's time stamp is the commit's, not the link's.
+    "-Wl,--Xlink=/timestamp:${TALLOWMARK_SOURCE_DATE_EPOCH}"
+    $<$<CONFIG:Release,MinSizeRel>:-s>)
+
+# The release package: exactly what a player copies into the game folder,
+# staged by the install rules and zipped flat with Info-ZIP: a fixed file
+# order, the commit's time on every file (in UTC), the modes the install rules
+# give, and no other file attributes (-X). CPack's ZIP generator would take
+# the order in which the file system lists the staged files, and record their
+# access and change times, both of which differ from build to build.
 install(TARGETS Tallowmark LIBRARY DESTINATION .)
+set(TALLOWMARK_RELEASE_FILES INSTALL.txt THIRD-PARTY-NOTICES.txt Tallowmark.asi Tallowmark.xml)
 set(TALLOWMARK_IMAGES)
 foreach(percent 05 10 20 30 40 50 60 70 80 90 100)
     list(APPEND TALLOWMARK_IMAGES ${PROJECT_SOURCE_DIR}/release/battery_textures/battery-${percent}.png)
+    list(APPEND TALLOWMARK_RELEASE_FILES battery_textures/battery-${percent}.png)
 endforeach()
 install(FILES ${TALLOWMARK_IMAGES} DESTINATION battery_textures)
-install(FILES release/Tallowmark.xml release/INSTALL.txt DESTINATION .)
-set(CPACK_GENERATOR ZIP)
-set(CPACK_PACKAGE_NAME Tallowmark)
-set(CPACK_PACKAGE_FILE_NAME Tallowmark-${PROJECT_VERSION})
-set(CPACK_INCLUDE_TOPLEVEL_DIRECTORY OFF)
-set(CPACK_STRIP_FILES ON)
-include(CPack)
+install(FILES release/Tallowmark.xml release/INSTALL.txt release/THIRD-PARTY-NOTICES.txt DESTINATION .)
+
+find_program(TALLOWMARK_ZIP zip REQUIRED)
+set(TALLOWMARK_ZIP_NAME Tallowmark-${PROJECT_VERSION}.zip)
+set(release_dir "${CMAKE_CURRENT_BINARY_DIR}/release")
+string(REPLACE ";" "\n" release_list "${TALLOWMARK_RELEASE_FILES}")
+file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/release-files.txt" "${release_list}\n")
+add_custom_target(release_zip ALL
+    COMMAND "${CMAKE_COMMAND}" -E rm -rf "${release_dir}"
+    COMMAND "${CMAKE_COMMAND}" --install "${CMAKE_CURRENT_BINARY_DIR}" --prefix "${release_dir}/Tallowmark"
+    COMMAND find "${release_dir}/Tallowmark" -exec touch -h -d "@${TALLOWMARK_SOURCE_DATE_EPOCH}" {} +
+    COMMAND "${CMAKE_COMMAND}" -E chdir "${release_dir}/Tallowmark" "${CMAKE_COMMAND}" -E env TZ=UTC
+            "${TALLOWMARK_ZIP}" -X -q -D "../${TALLOWMARK_ZIP_NAME}" "-@" < "${CMAKE_CURRENT_BINARY_DIR}/release-files.txt"
+    COMMAND "${CMAKE_COMMAND}" -E chdir "${release_dir}" sh -c
+            "'${CMAKE_COMMAND}' -E sha256sum '${TALLOWMARK_ZIP_NAME}' > SHA256SUMS"
+    DEPENDS Tallowmark
+    COMMENT "Making release/${TALLOWMARK_ZIP_NAME} and its SHA256SUMS"
+    VERBATIM)
 
 include(CTest)
 if(BUILD_TESTING)

@@ -4,8 +4,8 @@
 set -euo pipefail
 
 packages=(
-    cmake ninja-build g++ pkg-config
-    libgtest-dev libgmock-dev googletest libtinyxml2-dev
+    cmake ninja-build g++ pkg-config lld
+    libgtest-dev libgmock-dev googletest libtinyxml2-dev libfast-float-dev
     locales libpng-dev zip unzip valgrind
     # sanitizers, fuzzing, static analysis
     clang libclang-rt-14-dev clang-tidy cppcheck

@@ -1,7 +1,10 @@
 #include "settings/number_forms.h"
 
 #include <charconv>
+#include <cmath>
 #include <system_error>
+
+#include <fast_float/fast_float.h>
 
 namespace {
 
@@ -82,6 +85,8 @@ std::optional<float> parseFloatForm(std::string_view text) {
     if (digits == 0) {
         return std::nullopt;
     }
+    const std::string_view mantissa = rest.substr(0, length);
+    const bool nonzero = mantissa.find_first_of("123456789") != std::string_view::npos;
     if (length < rest.size() && (rest[length] == 'e' || rest[length] == 'E')) {
         std::size_t exponentStart = length + 1;
         if (exponentStart < rest.size() && (rest[exponentStart] == '+' || rest[exponentStart] == '-')) {
@@ -93,10 +98,13 @@ std::optional<float> parseFloatForm(std::string_view text) {
         }
     }
 
+    // fast_float rounds exactly as a correct strtod does, in every build and
+    // without the C library's locale, but reports overflow as infinity and
+    // underflow as zero: those are the range errors here.
     double value = 0.0;
     const auto [end, error] =
-        std::from_chars(rest.data(), rest.data() + length, value, std::chars_format::general);
-    if (error != std::errc() || end != rest.data() + length) {
+        fast_float::from_chars(rest.data(), rest.data() + length, value, fast_float::chars_format::general);
+    if (error != std::errc() || end != rest.data() + length || std::isinf(value) || (value == 0.0 && nonzero)) {
         return std::nullopt;
     }
     return static_cast<float>(negative ? -value : value);
