@@ -11,6 +11,8 @@ packages=(
     clang libclang-rt-14-dev clang-tidy cppcheck
     # Windows build and its tests
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 dpkg-dev xz-utils wine wine64
+    # the real-Windows tests: an X server, key presses, mount namespaces
+    xvfb xdotool util-linux
 )
 
 missing=()

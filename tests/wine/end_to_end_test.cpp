@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "call_record.h"
 #include "plugin_harness.h"
 #include "stand_in_host.h"
 
@@ -37,61 +38,6 @@ std::string hexBits(float value) {
 void writeFile(const fs::path& path, const std::string& content) {
     fs::create_directories(path.parent_path());
     std::ofstream(path, std::ios::binary) << content;
-}
-
-// One frame of the record: the lines between two "frame N" markers.
-using Frame = std::vector<std::string>;
-
-struct Record {
-    std::vector<std::string> lines;
-    std::vector<Frame> frames;
-
-    std::vector<std::string> starting(const std::string& prefix) const {
-        std::vector<std::string> found;
-        for (const auto& line : lines) {
-            if (line.rfind(prefix, 0) == 0) found.push_back(line);
-        }
-        return found;
-    }
-};
-
-// The stand-in host's record so far, split into lines and frames.
-Record takeRecord() {
-    Record record;
-    std::istringstream in(recordText());
-    for (std::string line; std::getline(in, line);) {
-        record.lines.push_back(line);
-        if (line.rfind("frame ", 0) == 0) {
-            record.frames.emplace_back();
-        } else if (!record.frames.empty()) {
-            record.frames.back().push_back(line);
-        }
-    }
-    return record;
-}
-
-std::string field(const std::string& line, const std::string& name) {
-    const auto at = line.find(name + "=");
-    if (at == std::string::npos) return "";
-    const auto start = at + name.size() + 1;
-    return line.substr(start, line.find(' ', start) - start);
-}
-
-std::vector<std::string> draws(const Frame& frame) {
-    std::vector<std::string> found;
-    for (const auto& line : frame) {
-        if (line.rfind("drawTexture", 0) == 0) found.push_back(line);
-    }
-    return found;
-}
-
-// The sixteen draw arguments as text: four integers, then twelve float bit patterns.
-std::vector<std::string> drawArguments(const std::string& line) {
-    std::vector<std::string> args = {field(line, "id"), field(line, "index"), field(line, "level"),
-                                     field(line, "time")};
-    std::stringstream floats(field(line, "floats"));
-    for (std::string item; std::getline(floats, item, ',');) args.push_back(item);
-    return args;
 }
 
 // A game folder (the current directory, holding the settings) and a plug-in

@@ -123,4 +123,18 @@ void runFrames(unsigned count, DWORD stepMs) {
     }
 }
 
+void runFramesFor(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < milliseconds) {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        recordLine("frame %d tick=%lu", frame++, static_cast<unsigned long>(GetTickCount()));
+        if (!runFrame()) recordLine("no script registered");
+        Sleep(15);
+    }
+}
+
 }  // namespace harness

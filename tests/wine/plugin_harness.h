@@ -26,4 +26,10 @@ void setPowerStatus(BOOL result, BYTE percent);
 // after each; stops early, recording "no script registered", without a script.
 void runFrames(unsigned count, DWORD stepMs);
 
+// Runs frames on Windows' own clock for `milliseconds`, about 60 a second,
+// handling this thread's window messages before each (which is where Wine
+// takes in key events). Each frame is recorded as "frame N tick=T", T read
+// just before the script runs; a frame without a script as "no script registered".
+void runFramesFor(DWORD milliseconds);
+
 }  // namespace harness
