@@ -6,6 +6,11 @@ add_library(substitute_host STATIC
     host/substitute/working_folder.cpp)
 target_link_libraries(substitute_host PUBLIC tallowmark_core)
 
+# What the setup page explains about a settings file; the plug-in does not carry it.
+add_library(settings_report STATIC settings/settings_report.cpp)
+target_link_libraries(settings_report PUBLIC tallowmark_core)
+target_compile_options(settings_report PRIVATE ${TALLOWMARK_STRICT_WARNINGS})
+
 include(CTest)
 if(BUILD_TESTING)
     add_subdirectory(tests)

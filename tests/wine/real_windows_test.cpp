@@ -175,10 +175,18 @@ protected:
                 continue;
             }
             const int afterRelease = static_cast<int>(s.tick - press.up);
-            if (afterRelease < 0 && static_cast<int>(s.tick - press.down) > 300) EXPECT_EQ(state, full);
-            if (afterRelease >= 0 && afterRelease <= 1750) EXPECT_EQ(state, full);
-            if (afterRelease >= 2100 && afterRelease <= 2750) EXPECT_EQ(state, fading);
-            if (afterRelease >= 3150) EXPECT_EQ(state, hidden);
+            if (afterRelease < 0 && static_cast<int>(s.tick - press.down) > 300) {
+                EXPECT_EQ(state, full);
+            }
+            if (afterRelease >= 0 && afterRelease <= 1750) {
+                EXPECT_EQ(state, full);
+            }
+            if (afterRelease >= 2100 && afterRelease <= 2750) {
+                EXPECT_EQ(state, fading);
+            }
+            if (afterRelease >= 3150) {
+                EXPECT_EQ(state, hidden);
+            }
             const int now = state == full ? 1 : state == fading ? 2 : (order > 0 ? 3 : 0);
             EXPECT_GE(now, order) << "the indicator went back to an earlier state";
             order = std::max(order, now);

@@ -1,0 +1,152 @@
+// What the setup page says about a settings file: a reason for each way a
+// value reads as 0 or as something surprising, and a written file that the
+// reader reads back exactly.
+#include <gmock/gmock.h>
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "host/substitute/working_folder.h"
+#include "settings/settings.h"
+#include "settings/number_forms.h"
+#include "settings/settings_report.h"
+#include "tests/plugin_fixture.h"
+
+using ::testing::HasSubstr;
+
+namespace {
+
+class SettingsReportTest : public PluginTest {
+protected:
+    // The report for a file, as text: each field's reason codes follow its name.
+    static std::string reportFor(const std::string& content) {
+        const substitute::WorkingFolder folder("report");
+        folder.write(content);
+        return settingsReport();
+    }
+};
+
+std::string settingsWith(const std::string& children) {
+    return "<SETTINGS>" + children + "</SETTINGS>";
+}
+
+// The reason codes that the report gives `name`, in order, joined by spaces.
+std::string codesOf(const std::string& report, const std::string& name) {
+    const auto start = report.find("{\"name\":\"" + name + "\"");
+    if (start == std::string::npos) return "(no field)";
+    const auto end = report.find("]}", start);
+    std::string codes;
+    for (auto at = report.find("\"code\":\"", start); at < end; at = report.find("\"code\":\"", at + 1)) {
+        const auto from = at + 8;
+        codes += (codes.empty() ? "" : " ") + report.substr(from, report.find('"', from) - from);
+    }
+    return codes;
+}
+
+TEST_F(SettingsReportTest, EachWayAValueFailsGetsItsReason) {
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* field;
+        const char* codes;
+    };
+    const Case cases[] = {
+        {"fine", settingsWith("<SIZE_X>0.05</SIZE_X>"), "SIZE_X", ""},
+        {"no element", settingsWith("<SIZE_X>0.05</SIZE_X>"), "POS_X", "no-element"},
+        {"wrong case", settingsWith("<Size_X>0.05</Size_X>"), "SIZE_X", "no-element"},
+        {"no SETTINGS", "<CONFIG><SIZE_X>0.05</SIZE_X></CONFIG>", "SIZE_X", "no-settings"},
+        {"comment first", settingsWith("<POS_X><!-- right -->0.95</POS_X>"), "POS_X", "comment-first"},
+        {"element first", settingsWith("<POS_X><B/>0.95</POS_X>"), "POS_X", "element-first"},
+        {"empty", settingsWith("<POS_X></POS_X>"), "POS_X", "empty"},
+        // White space alone is no text node at all for the parser.
+        {"blank", settingsWith("<POS_X>  </POS_X>"), "POS_X", "empty"},
+        {"text without digits after space", settingsWith("<POS_X> .</POS_X>"), "POS_X", "no-digits"},
+        {"no digits", settingsWith("<POS_X>right</POS_X>"), "POS_X", "no-digits"},
+        {"decimal comma", settingsWith("<SIZE_X>0,05</SIZE_X>"), "SIZE_X", "decimal-comma no-size"},
+        {"text after", settingsWith("<POS_X>0.5px</POS_X>"), "POS_X", "ignored-text"},
+        {"too large", settingsWith("<SIZE_Y>1e999</SIZE_Y>"), "SIZE_Y", "out-of-range"},
+        {"too small", settingsWith("<SIZE_Y>1e-999</SIZE_Y>"), "SIZE_Y", "out-of-range"},
+        {"zero size", settingsWith("<SIZE_Y>0</SIZE_Y>"), "SIZE_Y", "no-size"},
+        {"off screen", settingsWith("<POS_Y>1.5</POS_Y>"), "POS_Y", "off-screen"},
+        {"key fine", settingsWith("<SHOW_INDICATOR_KEY>0x72</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY", ""},
+        {"key octal", settingsWith("<SHOW_INDICATOR_KEY>0162</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY", "octal"},
+        {"key 010", settingsWith("<SHOW_INDICATOR_KEY>010</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY",
+         "octal"},  // 8, Backspace: a key, but not ten
+        {"key 08", settingsWith("<SHOW_INDICATOR_KEY>08</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY",
+         "octal no-such-key"},
+        {"key no digits", settingsWith("<SHOW_INDICATOR_KEY>F3</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY",
+         "no-digits"},
+        {"key out of range", settingsWith("<SHOW_INDICATOR_KEY>4294967296</SHOW_INDICATOR_KEY>"),
+         "SHOW_INDICATOR_KEY", "out-of-range"},
+        {"key names no key", settingsWith("<SHOW_INDICATOR_KEY>0xFF</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY",
+         "no-such-key"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(codesOf(reportFor(c.content), c.field), c.codes);
+    }
+}
+
+TEST_F(SettingsReportTest, TheFileItselfMissingOrDamaged) {
+    {
+        const substitute::WorkingFolder folder("report-none");
+        EXPECT_THAT(std::string(settingsReport()), HasSubstr("\"status\":\"missing\""));
+    }
+    const std::string damaged = reportFor(settingsWith("<SIZE_X>0.05</SIZE_X>") + "<broken");
+    EXPECT_THAT(damaged, HasSubstr("\"status\":\"damaged\""));
+    // What came before the fault is still described as read.
+    EXPECT_EQ(codesOf(damaged, "SIZE_X"), "");
+    // Text is escaped, so the report stays JSON.
+    EXPECT_THAT(reportFor(settingsWith("<POS_X>\"a\\b\n</POS_X>")), HasSubstr(R"("text":"\"a\\b\n")"));
+}
+
+TEST_F(SettingsReportTest, KeyNames) {
+    struct Case {
+        int key;
+        const char* name;
+    };
+    for (const Case c : {Case{0x72, "F3"}, Case{0x70, "F1"}, Case{0x87, "F24"}, Case{0x4B, "K"}, Case{0x30, "0"},
+                         Case{0x60, "Numpad 0"}, Case{0x6E, "Numpad ."}, Case{0x09, "Tab"}, Case{0, ""},
+                         Case{0xFF, ""}, Case{-1, ""}, Case{0x88, ""}}) {
+        EXPECT_STREQ(keyName(c.key), c.name) << c.key;
+    }
+}
+
+TEST_F(SettingsReportTest, ShortestTextReadsBackAsTheSameFloat) {
+    for (const float value : {0.05f, 0.09f, 0.95f, 0.1f, 1.0f / 3.0f, 0.0f, -0.0f, 1e-7f, 123456.79f,
+                              std::nextafter(0.5f, 1.0f), std::numeric_limits<float>::denorm_min(),
+                              std::numeric_limits<float>::max()}) {
+        SCOPED_TRACE(value);
+        const std::string text = shortestFloatText(value);
+        const auto back = parseFloatForm(text);
+        ASSERT_TRUE(back.has_value()) << text;
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(*back), std::bit_cast<std::uint32_t>(value)) << text;
+    }
+    EXPECT_EQ(shortestFloatText(0.05f), "0.05");
+    EXPECT_EQ(shortestFloatText(0.95f), "0.95");
+}
+
+TEST_F(SettingsReportTest, AWrittenFileReadsBackToTheSameFiveValues) {
+    struct Case {
+        int key;
+        float sizeX, sizeY, posX, posY;
+    };
+    for (const Case c : {Case{0x72, 0.05f, 0.09f, 0.95f, 0.08f}, Case{0x4B, 0.1234567f, 1.0f / 3.0f, 0.5f, 1e-3f},
+                         Case{-5, -0.25f, 2.5f, -1.0f, 7.0f}}) {
+        SCOPED_TRACE(c.key);
+        const substitute::WorkingFolder folder("report-write");
+        folder.write(settingsFileText(c.key, c.sizeX, c.sizeY, c.posX, c.posY));
+        indicatorSettings = IndicatorSettings{};
+        loadSettings();
+        EXPECT_EQ(indicatorSettings.showIndicatorKey, c.key);
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(indicatorSettings.sizeX), std::bit_cast<std::uint32_t>(c.sizeX));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(indicatorSettings.sizeY), std::bit_cast<std::uint32_t>(c.sizeY));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(indicatorSettings.posX), std::bit_cast<std::uint32_t>(c.posX));
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(indicatorSettings.posY), std::bit_cast<std::uint32_t>(c.posY));
+    }
+    EXPECT_THAT(std::string(settingsFileText(0x72, 0.05f, 0.09f, 0.95f, 0.08f)),
+                HasSubstr("<SHOW_INDICATOR_KEY>0x72</SHOW_INDICATOR_KEY>  <!-- F3 -->"));
+}
+
+}  // namespace
