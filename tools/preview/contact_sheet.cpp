@@ -127,6 +127,11 @@ void printTimeline(std::FILE* out, const SimulatedGame& game, const SimulatedGam
     for (bool ok : result.textureLoaded) loaded += ok ? 1 : 0;
     std::fprintf(out, "textures: %d of %zu loaded from %s\n", loaded, result.textureLoaded.size(),
                  result.texturePaths.empty() ? "(none)" : result.texturePaths.front().c_str());
+    if (result.boxWidth > 0) {
+        std::fprintf(out, "image box: left %.3f top %.3f width %.3f height %.3f (pixels)\n",
+                     static_cast<double>(result.boxLeft), static_cast<double>(result.boxTop),
+                     static_cast<double>(result.boxWidth), static_cast<double>(result.boxHeight));
+    }
     std::fprintf(out, "timeline (seconds after the key's release):\n");
     const char* last = "";
     std::vector<const char*> states;

@@ -346,12 +346,12 @@
     };
 
     function virtualKey(event) {
-        if (/^[a-z0-9]$/i.test(event.key)) return event.key.toUpperCase().charCodeAt(0);
         let match;
+        if ((match = /^Numpad([0-9])$/.exec(event.code))) return 0x60 + Number(match[1]);
+        if (/^[a-z0-9]$/i.test(event.key)) return event.key.toUpperCase().charCodeAt(0);
         if ((match = /^Key([A-Z])$/.exec(event.code))) return match[1].charCodeAt(0);
         if ((match = /^Digit([0-9])$/.exec(event.code))) return 0x30 + Number(match[1]);
         if ((match = /^F([0-9]+)$/.exec(event.code)) && Number(match[1]) <= 24) return 0x6F + Number(match[1]);
-        if ((match = /^Numpad([0-9])$/.exec(event.code))) return 0x60 + Number(match[1]);
         return CODES[event.code] || 0;
     }
 

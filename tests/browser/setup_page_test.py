@@ -1,0 +1,252 @@
+"""The setup page in a real browser: headless Chromium from Debian, driven by
+selenium, opening Tallowmark-setup.html from file:// with the network off.
+The page's answers are compared with the native reader and the preview.
+
+Environment: TALLOWMARK_SETUP_PAGE (the page), TALLOWMARK_READ_SETTINGS and
+TALLOWMARK_PREVIEW (native tools), TALLOWMARK_RELEASE_DIR (the images)."""
+
+import json
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+PAGE = os.environ["TALLOWMARK_SETUP_PAGE"]
+READ_SETTINGS = os.environ["TALLOWMARK_READ_SETTINGS"]
+PREVIEW = os.environ["TALLOWMARK_PREVIEW"]
+RELEASE_DIR = os.environ["TALLOWMARK_RELEASE_DIR"]
+
+# The page's five values as the native tool prints them: floats as bit
+# patterns, taken in the page (JSON on the way back would lose -0).
+BITS = """
+const bits = (x) => { const v = new DataView(new ArrayBuffer(4)); v.setFloat32(0, x, true);
+                      return v.getUint32(0, true).toString(16).padStart(8, "0"); };
+const inBits = (s) => ({showIndicatorKey: s.showIndicatorKey, sizeX: bits(s.sizeX), sizeY: bits(s.sizeY),
+                        posX: bits(s.posX), posY: bits(s.posY)});
+"""
+
+READ_IN_PAGE = BITS + "return inBits(window.tallowmark.readSettings(new TextEncoder().encode(arguments[0])));"
+
+
+def settings_with(children):
+    return "<SETTINGS>" + children + "</SETTINGS>"
+
+
+def native_read(content):
+    """What the native reader stores for a file with `content`."""
+    folder = tempfile.mkdtemp(prefix="tallowmark-browser-")
+    try:
+        with open(os.path.join(folder, "Tallowmark.xml"), "wb") as file:
+            file.write(content.encode("utf-8") if isinstance(content, str) else content)
+        output = subprocess.run([READ_SETTINGS], cwd=folder, check=True, capture_output=True, text=True).stdout
+        return json.loads(output)
+    finally:
+        shutil.rmtree(folder)
+
+
+class SetupPage(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.profile = tempfile.mkdtemp(prefix="tallowmark-chromium-")
+        options = webdriver.ChromeOptions()
+        options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+        for argument in ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
+                         "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                         "--window-size=1400,1000", "--user-data-dir=" + cls.profile,
+                         # Nothing may be fetched: every host name fails to resolve.
+                         "--host-resolver-rules=MAP * ~NOTFOUND"]:
+            options.add_argument(argument)
+        if hasattr(os, "geteuid") and os.geteuid() == 0:
+            options.add_argument("--no-sandbox")  # Chromium will not start as root otherwise
+        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+        driver_path = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+        cls.driver = webdriver.Chrome(service=Service(driver_path), options=options)
+        cls.driver.set_network_conditions(offline=True, latency=0, download_throughput=0, upload_throughput=0)
+        cls.driver.set_script_timeout(30)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        shutil.rmtree(cls.profile, ignore_errors=True)
+
+    def setUp(self):
+        self.driver.get("file://" + PAGE)
+        error = self.driver.execute_async_script(
+            "const done = arguments[0];"
+            "window.tallowmark.ready.then(() => done(null)).catch((e) => done(String(e)));")
+        self.assertIsNone(error)
+
+    def tearDown(self):
+        problems = [entry for entry in self.driver.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")]
+        self.assertEqual(problems, [], "the page logged errors")
+
+    def js(self, script, *arguments):
+        return self.driver.execute_script(script, *arguments)
+
+    def page_settings(self):
+        return self.js(BITS + "return inBits(window.tallowmark.settings());")
+
+    def test_reader_gives_in_the_page_exactly_what_the_native_reader_gives(self):
+        fixtures = [
+            open(os.path.join(RELEASE_DIR, "Tallowmark.xml"), encoding="utf-8").read(),
+            settings_with("<SHOW_INDICATOR_KEY>010</SHOW_INDICATOR_KEY><SIZE_X>0,05</SIZE_X>"),
+            settings_with("<SHOW_INDICATOR_KEY>0X7b</SHOW_INDICATOR_KEY><POS_X><!-- c -->0.5</POS_X>"),
+            settings_with("<SIZE_X>1.00000005960464477539062501</SIZE_X><SIZE_Y>4.9e-324</SIZE_Y>"
+                          "<POS_X>1e-50</POS_X><POS_Y>-0</POS_Y>"),
+            settings_with("<SIZE_X>1e999</SIZE_X><SIZE_Y>1e-400</SIZE_Y><POS_X>.25e1</POS_X><POS_Y>  7px</POS_Y>"),
+            settings_with("<SHOW_INDICATOR_KEY>-2147483648</SHOW_INDICATOR_KEY><SIZE_X><![CDATA[0.3]]></SIZE_X>"),
+            settings_with("<SHOW_INDICATOR_KEY>2147483648</SHOW_INDICATOR_KEY><SIZE_X>&#48;.25</SIZE_X>"),
+            settings_with("<SIZE_X>0.05</SIZE_X><POS_X>0.9</POS_X>") + "<broken",
+            "<a><b></a>" + settings_with("<SIZE_X>0.05</SIZE_X>"),
+            "",
+            "\ufeff<?xml version=\"1.0\"?>" + settings_with("<POS_Y>0.123456789</POS_Y>"),
+        ]
+        for content in fixtures:
+            with self.subTest(content=content[:60]):
+                page = self.js(READ_IN_PAGE, content)
+                self.assertEqual(page, native_read(content))
+
+    def test_each_failure_kind_gets_its_reason(self):
+        cases = [
+            (settings_with("<SIZE_X>0.05</SIZE_X>"), "POS_X", "no-element"),
+            ("<CONFIG/>", "SIZE_X", "no-settings"),
+            (settings_with("<POS_X><!-- right -->0.95</POS_X>"), "POS_X", "comment-first"),
+            (settings_with("<POS_X><B/>0.95</POS_X>"), "POS_X", "element-first"),
+            (settings_with("<POS_X>right</POS_X>"), "POS_X", "no-digits"),
+            (settings_with("<SIZE_X>0,05</SIZE_X>"), "SIZE_X", "decimal-comma"),
+            (settings_with("<SIZE_Y>1e999</SIZE_Y>"), "SIZE_Y", "out-of-range"),
+            (settings_with("<SHOW_INDICATOR_KEY>010</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY", "octal"),
+            (settings_with("<SHOW_INDICATOR_KEY>0xFF</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY", "no-such-key"),
+        ]
+        for content, name, code in cases:
+            with self.subTest(name=name, code=code):
+                report = self.js("return window.tallowmark.report(new TextEncoder().encode(arguments[0]));", content)
+                entry = next(e for e in report["settings"] if e["name"] == name)
+                self.assertIn(code, [r["code"] for r in entry["reasons"]])
+                # The player sees it beside the setting, in words.
+                self.js("window.tallowmark.load(new TextEncoder().encode(arguments[0]), 'my.xml');", content)
+                notes = self.driver.find_elements(By.CSS_SELECTOR, f'#report tr[data-name="{name}"] p[data-code]')
+                shown = {n.get_attribute("data-code"): n.text for n in notes}
+                self.assertIn(code, shown)
+                self.assertGreater(len(shown[code]), 20)
+
+    def test_dragging_moves_and_the_corner_resizes_by_the_expected_fractions(self):
+        before = self.js("return window.tallowmark.settings();")
+        width = self.js("return document.getElementById('screen').clientWidth;")
+        box = self.driver.find_element(By.ID, "box")
+        ActionChains(self.driver).click_and_hold(box).move_by_offset(-100, 50).release().perform()
+        moved = self.js("return window.tallowmark.settings();")
+        # The screen is 1920 wide and 1080 high, shown `width` pixels wide.
+        self.assertAlmostEqual(moved["posX"] - before["posX"], -100 / width, delta=1.5 / width)
+        self.assertAlmostEqual(moved["posY"] - before["posY"], 50 * 1920 / width / 1080, delta=1.5 / width)
+        self.assertEqual(moved["sizeX"], before["sizeX"])
+
+        # The corner: the centre stays, the box grows by twice the corner's move,
+        # and the 5:9 shape holds (SIZE_Y is 9/5 of SIZE_X in screen widths).
+        corner = self.driver.find_element(By.ID, "corner")
+        box_before = self.js("return window.tallowmark.drawBox();")
+        ActionChains(self.driver).click_and_hold(corner).move_by_offset(20, 0).release().perform()
+        resized = self.js("return window.tallowmark.settings();")
+        box_after = self.js("return window.tallowmark.drawBox();")
+        grown = 2 * 20 * 1920 / width
+        self.assertAlmostEqual(box_after["width"], box_before["width"] + grown, delta=3 * 1920 / width)
+        self.assertAlmostEqual(resized["sizeY"] / resized["sizeX"], 9 / 5, places=5)
+        self.assertAlmostEqual(resized["posX"], moved["posX"], places=6)
+
+    def test_typed_numbers_are_read_as_the_plugin_reads_them(self):
+        field = self.driver.find_element(By.ID, "size-x")
+        field.clear()
+        field.send_keys("0,1" + Keys.ENTER)
+        self.assertEqual(self.js("return window.tallowmark.settings().sizeX;"), 0)
+        notes = self.driver.find_elements(By.CSS_SELECTOR, '#report tr[data-name="SIZE_X"] p[data-code]')
+        self.assertIn("decimal-comma", [n.get_attribute("data-code") for n in notes])
+        field = self.driver.find_element(By.ID, "size-x")
+        field.clear()
+        field.send_keys("0.1" + Keys.ENTER)
+        self.assertEqual(self.page_settings()["sizeX"], "3dcccccd")
+
+    def test_pressed_keys_give_their_windows_codes(self):
+        for key, code in [(Keys.F3, 0x72), ("k", 0x4B), (Keys.NUMPAD5, 0x65), (Keys.TAB, 0x09),
+                          (Keys.F8, 0x77)]:
+            with self.subTest(code=hex(code)):
+                self.driver.find_element(By.ID, "key-capture").click()
+                ActionChains(self.driver).send_keys(key).perform()
+                self.assertEqual(self.js("return window.tallowmark.settings().showIndicatorKey;"), code)
+        self.assertEqual(self.driver.find_element(By.ID, "key-current").text, "F8 (0x77)")
+
+    def test_a_saved_file_reads_back_natively_as_the_same_five_values(self):
+        self.js("window.tallowmark.setSettings({showIndicatorKey: 0x4B, sizeX: Math.fround(0.123456789),"
+                " sizeY: Math.fround(1 / 3), posX: Math.fround(0.7071), posY: Math.fround(1e-3)});")
+        text = self.js("return window.tallowmark.fileText();")
+        self.assertIn("<!-- K -->", text)
+        self.assertEqual(native_read(text), self.page_settings())
+        self.assertEqual(self.page_settings()["sizeX"], self.js(BITS + "return bits(Math.fround(0.123456789));"))
+
+    def test_the_drawing_lands_where_the_preview_puts_it(self):
+        for width, height, settings in [(1920, 1080, None), (2560, 1080, {"posX": 0.25, "posY": 0.5}),
+                                        (1024, 768, {"sizeX": 0.1, "sizeY": 0.18})]:
+            with self.subTest(screen=f"{width}x{height}", settings=settings):
+                self.js("window.tallowmark.setScreen(arguments[0], arguments[1]);", width, height)
+                if settings:
+                    self.js("window.tallowmark.setSettings(Object.fromEntries(Object.entries(arguments[0])"
+                            ".map(([k, v]) => [k, Math.fround(v)])));", settings)
+                page_box = self.js("return window.tallowmark.drawBox();")
+                folder = tempfile.mkdtemp(prefix="tallowmark-preview-")
+                try:
+                    path = os.path.join(folder, "Tallowmark.xml")
+                    with open(path, "w", encoding="utf-8") as file:
+                        file.write(self.js("return window.tallowmark.fileText();"))
+                    output = subprocess.run([PREVIEW, "--settings", path, "--resolution", f"{width}x{height}",
+                                             "--output", os.path.join(folder, "p.png")],
+                                            check=True, capture_output=True, text=True).stdout
+                finally:
+                    shutil.rmtree(folder)
+                line = next(l for l in output.splitlines() if l.startswith("image box:"))
+                words = line.split()
+                preview = {"left": float(words[3]), "top": float(words[5]), "width": float(words[7]),
+                           "height": float(words[9])}
+                for key in ("left", "top", "width", "height"):
+                    self.assertAlmostEqual(page_box[key], preview[key], delta=1.0, msg=key)
+
+    def test_the_fade_plays_through_its_three_phases(self):
+        self.js("window.tallowmark.hold(true);")
+        time.sleep(0.3)
+        self.js("window.tallowmark.hold(false);")
+        released = time.monotonic()
+        seen = []
+        while time.monotonic() - released < 3.6:
+            phase = self.js("return window.tallowmark.phase();")
+            seen.append((time.monotonic() - released, phase["phase"], phase["alpha"]))
+            time.sleep(0.04)
+        order = {"full": 0, "fading": 1, "hidden": 2}
+        ranks = [order[p] for _, p, _ in seen]
+        self.assertEqual(ranks, sorted(ranks), "the phases went back")
+        self.assertTrue(all(p == "full" for t, p, _ in seen if t < 1.7))
+        self.assertTrue(any(p == "fading" for t, p, _ in seen if 2.1 < t < 2.8))
+        self.assertTrue(all(p == "hidden" for t, p, _ in seen if t > 3.3))
+        fades = [a for _, p, a in seen if p == "fading"]
+        self.assertEqual(fades, sorted(fades, reverse=True))
+        self.assertTrue(any(a > 1 for a in fades) and any(a < 1 for a in fades))
+
+    def test_the_charge_chooses_the_image(self):
+        for percent, image in [(47, "50"), (8, "10"), (255, "100"), (100, "100")]:
+            with self.subTest(percent=percent):
+                self.js("window.tallowmark.setScreen(1920, 1080);")  # a fresh load: a sample at once
+                self.js("window.tallowmark.setCharge(arguments[0]); window.tallowmark.hold(true);", percent)
+                self.js("window.tallowmark.setScreen(1920, 1080);")
+                time.sleep(0.3)
+                draw = self.js("return window.tallowmark.lastDraw();")
+                self.js("window.tallowmark.hold(false);")
+                self.assertTrue(draw["path"].endswith(f"battery-{image}.png"), draw["path"])
+
+
+if __name__ == "__main__":
+    unittest.main()
