@@ -72,7 +72,7 @@ target_link_options(Tallowmark PRIVATE
 # the order in which the file system lists the staged files, and record their
 # access and change times, both of which differ from build to build.
 install(TARGETS Tallowmark LIBRARY DESTINATION .)
-set(TALLOWMARK_RELEASE_FILES INSTALL.txt THIRD-PARTY-NOTICES.txt Tallowmark.asi Tallowmark.xml)
+set(TALLOWMARK_RELEASE_FILES INSTALL.txt THIRD-PARTY-NOTICES.txt Tallowmark-setup.html Tallowmark.asi Tallowmark.xml)
 set(TALLOWMARK_IMAGES)
 foreach(percent 05 10 20 30 40 50 60 70 80 90 100)
     list(APPEND TALLOWMARK_IMAGES ${PROJECT_SOURCE_DIR}/release/battery_textures/battery-${percent}.png)
@@ -80,6 +80,8 @@ foreach(percent 05 10 20 30 40 50 60 70 80 90 100)
 endforeach()
 install(FILES ${TALLOWMARK_IMAGES} DESTINATION battery_textures)
 install(FILES release/Tallowmark.xml release/INSTALL.txt release/THIRD-PARTY-NOTICES.txt DESTINATION .)
+include(cmake/SetupPage.cmake)
+install(FILES "${TALLOWMARK_SETUP_PAGE}" DESTINATION .)
 
 find_program(TALLOWMARK_ZIP zip REQUIRED)
 set(TALLOWMARK_ZIP_NAME Tallowmark-${PROJECT_VERSION}.zip)
@@ -94,7 +96,7 @@ add_custom_target(release_zip ALL
             "${TALLOWMARK_ZIP}" -X -q -D "../${TALLOWMARK_ZIP_NAME}" "-@" < "${CMAKE_CURRENT_BINARY_DIR}/release-files.txt"
     COMMAND "${CMAKE_COMMAND}" -E chdir "${release_dir}" sh -c
             "'${CMAKE_COMMAND}' -E sha256sum '${TALLOWMARK_ZIP_NAME}' > SHA256SUMS"
-    DEPENDS Tallowmark
+    DEPENDS Tallowmark setup_page_build
     COMMENT "Making release/${TALLOWMARK_ZIP_NAME} and its SHA256SUMS"
     VERBATIM)
 

@@ -13,6 +13,9 @@ packages=(
     g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64 dpkg-dev xz-utils wine wine64
     # the real-Windows tests: an X server, key presses, mount namespaces
     xvfb xdotool util-linux
+    # the setup page: WebAssembly, Asyncify, and a real browser for its tests
+    clang-19 lld-19 wasi-libc libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 binaryen
+    chromium chromium-driver python3-selenium
 )
 
 missing=()
