@@ -12,7 +12,8 @@ list(TRANSFORM engine_exports PREPEND "-Wl,--export=")
 target_link_options(tallowmark_engine PRIVATE
     ${engine_exports}
     -mexec-model=reactor
-    "-Wl,--allow-undefined-file=${PROJECT_SOURCE_DIR}/host/browser/imports.txt"
+    # -Xlinker, not -Wl: a comma in the path would split the option.
+    "SHELL:-Xlinker \"--allow-undefined-file=${PROJECT_SOURCE_DIR}/host/browser/imports.txt\""
     -Wl,--export-table -Wl,--gc-sections -Wl,--strip-all)
 
 # The loop never returns and waits in scriptWait: Asyncify lets that call

@@ -14,7 +14,8 @@ build() {
     cmake -S "$clone" -B "$clone/build/windows" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$clone/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
         -DBUILD_TESTING=OFF -DTALLOWMARK_TINYXML2_SOURCE_DIR="$root/build/third_party/tinyxml2" >/dev/null
-    cmake --build "$clone/build/windows" --target release_zip >/dev/null
+    cmake --build "$clone/build/windows" --target release_zip >"$clone.log" 2>&1 ||
+        { tail -n 40 "$clone.log"; echo "FAIL: the release did not build in $clone"; return 1; }
 }
 build "$work/first"
 build "$work/second clone, elsewhere"
