@@ -216,6 +216,18 @@ class SetupPage(unittest.TestCase):
                 for key in ("left", "top", "width", "height"):
                     self.assertAlmostEqual(page_box[key], preview[key], delta=1.0, msg=key)
 
+    def test_warns_when_the_image_lies_off_screen_here_or_at_a_common_size(self):
+        # The sample touches the top edge of a 16:9 screen exactly; on wider
+        # screens the image is taller than twice POS_Y, since SIZE_Y scales
+        # with the width.
+        warning = self.js("return window.tallowmark.warnings();")
+        self.assertNotIn("1920×1080", warning)
+        self.assertIn("3440×1440", warning)
+        self.js("window.tallowmark.setSettings({posX: Math.fround(0.99)});")
+        self.assertIn("At 1920×1080 the image", self.js("return window.tallowmark.warnings();"))
+        self.js("window.tallowmark.setSettings({posX: Math.fround(0.5), posY: Math.fround(0.5)});")
+        self.assertEqual(self.js("return window.tallowmark.warnings();"), "")
+
     def test_the_fade_plays_through_its_three_phases(self):
         self.js("window.tallowmark.hold(true);")
         time.sleep(0.3)

@@ -166,7 +166,7 @@
             row.insertCell().textContent = entry.name;
             const text = row.insertCell();
             text.className = "text";
-            text.textContent = entry.found ? entry.text : "(none)";
+            text.textContent = !entry.found ? "(no element)" : entry.text === "" ? "(no text first)" : entry.text;
             row.insertCell().textContent = shown(settings[key], key);
             const notes = row.insertCell();
             notes.className = "notes";
@@ -269,8 +269,12 @@
         element.style.height = `${Math.max(2, box.height * scale)}px`;
     }
 
+    // Off by more than half a pixel: the sample's top edge lies on the screen's
+    // edge, give or take the rounding of single-precision arithmetic.
     function offScreen(box, width, height) {
-        return box.left < 0 || box.top < 0 || box.left + box.width > width || box.top + box.height > height;
+        const slack = 0.5;
+        return box.left < -slack || box.top < -slack || box.left + box.width > width + slack ||
+               box.top + box.height > height + slack;
     }
 
     function renderWarnings() {
