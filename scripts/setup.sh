@@ -15,7 +15,7 @@ packages=(
     xvfb xdotool util-linux
     # the setup page: WebAssembly, Asyncify, and a real browser for its tests
     clang-19 lld-19 wasi-libc libc++-19-dev-wasm32 libc++abi-19-dev-wasm32 libclang-rt-19-dev-wasm32 binaryen
-    chromium chromium-driver python3-selenium
+    chromium chromium-driver python3-selenium firefox-esr python3-websocket
 )
 
 missing=()

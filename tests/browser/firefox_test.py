@@ -1,0 +1,118 @@
+"""The setup page in Firefox: Debian's firefox-esr, headless, driven over
+WebDriver BiDi (its built-in remote protocol; Debian packages no geckodriver),
+opening Tallowmark-setup.html from file://. The full checks run in Chromium;
+this shows that the engine starts, reads as the native reader does and runs
+its loop in the other browser players use.
+
+Environment: TALLOWMARK_SETUP_PAGE, TALLOWMARK_READ_SETTINGS."""
+
+import json
+import os
+import shutil
+import socket
+import subprocess
+import tempfile
+import time
+import unittest
+
+import websocket
+
+PAGE = os.environ["TALLOWMARK_SETUP_PAGE"]
+READ_SETTINGS = os.environ["TALLOWMARK_READ_SETTINGS"]
+
+FIXTURE = ("<SETTINGS><SHOW_INDICATOR_KEY>010</SHOW_INDICATOR_KEY><SIZE_X>0,05</SIZE_X>"
+           "<SIZE_Y>1.00000005960464477539062501</SIZE_Y><POS_X><!-- c -->0.5</POS_X><POS_Y>-0</POS_Y></SETTINGS>")
+
+CHECK = """
+(async () => {
+    await window.tallowmark.ready;
+    const bits = (x) => { const v = new DataView(new ArrayBuffer(4)); v.setFloat32(0, x, true);
+                          return v.getUint32(0, true).toString(16).padStart(8, "0"); };
+    const s = window.tallowmark.readSettings(new TextEncoder().encode(%s));
+    window.tallowmark.hold(true);
+    await new Promise((resolve) => setTimeout(resolve, 400));
+    const held = window.tallowmark.phase();
+    window.tallowmark.hold(false);
+    return JSON.stringify({
+        read: {showIndicatorKey: s.showIndicatorKey, sizeX: bits(s.sizeX), sizeY: bits(s.sizeY),
+               posX: bits(s.posX), posY: bits(s.posY)},
+        held, rows: document.querySelectorAll("#report tbody tr").length,
+        status: document.getElementById("engine-status").textContent,
+    });
+})()
+"""
+
+
+def free_port():
+    with socket.socket() as s:
+        s.bind(("127.0.0.1", 0))
+        return s.getsockname()[1]
+
+
+class Firefox(unittest.TestCase):
+    def setUp(self):
+        self.profile = tempfile.mkdtemp(prefix="tallowmark-firefox-")
+        port = free_port()
+        firefox = shutil.which("firefox-esr") or shutil.which("firefox")
+        self.process = subprocess.Popen([firefox, "--headless", "--no-remote", "--profile", self.profile,
+                                         "--remote-debugging-port", str(port)],
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        deadline = time.monotonic() + 60
+        while True:
+            try:
+                # Firefox refuses a connection that names an origin, as a web page's would.
+                self.socket = websocket.create_connection(f"ws://127.0.0.1:{port}/session", timeout=60,
+                                                          suppress_origin=True)
+                break
+            except OSError:
+                if time.monotonic() > deadline:
+                    raise
+                time.sleep(0.2)
+        self.next_id = 0
+        self.logged = []
+
+    def tearDown(self):
+        self.socket.close()
+        self.process.kill()
+        self.process.wait()
+        shutil.rmtree(self.profile, ignore_errors=True)
+
+    def command(self, method, params):
+        self.next_id += 1
+        self.socket.send(json.dumps({"id": self.next_id, "method": method, "params": params}))
+        while True:
+            message = json.loads(self.socket.recv())
+            if message.get("method") == "log.entryAdded":
+                self.logged.append(message["params"])
+            if message.get("id") == self.next_id:
+                self.assertNotIn("error", message, message)
+                return message["result"]
+
+    def test_the_engine_starts_reads_like_the_native_reader_and_runs_its_loop(self):
+        self.command("session.new", {"capabilities": {}})
+        self.command("session.subscribe", {"events": ["log.entryAdded"]})
+        context = self.command("browsingContext.getTree", {})["contexts"][0]["context"]
+        self.command("browsingContext.navigate", {"context": context, "url": "file://" + PAGE, "wait": "complete"})
+        result = self.command("script.evaluate", {"expression": CHECK % json.dumps(FIXTURE),
+                                                  "target": {"context": context}, "awaitPromise": True})
+        self.assertEqual(result["type"], "success", result)
+        seen = json.loads(result["result"]["value"])
+
+        folder = tempfile.mkdtemp(prefix="tallowmark-firefox-read-")
+        try:
+            with open(os.path.join(folder, "Tallowmark.xml"), "w", encoding="utf-8") as file:
+                file.write(FIXTURE)
+            native = json.loads(subprocess.run([READ_SETTINGS], cwd=folder, check=True, capture_output=True,
+                                               text=True).stdout)
+        finally:
+            shutil.rmtree(folder)
+        self.assertEqual(seen["read"], native)
+        self.assertEqual(seen["held"], {"phase": "full", "alpha": 1})
+        self.assertEqual(seen["rows"], 5)
+        self.assertIn("runs on this page", seen["status"])
+        errors = [entry for entry in self.logged if entry.get("level") in ("error", "warn")]
+        self.assertEqual(errors, [], "the page logged errors")
+
+
+if __name__ == "__main__":
+    unittest.main()
