@@ -45,7 +45,9 @@ target_link_libraries(Tallowmark PRIVATE tallowmark_core ScriptHookV)
 # Size. What players download is mostly libraries: the plug-in's own code is
 # about 8 KB. The choices below keep every behaviour and every number
 # conversion (fast_float, the same in every build) as they are:
-# - tinyxml2 at -Os: it runs once at start-up, so its speed does not matter.
+# - tinyxml2 and the settings reader at -Os: they run once at start-up, so
+#   their speed does not matter. (tinyxml2 in sections of its own grows: its
+#   virtual functions keep the rest alive, and each section adds unwind data.)
 # - the quiet terminate handler (host/windows/quiet_terminate.cpp).
 # - lld instead of GNU ld: mingw's default linker script keeps every .pdata
 #   and .xdata entry, which holds on to whole std::string instantiations that
@@ -56,6 +58,8 @@ target_link_libraries(Tallowmark PRIVATE tallowmark_core ScriptHookV)
 #   none; unused sections are dropped and release builds are stripped.
 find_program(TALLOWMARK_LLD ld.lld REQUIRED)  # what cmake/lld/collect2 runs
 target_compile_options(tinyxml2 PRIVATE -Os)
+set_source_files_properties(settings/settings.cpp settings/number_forms.cpp TARGET_DIRECTORY tallowmark_core
+                            PROPERTIES COMPILE_OPTIONS -Os)
 target_compile_options(tallowmark_core PRIVATE -ffunction-sections -fdata-sections)
 target_compile_options(Tallowmark PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-ffunction-sections -fdata-sections>)
 target_link_options(Tallowmark PRIVATE

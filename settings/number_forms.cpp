@@ -38,56 +38,60 @@ std::size_t countDigits(std::string_view text, std::size_t from) {
     return i - from;
 }
 
-}  // namespace
-
-std::optional<std::int32_t> parseIntegerForm(std::string_view text) {
+// What the integer form reads of a text: its sign, its base and its digits,
+// the longest run of digits of that base after the prefix.
+struct IntegerScan {
     bool negative = false;
-    std::string_view rest = skipSpaceAndSign(text, negative);
-
     int base = 10;
-    if (rest.size() >= 3 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X') &&
-        isHexDigit(rest[2])) {
-        base = 16;
+    std::string_view digits;
+    std::size_t end = 0;  // characters of the text read, digits included
+};
+
+IntegerScan scanInteger(std::string_view text) {
+    IntegerScan scan;
+    std::string_view rest = skipSpaceAndSign(text, scan.negative);
+    if (rest.size() >= 3 && rest[0] == '0' && (rest[1] == 'x' || rest[1] == 'X') && isHexDigit(rest[2])) {
+        scan.base = 16;
         rest.remove_prefix(2);
     } else if (!rest.empty() && rest[0] == '0') {
         // A lone "0x" with no hex digit after it is the number 0 followed by
         // an 'x', as the C library reads it.
-        base = 8;
+        scan.base = 8;
     }
-
-    std::uint64_t magnitude = 0;
-    const auto [end, error] = std::from_chars(rest.data(), rest.data() + rest.size(), magnitude, base);
-    if (end == rest.data() || (error != std::errc() && error != std::errc::result_out_of_range)) {
-        return std::nullopt;
+    std::size_t length = 0;
+    while (length < rest.size() &&
+           (scan.base == 16 ? isHexDigit(rest[length])
+                            : isDigit(rest[length]) && (scan.base == 10 || rest[length] <= '7'))) {
+        ++length;
     }
-    constexpr std::uint64_t maxPositive = 2147483647u;
-    if (error == std::errc::result_out_of_range || magnitude > maxPositive + (negative ? 1 : 0)) {
-        return std::nullopt;
-    }
-    const auto value = static_cast<std::int64_t>(magnitude);
-    return static_cast<std::int32_t>(negative ? -value : value);
+    scan.digits = rest.substr(0, length);
+    scan.end = static_cast<std::size_t>(rest.data() - text.data()) + length;
+    return scan;
 }
 
-std::optional<float> parseFloatForm(std::string_view text) {
+// What the float form reads of a text: its sign and the number itself
+// (digits, an optional full stop and fraction, an exponent only when digits
+// follow the e), and whether the mantissa has a digit other than 0.
+struct FloatScan {
     bool negative = false;
-    const std::string_view rest = skipSpaceAndSign(text, negative);
+    std::string_view number;
+    std::size_t digits = 0;  // of the mantissa
+    bool nonzero = false;
+    std::size_t end = 0;
+};
 
-    // Scan the decimal form ourselves so that from_chars sees exactly the
-    // characters that belong to the number and nothing it might read more
-    // generously (hexadecimal, inf, nan).
+FloatScan scanFloat(std::string_view text) {
+    FloatScan scan;
+    const std::string_view rest = skipSpaceAndSign(text, scan.negative);
     std::size_t length = countDigits(rest, 0);
-    std::size_t digits = length;
+    scan.digits = length;
     if (length < rest.size() && rest[length] == '.') {
         const std::size_t fraction = countDigits(rest, length + 1);
-        digits += fraction;
+        scan.digits += fraction;
         length += 1 + fraction;
     }
-    if (digits == 0) {
-        return std::nullopt;
-    }
-    const std::string_view mantissa = rest.substr(0, length);
-    const bool nonzero = mantissa.find_first_of("123456789") != std::string_view::npos;
-    if (length < rest.size() && (rest[length] == 'e' || rest[length] == 'E')) {
+    scan.nonzero = rest.substr(0, length).find_first_of("123456789") != std::string_view::npos;
+    if (scan.digits > 0 && length < rest.size() && (rest[length] == 'e' || rest[length] == 'E')) {
         std::size_t exponentStart = length + 1;
         if (exponentStart < rest.size() && (rest[exponentStart] == '+' || rest[exponentStart] == '-')) {
             ++exponentStart;
@@ -97,15 +101,56 @@ std::optional<float> parseFloatForm(std::string_view text) {
             length = exponentStart + exponentDigits;
         }
     }
+    scan.number = rest.substr(0, length);
+    scan.end = static_cast<std::size_t>(rest.data() - text.data()) + length;
+    return scan;
+}
 
+}  // namespace
+
+std::optional<std::int32_t> parseIntegerForm(std::string_view text) {
+    const IntegerScan scan = scanInteger(text);
+    if (scan.digits.empty()) {
+        return std::nullopt;
+    }
+    std::uint64_t magnitude = 0;
+    const auto [end, error] =
+        std::from_chars(scan.digits.data(), scan.digits.data() + scan.digits.size(), magnitude, scan.base);
+    constexpr std::uint64_t maxPositive = 2147483647u;
+    if (error != std::errc() || magnitude > maxPositive + (scan.negative ? 1 : 0)) {
+        return std::nullopt;
+    }
+    const auto value = static_cast<std::int64_t>(magnitude);
+    return static_cast<std::int32_t>(scan.negative ? -value : value);
+}
+
+std::optional<float> parseFloatForm(std::string_view text) {
+    // The number is scanned here, so that the conversion sees exactly the
+    // characters that belong to it and nothing it might read more
+    // generously (hexadecimal, inf, nan).
+    const FloatScan scan = scanFloat(text);
+    if (scan.digits == 0) {
+        return std::nullopt;
+    }
     // fast_float rounds exactly as a correct strtod does, in every build and
     // without the C library's locale, but reports overflow as infinity and
     // underflow as zero: those are the range errors here.
     double value = 0.0;
+    const char* const last = scan.number.data() + scan.number.size();
     const auto [end, error] =
-        fast_float::from_chars(rest.data(), rest.data() + length, value, fast_float::chars_format::general);
-    if (error != std::errc() || end != rest.data() + length || std::isinf(value) || (value == 0.0 && nonzero)) {
+        fast_float::from_chars(scan.number.data(), last, value, fast_float::chars_format::general);
+    if (error != std::errc() || end != last || std::isinf(value) || (value == 0.0 && scan.nonzero)) {
         return std::nullopt;
     }
-    return static_cast<float>(negative ? -value : value);
+    return static_cast<float>(scan.negative ? -value : value);
+}
+
+std::size_t integerFormLength(std::string_view text) {
+    const IntegerScan scan = scanInteger(text);
+    return scan.digits.empty() ? 0 : scan.end;
+}
+
+std::size_t floatFormLength(std::string_view text) {
+    const FloatScan scan = scanFloat(text);
+    return scan.digits == 0 ? 0 : scan.end;
 }

@@ -17,3 +17,11 @@ std::optional<std::int32_t> parseIntegerForm(std::string_view text);
 // e. Converted at double precision, then narrowed to float. Empty when no digit
 // is found, beyond the double range, or nonzero but converting to zero.
 std::optional<float> parseFloatForm(std::string_view text);
+
+// How many characters of `text` the integer form reads (leading white space,
+// sign, prefix and digits); 0 when it finds no digit.
+std::size_t integerFormLength(std::string_view text);
+
+// How many characters of `text` the float form reads (leading white space,
+// sign, digits, fraction and exponent); 0 when it finds no digit.
+std::size_t floatFormLength(std::string_view text);

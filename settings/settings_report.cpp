@@ -39,76 +39,27 @@ void appendJsonString(std::string& out, std::string_view text) {
     out += '"';
 }
 
-bool isSpace(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
 std::string_view trimmed(std::string_view text) {
-    while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
-    while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
-    return text;
+    constexpr std::string_view space = " \t\n\v\f\r";
+    const std::size_t first = text.find_first_not_of(space);
+    if (first == std::string_view::npos) return {};
+    return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
 std::string quoted(std::string_view text) {
     return "\"" + std::string(text) + "\"";
 }
 
-// The part of `text` that holds the number, for the float form: sign, digits,
-// a full stop and fraction, and an exponent with digits.
-std::size_t floatLength(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && isSpace(text[i])) ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    while (i < text.size() && isDigit(text[i])) ++i;
-    if (i < text.size() && text[i] == '.') {
-        ++i;
-        while (i < text.size() && isDigit(text[i])) ++i;
-    }
-    if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-        std::size_t j = i + 1;
-        if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-        if (j < text.size() && isDigit(text[j])) {
-            while (j < text.size() && isDigit(text[j])) ++j;
-            i = j;
-        }
-    }
-    return i;
-}
-
-// The part of `text` that holds the number, for the integer form.
-std::size_t integerLength(std::string_view text) {
-    std::size_t i = 0;
-    while (i < text.size() && isSpace(text[i])) ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-    const auto isHex = [](char c) { return isDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); };
-    if (i + 2 < text.size() && text[i] == '0' && (text[i + 1] == 'x' || text[i + 1] == 'X') &&
-        isHex(text[i + 2])) {
-        i += 2;
-        while (i < text.size() && isHex(text[i])) ++i;
-    } else if (i < text.size() && text[i] == '0') {
-        while (i < text.size() && text[i] >= '0' && text[i] <= '7') ++i;
-    } else {
-        while (i < text.size() && isDigit(text[i])) ++i;
-    }
-    return i;
-}
-
-bool hasDigit(std::string_view text) {
-    for (const char c : text) {
-        if (isDigit(c)) return true;
-    }
-    return false;
-}
-
 void reasonsForKey(std::string_view text, std::vector<Reason>& reasons) {
     const std::optional<std::int32_t> value = parseIntegerForm(text);
-    const std::string_view number = trimmed(text.substr(0, integerLength(text)));
+    const std::size_t length = integerFormLength(text);
+    const std::string_view number = trimmed(text.substr(0, length));
     if (!value) {
-        if (!hasDigit(number)) {
+        if (length == 0) {
             reasons.push_back({"no-digits", "No number: the key is a Windows key code such as 0x72 (F3), so it "
                                             "reads as 0."});
         } else {
@@ -124,7 +75,7 @@ void reasonsForKey(std::string_view text, std::vector<Reason>& reasons) {
         reasons.push_back({"octal", "A leading 0 means octal: " + quoted(number) + " is " + std::to_string(*value) +
                                         ". Write it without the 0, or in hexadecimal after 0x."});
     }
-    const std::string_view rest = trimmed(text.substr(integerLength(text)));
+    const std::string_view rest = trimmed(text.substr(length));
     if (!rest.empty()) {
         if (!hex && digits == "0" && isDigit(rest.front())) {
             reasons.push_back({"octal", "A leading 0 means octal, and " + quoted(rest.substr(0, 1)) +
@@ -142,11 +93,11 @@ void reasonsForKey(std::string_view text, std::vector<Reason>& reasons) {
 
 void reasonsForNumber(const char* name, std::string_view text, std::vector<Reason>& reasons) {
     const std::optional<float> value = parseFloatForm(text);
-    const std::size_t length = floatLength(text);
+    const std::size_t length = floatFormLength(text);
     const std::string_view number = trimmed(text.substr(0, length));
     const std::string_view rest = trimmed(text.substr(length));
     if (!value) {
-        if (!hasDigit(number)) {
+        if (length == 0) {
             reasons.push_back({"no-digits", "No number, so it reads as 0. Write a decimal number such as 0.05."});
         } else {
             reasons.push_back({"out-of-range", quoted(number) + " is too large or too close to 0 to be held, so it "

@@ -78,6 +78,23 @@ TEST(FloatForm, NoDigitOrOutOfRangeGivesNothing) {
     }
 }
 
+TEST(NumberForms, LengthReadIsWhatTheConversionReads) {
+    struct Case {
+        const char* text;
+        std::size_t integer, floating;
+    };
+    const Case cases[] = {
+        {"114", 3, 3},   {"  0x72 px", 6, 3}, {"0x", 1, 1},    {"010", 3, 3},    {"08", 1, 2},
+        {"0,05", 1, 1},  {"-2.5e-1x", 2, 7},  {"1e", 1, 1},    {"+.5", 0, 3},    {"", 0, 0},
+        {"F3", 0, 0},    {"- 1", 0, 0},       {"99999999999999999999", 20, 20},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(integerFormLength(c.text), c.integer);
+        EXPECT_EQ(floatFormLength(c.text), c.floating);
+    }
+}
+
 TEST(NumberForms, IgnoreTheProcessLocale) {
     const char* locales[] = {"de_DE.UTF-8", "de_DE.utf8", "fr_FR.UTF-8", "ru_RU.UTF-8", "nl_NL.UTF-8"};
     const char* chosen = nullptr;

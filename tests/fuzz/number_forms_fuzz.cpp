@@ -1,7 +1,8 @@
 // Fuzzes both number forms against the C library in the C locale: the integer
 // form against strtol with base 0 (range: signed 32-bit), the float form
 // against strtod narrowed to float, on every input in the forms both define
-// (no hexadecimal, infinity or NaN spellings for floats). A mismatch aborts.
+// (no hexadecimal, infinity or NaN spellings for floats), and the length each
+// form reads against the C library's end pointer. A mismatch aborts.
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -63,8 +64,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     text = text.substr(0, text.find('\0'));
 
     if (parseIntegerForm(text) != referenceInteger(text)) mismatch("integer", text);
+    // Both forms read exactly as many characters as the C library does.
+    char* end = nullptr;
+    std::strtoll(text.c_str(), &end, 0);
+    if (integerFormLength(text) != static_cast<std::size_t>(end - text.c_str())) mismatch("integer length", text);
 
     if (!outsideSharedForms(text)) {
+        std::strtod(text.c_str(), &end);
+        if (floatFormLength(text) != static_cast<std::size_t>(end - text.c_str())) mismatch("float length", text);
         const std::optional<float> ours = parseFloatForm(text);
         const std::optional<float> reference = referenceFloat(text);
         const bool same = ours.has_value() == reference.has_value() &&
