@@ -31,10 +31,6 @@ set(page_sources
     ${PROJECT_SOURCE_DIR}/tools/setup_page/page.css
     ${PROJECT_SOURCE_DIR}/tools/setup_page/host.js
     ${PROJECT_SOURCE_DIR}/tools/setup_page/page.js)
-set(TALLOWMARK_IMAGES)
-foreach(percent 05 10 20 30 40 50 60 70 80 90 100)
-    list(APPEND TALLOWMARK_IMAGES ${PROJECT_SOURCE_DIR}/release/battery_textures/battery-${percent}.png)
-endforeach()
 set(page "${CMAKE_CURRENT_BINARY_DIR}/Tallowmark-setup.html")
 add_custom_command(OUTPUT "${page}"
     COMMAND bash "${PROJECT_SOURCE_DIR}/scripts/make-setup-page.sh" "${page}" "${engine}"

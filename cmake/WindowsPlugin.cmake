@@ -77,9 +77,7 @@ target_link_options(Tallowmark PRIVATE
 # access and change times, both of which differ from build to build.
 install(TARGETS Tallowmark LIBRARY DESTINATION .)
 set(TALLOWMARK_RELEASE_FILES INSTALL.txt THIRD-PARTY-NOTICES.txt Tallowmark-setup.html Tallowmark.asi Tallowmark.xml)
-set(TALLOWMARK_IMAGES)
-foreach(percent 05 10 20 30 40 50 60 70 80 90 100)
-    list(APPEND TALLOWMARK_IMAGES ${PROJECT_SOURCE_DIR}/release/battery_textures/battery-${percent}.png)
+foreach(percent ${TALLOWMARK_BATTERY_PERCENTS})
     list(APPEND TALLOWMARK_RELEASE_FILES battery_textures/battery-${percent}.png)
 endforeach()
 install(FILES ${TALLOWMARK_IMAGES} DESTINATION battery_textures)

@@ -72,25 +72,19 @@ void runPasses(PassKind kind, int passes) {
     substitute::loadLibraryAgain();
     loadBatteryTextures();
     substitute::setRecording(false);
-    static DWORD tick;
-    static PassKind running;
-    tick = 600000;
-    running = kind;
-    substitute::setTick(tick);
+    // Hidden and visible passes: one frame at 60 fps. Band changes: the
+    // battery interval, so that every pass samples a new charge.
+    const bool bandChange = kind == PassKind::bandChange;
+    const DWORD step = bandChange ? 10000 : 16;
+    constexpr DWORD startTick = 600000;
+    substitute::setTick(startTick);
     substitute::setKeyState(kind == PassKind::hidden ? SHORT{0} : static_cast<SHORT>(0x8000));
     substitute::setPowerStatus(1, 47);
-    substitute::onFrame([passes](int frame) {
+    substitute::onFrame([passes, bandChange, step](int frame) {
         if (frame == warmupPasses) markStart();
         if (frame == warmupPasses + passes) markStop();
-        // Hidden and visible passes: one frame at 60 fps. Band changes: the
-        // battery interval, so that every pass samples a new charge.
-        if (running == PassKind::bandChange) {
-            tick += 10000;
-            substitute::setPowerStatus(1, frame % 2 == 0 ? 47 : 83);
-        } else {
-            tick += 16;
-        }
-        substitute::setTick(tick);
+        if (bandChange) substitute::setPowerStatus(1, frame % 2 == 0 ? 47 : 83);
+        substitute::setTick(startTick + static_cast<DWORD>(frame) * step);
     });
     substitute::runFrames(warmupPasses + passes, runIndicatorLoop);
 }

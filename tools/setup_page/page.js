@@ -75,11 +75,11 @@
     }
 
     // A separate load of the plug-in for one file, to read it or describe it.
-    function loadOnce(bytes, extra) {
-        const once = TallowmarkHost.load(world(Object.assign({
+    function loadOnce(bytes) {
+        const once = TallowmarkHost.load(world({
             files: bytes ? { "Tallowmark.xml": bytes } : {},
             onDraw: () => {},
-        }, extra)));
+        }));
         once.runFrame();
         return once;
     }
