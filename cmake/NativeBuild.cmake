@@ -6,15 +6,10 @@ add_library(substitute_host STATIC
     host/substitute/working_folder.cpp)
 target_link_libraries(substitute_host PUBLIC tallowmark_core)
 
-# What the setup page explains about a settings file; the plug-in does not carry it.
-add_library(settings_report STATIC settings/settings_report.cpp)
-target_link_libraries(settings_report PUBLIC tallowmark_core)
-target_compile_options(settings_report PRIVATE ${TALLOWMARK_STRICT_WARNINGS})
-
-# The setup page, for its tests in a real browser.
-set(TALLOWMARK_TINYXML2_SOURCE_DIR "${PROJECT_SOURCE_DIR}/build/third_party/tinyxml2" CACHE PATH
-    "Folder holding tinyxml2.cpp and tinyxml2.h, for the setup page")
-include(cmake/SetupPage.cmake)
+# The setup page's own C++, for its tests, and the page itself, for its tests
+# in a real browser.
+add_subdirectory(setup_page)
+include(setup_page/page_build.cmake)
 
 include(CTest)
 if(BUILD_TESTING)

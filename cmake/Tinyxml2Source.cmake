@@ -1,8 +1,6 @@
 # tinyxml2 compiled from the source of Debian's own package, unpacked by
 # scripts/fetch-tinyxml2-source.sh: for the Windows build, and for the fuzz
 # build, where the parser must carry the fuzzer's instrumentation too.
-set(TALLOWMARK_TINYXML2_SOURCE_DIR "${PROJECT_SOURCE_DIR}/build/third_party/tinyxml2" CACHE PATH
-    "Folder holding tinyxml2.cpp and tinyxml2.h")
 if(NOT EXISTS "${TALLOWMARK_TINYXML2_SOURCE_DIR}/tinyxml2.cpp")
     message(FATAL_ERROR "tinyxml2 source not found; run scripts/fetch-tinyxml2-source.sh")
 endif()

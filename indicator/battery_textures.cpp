@@ -47,16 +47,8 @@ int createTextureFromPluginFolder(std::string relativePath) {
 
 void loadBatteryTextures() {
     BatteryTextureSet& set = batteryTextureSet;
-    set.textureId05 = createTextureFromPluginFolder("battery_textures/battery-05.png");
-    set.textureId10 = createTextureFromPluginFolder("battery_textures/battery-10.png");
-    set.textureId20 = createTextureFromPluginFolder("battery_textures/battery-20.png");
-    set.textureId30 = createTextureFromPluginFolder("battery_textures/battery-30.png");
-    set.textureId40 = createTextureFromPluginFolder("battery_textures/battery-40.png");
-    set.textureId50 = createTextureFromPluginFolder("battery_textures/battery-50.png");
-    set.textureId60 = createTextureFromPluginFolder("battery_textures/battery-60.png");
-    set.textureId70 = createTextureFromPluginFolder("battery_textures/battery-70.png");
-    set.textureId80 = createTextureFromPluginFolder("battery_textures/battery-80.png");
-    set.textureId90 = createTextureFromPluginFolder("battery_textures/battery-90.png");
-    set.textureId100 = createTextureFromPluginFolder("battery_textures/battery-100.png");
+    for (const BatteryImage& image : batteryImages) {
+        set.*image.textureId = createTextureFromPluginFolder(image.path);
+    }
     set.currentTextureId = set.textureId100;
 }

@@ -25,6 +25,27 @@ struct BatteryTextureSet {
     std::uint8_t lastDrawnPercent = 100;
 };
 
+// The eleven images, from the emptiest to the fullest: each is the image of
+// the band of charges up to its percentage, and of all above the last band.
+struct BatteryImage {
+    std::uint8_t percent;
+    int BatteryTextureSet::*textureId;
+    const char* path;  // relative to the plug-in's folder
+};
+inline constexpr BatteryImage batteryImages[] = {
+    {5, &BatteryTextureSet::textureId05, "battery_textures/battery-05.png"},
+    {10, &BatteryTextureSet::textureId10, "battery_textures/battery-10.png"},
+    {20, &BatteryTextureSet::textureId20, "battery_textures/battery-20.png"},
+    {30, &BatteryTextureSet::textureId30, "battery_textures/battery-30.png"},
+    {40, &BatteryTextureSet::textureId40, "battery_textures/battery-40.png"},
+    {50, &BatteryTextureSet::textureId50, "battery_textures/battery-50.png"},
+    {60, &BatteryTextureSet::textureId60, "battery_textures/battery-60.png"},
+    {70, &BatteryTextureSet::textureId70, "battery_textures/battery-70.png"},
+    {80, &BatteryTextureSet::textureId80, "battery_textures/battery-80.png"},
+    {90, &BatteryTextureSet::textureId90, "battery_textures/battery-90.png"},
+    {100, &BatteryTextureSet::textureId100, "battery_textures/battery-100.png"},
+};
+
 extern BatteryTextureSet batteryTextureSet;
 
 // The plug-in's folder with its trailing backslash; empty until found.
@@ -39,6 +60,6 @@ std::string pluginDirectory();
 // concatenation, and returns createTexture's id unexamined.
 int createTextureFromPluginFolder(std::string relativePath);
 
-// Creates the eleven textures from 05 to 100, stores their ids and makes the
+// Creates the eleven textures in the order of batteryImages, stores their ids and makes the
 // 100 image current. Runs once, before the first draw.
 void loadBatteryTextures();

@@ -30,20 +30,13 @@ float queryAspectRatio() {
 
 int bandTexture(std::uint8_t percent) {
     const BatteryTextureSet& set = batteryTextureSet;
+    if (percent == 0) return set.currentTextureId;  // 0 has no image of its own
     // Each band shows the image named after its upper bound; 101 to 255
     // (255 is "no reading") fall in the top band.
-    if (percent > 90) return set.textureId100;
-    if (percent > 80) return set.textureId90;
-    if (percent > 70) return set.textureId80;
-    if (percent > 60) return set.textureId70;
-    if (percent > 50) return set.textureId60;
-    if (percent > 40) return set.textureId50;
-    if (percent > 30) return set.textureId40;
-    if (percent > 20) return set.textureId30;
-    if (percent > 10) return set.textureId20;
-    if (percent > 5) return set.textureId10;
-    if (percent > 0) return set.textureId05;
-    return set.currentTextureId;  // 0 has no image of its own
+    for (const BatteryImage& image : batteryImages) {
+        if (percent <= image.percent) return set.*image.textureId;
+    }
+    return set.textureId100;
 }
 
 }  // namespace

@@ -38,14 +38,7 @@ std::size_t countDigits(std::string_view text, std::size_t from) {
     return i - from;
 }
 
-// What the integer form reads of a text: its sign, its base and its digits,
-// the longest run of digits of that base after the prefix.
-struct IntegerScan {
-    bool negative = false;
-    int base = 10;
-    std::string_view digits;
-    std::size_t end = 0;  // characters of the text read, digits included
-};
+}  // namespace
 
 IntegerScan scanInteger(std::string_view text) {
     IntegerScan scan;
@@ -65,20 +58,9 @@ IntegerScan scanInteger(std::string_view text) {
         ++length;
     }
     scan.digits = rest.substr(0, length);
-    scan.end = static_cast<std::size_t>(rest.data() - text.data()) + length;
+    scan.end = length == 0 ? 0 : static_cast<std::size_t>(rest.data() - text.data()) + length;
     return scan;
 }
-
-// What the float form reads of a text: its sign and the number itself
-// (digits, an optional full stop and fraction, an exponent only when digits
-// follow the e), and whether the mantissa has a digit other than 0.
-struct FloatScan {
-    bool negative = false;
-    std::string_view number;
-    std::size_t digits = 0;  // of the mantissa
-    bool nonzero = false;
-    std::size_t end = 0;
-};
 
 FloatScan scanFloat(std::string_view text) {
     FloatScan scan;
@@ -102,11 +84,9 @@ FloatScan scanFloat(std::string_view text) {
         }
     }
     scan.number = rest.substr(0, length);
-    scan.end = static_cast<std::size_t>(rest.data() - text.data()) + length;
+    scan.end = scan.digits == 0 ? 0 : static_cast<std::size_t>(rest.data() - text.data()) + length;
     return scan;
 }
-
-}  // namespace
 
 std::optional<std::int32_t> parseIntegerForm(std::string_view text) {
     const IntegerScan scan = scanInteger(text);
@@ -143,14 +123,4 @@ std::optional<float> parseFloatForm(std::string_view text) {
         return std::nullopt;
     }
     return static_cast<float>(scan.negative ? -value : value);
-}
-
-std::size_t integerFormLength(std::string_view text) {
-    const IntegerScan scan = scanInteger(text);
-    return scan.digits.empty() ? 0 : scan.end;
-}
-
-std::size_t floatFormLength(std::string_view text) {
-    const FloatScan scan = scanFloat(text);
-    return scan.digits == 0 ? 0 : scan.end;
 }

@@ -2,6 +2,7 @@
 // locale (a decimal comma in the player's regional settings changes nothing).
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -18,10 +19,25 @@ std::optional<std::int32_t> parseIntegerForm(std::string_view text);
 // is found, beyond the double range, or nonzero but converting to zero.
 std::optional<float> parseFloatForm(std::string_view text);
 
-// How many characters of `text` the integer form reads (leading white space,
-// sign, prefix and digits); 0 when it finds no digit.
-std::size_t integerFormLength(std::string_view text);
+// What the integer form reads of a text: its sign, its base (16 after 0x, 8
+// after a leading 0, else 10) and its digits, the longest run of digits of
+// that base after the prefix.
+struct IntegerScan {
+    bool negative = false;
+    int base = 10;
+    std::string_view digits;
+    std::size_t end = 0;  // characters read: white space, sign, prefix, digits; 0 without a digit
+};
+IntegerScan scanInteger(std::string_view text);
 
-// How many characters of `text` the float form reads (leading white space,
-// sign, digits, fraction and exponent); 0 when it finds no digit.
-std::size_t floatFormLength(std::string_view text);
+// What the float form reads of a text: its sign and the number itself
+// (digits, an optional full stop and fraction, an exponent only when digits
+// follow the e), and whether the mantissa has a digit other than 0.
+struct FloatScan {
+    bool negative = false;
+    std::string_view number;
+    std::size_t digits = 0;  // of the mantissa
+    bool nonzero = false;
+    std::size_t end = 0;  // characters read, white space and sign included; 0 without a digit
+};
+FloatScan scanFloat(std::string_view text);

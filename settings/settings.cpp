@@ -8,18 +8,24 @@
 
 constinit IndicatorSettings indicatorSettings;
 
+const tinyxml2::XMLElement* settingsBlock(const tinyxml2::XMLDocument& document) {
+    return document.FirstChildElement("SETTINGS");
+}
+
+const tinyxml2::XMLElement* settingElement(const tinyxml2::XMLElement* parent, const char* name) {
+    return parent != nullptr ? parent->FirstChildElement(name) : nullptr;
+}
+
+const tinyxml2::XMLText* settingText(const tinyxml2::XMLElement* element) {
+    const tinyxml2::XMLNode* first = element != nullptr ? element->FirstChild() : nullptr;
+    return first != nullptr ? first->ToText() : nullptr;
+}
+
 namespace {
 
-// The text of the first child element `name` of `parent`, copied; empty when
-// there is no such element or it has no text. The text is the element's first
-// child when that is character data (plain or CDATA): a value behind a comment
-// or a child element is not read. (tinyxml2's GetText would skip comments.)
+// The text of setting `name` under `parent`, copied; empty when there is none.
 std::string childText(const tinyxml2::XMLElement* parent, const char* name) {
-    if (parent == nullptr) return {};
-    const tinyxml2::XMLElement* element = parent->FirstChildElement(name);
-    if (element == nullptr) return {};
-    const tinyxml2::XMLNode* first = element->FirstChild();
-    const tinyxml2::XMLText* text = first != nullptr ? first->ToText() : nullptr;
+    const tinyxml2::XMLText* text = settingText(settingElement(parent, name));
     const char* value = text != nullptr ? text->Value() : nullptr;
     return value != nullptr ? std::string(value) : std::string();
 }
@@ -27,13 +33,13 @@ std::string childText(const tinyxml2::XMLElement* parent, const char* name) {
 }  // namespace
 
 void storeSettings(const tinyxml2::XMLDocument& document) {
-    const tinyxml2::XMLElement* settings = document.FirstChildElement("SETTINGS");
+    const tinyxml2::XMLElement* settings = settingsBlock(document);
     IndicatorSettings& s = indicatorSettings;
-    s.showIndicatorKey = parseIntegerForm(childText(settings, "SHOW_INDICATOR_KEY")).value_or(0);
-    s.sizeX = parseFloatForm(childText(settings, "SIZE_X")).value_or(0.0f);
-    s.sizeY = parseFloatForm(childText(settings, "SIZE_Y")).value_or(0.0f);
-    s.posX = parseFloatForm(childText(settings, "POS_X")).value_or(0.0f);
-    s.posY = parseFloatForm(childText(settings, "POS_Y")).value_or(0.0f);
+    s.showIndicatorKey = parseIntegerForm(childText(settings, settingNames[0])).value_or(0);
+    s.sizeX = parseFloatForm(childText(settings, settingNames[1])).value_or(0.0f);
+    s.sizeY = parseFloatForm(childText(settings, settingNames[2])).value_or(0.0f);
+    s.posX = parseFloatForm(childText(settings, settingNames[3])).value_or(0.0f);
+    s.posY = parseFloatForm(childText(settings, settingNames[4])).value_or(0.0f);
 }
 
 void loadSettings() {

@@ -13,10 +13,30 @@ struct IndicatorSettings {
 
 namespace tinyxml2 {
 class XMLDocument;
-}
+class XMLElement;
+class XMLText;
+}  // namespace tinyxml2
+
+// The elements inside <SETTINGS> that hold the five values, in the order the
+// reader stores them: the key, then SIZE_X, SIZE_Y, POS_X, POS_Y.
+inline constexpr const char* settingNames[] = {"SHOW_INDICATOR_KEY", "SIZE_X", "SIZE_Y", "POS_X", "POS_Y"};
 
 // Zero until loadSettings stores the file's values; never range-checked.
 extern IndicatorSettings indicatorSettings;
+
+// The element the reader takes the values from: the document's first
+// <SETTINGS> element at the top level; null when there is none.
+const tinyxml2::XMLElement* settingsBlock(const tinyxml2::XMLDocument& document);
+
+// The element the reader takes a value from: the first child element `name`
+// of `parent`; null when there is none or `parent` is null.
+const tinyxml2::XMLElement* settingElement(const tinyxml2::XMLElement* parent, const char* name);
+
+// The text the reader converts: the element's first child when that is
+// character data (plain or CDATA); null otherwise, so that a value behind a
+// comment or a child element is not read. (tinyxml2's GetText would skip
+// comments.) Null for a null element.
+const tinyxml2::XMLText* settingText(const tinyxml2::XMLElement* element);
 
 // Stores the five values found in a parsed settings document, in file order,
 // each right after its own conversion; a value that cannot be had stores 0.

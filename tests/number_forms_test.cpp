@@ -90,8 +90,8 @@ TEST(NumberForms, LengthReadIsWhatTheConversionReads) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
-        EXPECT_EQ(integerFormLength(c.text), c.integer);
-        EXPECT_EQ(floatFormLength(c.text), c.floating);
+        EXPECT_EQ(scanInteger(c.text).end, c.integer);
+        EXPECT_EQ(scanFloat(c.text).end, c.floating);
     }
 }
 

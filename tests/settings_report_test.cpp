@@ -7,10 +7,16 @@
 #include <cmath>
 #include <limits>
 
+#include <set>
+#include <sstream>
+
 #include "host/substitute/working_folder.h"
-#include "settings/settings.h"
 #include "settings/number_forms.h"
-#include "settings/settings_report.h"
+#include "settings/settings.h"
+#include "setup_page/engine/keys.h"
+#include "setup_page/engine/report_json.h"
+#include "setup_page/engine/settings_file.h"
+#include "setup_page/engine/settings_report.h"
 #include "tests/plugin_fixture.h"
 
 using ::testing::HasSubstr;
@@ -19,11 +25,10 @@ namespace {
 
 class SettingsReportTest : public PluginTest {
 protected:
-    // The report for a file, as text: each field's reason codes follow its name.
-    static std::string reportFor(const std::string& content) {
+    static SettingsReport reportFor(const std::string& content) {
         const substitute::WorkingFolder folder("report");
         folder.write(content);
-        return settingsReport();
+        return reportOnSettingsFile();
     }
 };
 
@@ -32,16 +37,14 @@ std::string settingsWith(const std::string& children) {
 }
 
 // The reason codes that the report gives `name`, in order, joined by spaces.
-std::string codesOf(const std::string& report, const std::string& name) {
-    const auto start = report.find("{\"name\":\"" + name + "\"");
-    if (start == std::string::npos) return "(no field)";
-    const auto end = report.find("]}", start);
-    std::string codes;
-    for (auto at = report.find("\"code\":\"", start); at < end; at = report.find("\"code\":\"", at + 1)) {
-        const auto from = at + 8;
-        codes += (codes.empty() ? "" : " ") + report.substr(from, report.find('"', from) - from);
+std::string codesOf(const SettingsReport& report, const std::string& name) {
+    for (const SettingReport& setting : report.settings) {
+        if (setting.name != name) continue;
+        std::string codes;
+        for (const Reason& reason : setting.reasons) codes += (codes.empty() ? "" : " ") + std::string(reason.code);
+        return codes;
     }
-    return codes;
+    return "(no field)";
 }
 
 TEST_F(SettingsReportTest, EachWayAValueFailsGetsItsReason) {
@@ -67,12 +70,19 @@ TEST_F(SettingsReportTest, EachWayAValueFailsGetsItsReason) {
         {"text after", settingsWith("<POS_X>0.5px</POS_X>"), "POS_X", "ignored-text"},
         {"too large", settingsWith("<SIZE_Y>1e999</SIZE_Y>"), "SIZE_Y", "out-of-range"},
         {"too small", settingsWith("<SIZE_Y>1e-999</SIZE_Y>"), "SIZE_Y", "out-of-range"},
+        // The only nonzero mantissa digit is the last one a digit scan could miss.
+        {"too small, digit 9", settingsWith("<SIZE_Y>9e-999</SIZE_Y>"), "SIZE_Y", "out-of-range"},
         {"zero size", settingsWith("<SIZE_Y>0</SIZE_Y>"), "SIZE_Y", "no-size"},
         {"off screen", settingsWith("<POS_Y>1.5</POS_Y>"), "POS_Y", "off-screen"},
         {"key fine", settingsWith("<SHOW_INDICATOR_KEY>0x72</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY", ""},
         {"key octal", settingsWith("<SHOW_INDICATOR_KEY>0162</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY", "octal"},
         {"key 010", settingsWith("<SHOW_INDICATOR_KEY>010</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY",
          "octal"},  // 8, Backspace: a key, but not ten
+        {"key 07", settingsWith("<SHOW_INDICATOR_KEY>07</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY",
+         "octal no-such-key"},  // the shortest octal with a leading 0
+        {"key 0", settingsWith("<SHOW_INDICATOR_KEY>0</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY", "no-such-key"},
+        {"key 0x with no digit", settingsWith("<SHOW_INDICATOR_KEY>0x</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY",
+         "ignored-text no-such-key"},
         {"key 08", settingsWith("<SHOW_INDICATOR_KEY>08</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY",
          "octal no-such-key"},
         {"key no digits", settingsWith("<SHOW_INDICATOR_KEY>F3</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY",
@@ -91,14 +101,20 @@ TEST_F(SettingsReportTest, EachWayAValueFailsGetsItsReason) {
 TEST_F(SettingsReportTest, TheFileItselfMissingOrDamaged) {
     {
         const substitute::WorkingFolder folder("report-none");
-        EXPECT_THAT(std::string(settingsReport()), HasSubstr("\"status\":\"missing\""));
+        EXPECT_STREQ(reportOnSettingsFile().status, "missing");
     }
-    const std::string damaged = reportFor(settingsWith("<SIZE_X>0.05</SIZE_X>") + "<broken");
-    EXPECT_THAT(damaged, HasSubstr("\"status\":\"damaged\""));
+    const SettingsReport damaged = reportFor(settingsWith("<SIZE_X>0.05</SIZE_X>") + "<broken");
+    EXPECT_STREQ(damaged.status, "damaged");
     // What came before the fault is still described as read.
     EXPECT_EQ(codesOf(damaged, "SIZE_X"), "");
-    // Text is escaped, so the report stays JSON.
-    EXPECT_THAT(reportFor(settingsWith("<POS_X>\"a\\b\n</POS_X>")), HasSubstr(R"("text":"\"a\\b\n")"));
+    EXPECT_STREQ(reportFor(settingsWith("<SIZE_X>0.05</SIZE_X>")).status, "ok");
+}
+
+TEST_F(SettingsReportTest, JsonEscapesWhatTheFileHolds) {
+    const std::string json = reportJson(reportFor(settingsWith("<POS_X>\"a\\b\n\x01</POS_X>")));
+    EXPECT_THAT(json, HasSubstr(R"({"name":"POS_X","found":true,"text":"\"a\\b\n\u0001","reasons":[)"));
+    EXPECT_THAT(json, HasSubstr(R"({"file":{"status":"ok","message":""},"settings":[{"name":"SHOW_INDICATOR_KEY",)"));
+    EXPECT_THAT(json, HasSubstr(R"("found":false,"text":"","reasons":[{"code":"no-element","message":"No <)"));
 }
 
 TEST_F(SettingsReportTest, KeyNames) {
@@ -111,6 +127,17 @@ TEST_F(SettingsReportTest, KeyNames) {
                          Case{0xFF, ""}, Case{-1, ""}, Case{0x88, ""}}) {
         EXPECT_STREQ(keyName(c.key), c.name) << c.key;
     }
+}
+
+TEST(KeyTable, EachBrowserKeyStandsForOneCodeAndEachCodeHasOneName) {
+    std::set<std::string> browserCodes;
+    std::set<std::string> names;
+    for (const Key& key : keys) {
+        EXPECT_TRUE(names.insert(key.name).second) << key.name;
+        std::istringstream words(key.browserCodes);
+        for (std::string word; words >> word;) EXPECT_TRUE(browserCodes.insert(word).second) << word;
+    }
+    EXPECT_TRUE(browserCodes.contains("F24") && browserCodes.contains("KeyZ") && browserCodes.contains("Numpad9"));
 }
 
 TEST_F(SettingsReportTest, ShortestTextReadsBackAsTheSameFloat) {
@@ -136,7 +163,7 @@ TEST_F(SettingsReportTest, AWrittenFileReadsBackToTheSameFiveValues) {
                          Case{-5, -0.25f, 2.5f, -1.0f, 7.0f}}) {
         SCOPED_TRACE(c.key);
         const substitute::WorkingFolder folder("report-write");
-        folder.write(settingsFileText(c.key, c.sizeX, c.sizeY, c.posX, c.posY));
+        folder.write(settingsFileText({c.key, c.sizeX, c.sizeY, c.posX, c.posY}));
         indicatorSettings = IndicatorSettings{};
         loadSettings();
         EXPECT_EQ(indicatorSettings.showIndicatorKey, c.key);
@@ -145,7 +172,7 @@ TEST_F(SettingsReportTest, AWrittenFileReadsBackToTheSameFiveValues) {
         EXPECT_EQ(std::bit_cast<std::uint32_t>(indicatorSettings.posX), std::bit_cast<std::uint32_t>(c.posX));
         EXPECT_EQ(std::bit_cast<std::uint32_t>(indicatorSettings.posY), std::bit_cast<std::uint32_t>(c.posY));
     }
-    EXPECT_THAT(std::string(settingsFileText(0x72, 0.05f, 0.09f, 0.95f, 0.08f)),
+    EXPECT_THAT(settingsFileText({0x72, 0.05f, 0.09f, 0.95f, 0.08f}),
                 HasSubstr("<SHOW_INDICATOR_KEY>0x72</SHOW_INDICATOR_KEY>  <!-- F3 -->"));
 }
 

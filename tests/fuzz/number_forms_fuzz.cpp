@@ -67,11 +67,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Both forms read exactly as many characters as the C library does.
     char* end = nullptr;
     std::strtoll(text.c_str(), &end, 0);
-    if (integerFormLength(text) != static_cast<std::size_t>(end - text.c_str())) mismatch("integer length", text);
+    if (scanInteger(text).end != static_cast<std::size_t>(end - text.c_str())) mismatch("integer length", text);
 
     if (!outsideSharedForms(text)) {
         std::strtod(text.c_str(), &end);
-        if (floatFormLength(text) != static_cast<std::size_t>(end - text.c_str())) mismatch("float length", text);
+        if (scanFloat(text).end != static_cast<std::size_t>(end - text.c_str())) mismatch("float length", text);
         const std::optional<float> ours = parseFloatForm(text);
         const std::optional<float> reference = referenceFloat(text);
         const bool same = ours.has_value() == reference.has_value() &&

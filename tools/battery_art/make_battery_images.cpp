@@ -10,7 +10,9 @@
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <string_view>
 
+#include "indicator/battery_textures.h"
 #include "tools/png/png_image.h"
 
 namespace {
@@ -115,11 +117,12 @@ int main(int argc, char** argv) {
         return 2;
     }
     const std::string folder = argv[1];
-    for (int percent : {5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100}) {
-        char name[32];
-        std::snprintf(name, sizeof name, "/battery-%02d.png", percent);
-        if (!writePng(folder + name, drawBattery(percent))) {
-            std::fprintf(stderr, "make_battery_images: cannot write %s%s\n", folder.c_str(), name);
+    for (const BatteryImage& image : batteryImages) {
+        // The plug-in's path names the file inside battery_textures/.
+        const std::string_view path = image.path;
+        const std::string file = folder + "/" + std::string(path.substr(path.rfind('/') + 1));
+        if (!writePng(file, drawBattery(image.percent))) {
+            std::fprintf(stderr, "make_battery_images: cannot write %s\n", file.c_str());
             return 1;
         }
     }

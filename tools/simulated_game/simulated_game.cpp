@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "host/game_screen.h"
 #include "host/substitute/substitute_host.h"
 #include "host/substitute/working_folder.h"
 #include "plugin/library_entry.h"
@@ -71,22 +72,20 @@ void sampleTexture(const RgbaImage& image, float u, float v, float out[4]) {
     add(x1, y1, fx * fy);
 }
 
-// Draws one request as the game would: width sizeX of the screen width, height
-// sizeY times the aspect ratio of the screen height, centred on posX, posY, and
-// its alpha clamped to 0..1. Rotation is always 0 here and not simulated.
+// Draws one request as the game would (host/game_screen.h), the texture
+// sampled bilinearly and tinted. Rotation is always 0 here and not simulated.
 void composite(RgbaImage& screen, const DrawRequest& request) {
     const substitute::DrawCall& r = request.call;
     if (r.id < 1 || static_cast<std::size_t>(r.id) > game.textures.size()) return;
     const RgbaImage& texture = game.textures[static_cast<std::size_t>(r.id - 1)];
     if (texture.width == 0) return;
-    const float boxWidth = r.sizeX * static_cast<float>(screen.width);
-    const float boxHeight = r.sizeY * r.aspectRatio * static_cast<float>(screen.height);
+    const ScreenBox box = screenBoxOf({r.sizeX, r.sizeY, r.centreX, r.centreY, r.posX, r.posY, r.aspectRatio},
+                                      screen.width, screen.height);
+    const float left = box.left, top = box.top, boxWidth = box.width, boxHeight = box.height;
     if (!(boxWidth > 0) || !(boxHeight > 0)) return;
-    const float left = r.posX * static_cast<float>(screen.width) - r.centreX * boxWidth;
-    const float top = r.posY * static_cast<float>(screen.height) - r.centreY * boxHeight;
     SimulatedGameResult& result = *game.result;
     result.boxLeft = left, result.boxTop = top, result.boxWidth = boxWidth, result.boxHeight = boxHeight;
-    const float alpha = std::clamp(r.alpha, 0.0f, 1.0f);
+    const float alpha = shownOpacity(r.alpha);
     const int x0 = std::max(0, static_cast<int>(std::floor(left)));
     const int x1 = std::min(screen.width, static_cast<int>(std::ceil(left + boxWidth)));
     const int y0 = std::max(0, static_cast<int>(std::floor(top)));
@@ -114,10 +113,10 @@ RgbaImage renderScreen() {
     RgbaImage screen = game.background;
     std::vector<const DrawRequest*> alive;
     for (const DrawRequest& r : game.requests) {
-        if (game.tick - r.drawnAt < static_cast<DWORD>(std::max(r.call.timeMs, 0))) alive.push_back(&r);
+        if (requestShows(r.drawnAt, game.tick, r.call.timeMs)) alive.push_back(&r);
     }
     std::stable_sort(alive.begin(), alive.end(), [](auto* a, auto* b) {
-        return a->call.level != b->call.level ? a->call.level < b->call.level : a->order < b->order;
+        return drawnBefore(a->call.level, a->order, b->call.level, b->order);
     });
     for (const DrawRequest* r : alive) composite(screen, *r);
     return screen;
@@ -181,7 +180,7 @@ FrameRecord takeDrawRequests() {
     for (; game.drawsSeen < draws.size(); ++game.drawsSeen) {
         const DrawRequest request{draws[game.drawsSeen], game.tick, game.drawOrder++};
         auto same = std::find_if(game.requests.begin(), game.requests.end(), [&](const DrawRequest& r) {
-            return r.call.id == request.call.id && r.call.instance == request.call.instance;
+            return takesThePlaceOf(request.call.id, request.call.instance, r.call.id, r.call.instance);
         });
         if (same != game.requests.end()) {
             *same = request;

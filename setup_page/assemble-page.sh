@@ -1,20 +1,27 @@
 #!/usr/bin/env bash
 # Assembles Tallowmark-setup.html: the page's HTML with its style sheet and
-# scripts inlined, the engine (WebAssembly), the eleven battery images and
-# the sample settings embedded as base64, so that the one file works offline.
-#   make-setup-page.sh OUTPUT ENGINE_WASM PAGE_FOLDER IMAGES_FOLDER SAMPLE_XML VERSION
+# scripts inlined, the engine (WebAssembly), the battery images and the
+# sample settings embedded as base64, so that the one file works offline.
+#   assemble-page.sh OUTPUT PAGE_HTML ENGINE_WASM SAMPLE_XML VERSION IMAGE...
+# Files named by @@include@@ markers are read beside PAGE_HTML.
 set -euo pipefail
-output=${1:?usage: make-setup-page.sh OUTPUT ENGINE_WASM PAGE_FOLDER IMAGES_FOLDER SAMPLE_XML VERSION}
-engine=${2:?}
-page=${3:?}
-images=${4:?}
-sample=${5:?}
-version=${6:?}
+usage="usage: assemble-page.sh OUTPUT PAGE_HTML ENGINE_WASM SAMPLE_XML VERSION IMAGE..."
+output=${1:?$usage}
+html=${2:?$usage}
+engine=${3:?$usage}
+sample=${4:?$usage}
+version=${5:?$usage}
+shift 5
+[ $# -gt 0 ] || { echo "$usage" >&2; exit 2; }
+folder=$(dirname "$html")
 
+# The images by the percentage in their names: battery-05.png is "05".
 images_json="{"
 separator=""
-for percent in 05 10 20 30 40 50 60 70 80 90 100; do
-    images_json+="$separator\"$percent\": \"data:image/png;base64,$(base64 -w0 "$images/battery-$percent.png")\""
+for image in "$@"; do
+    percent=$(basename "$image" .png)
+    percent=${percent#battery-}
+    images_json+="$separator\"$percent\": \"data:image/png;base64,$(base64 -w0 "$image")\""
     separator=", "
 done
 images_json+="}"
@@ -26,7 +33,7 @@ while IFS= read -r line || [ -n "$line" ]; do
         *@@include\ *@@*)
             name=${line#*@@include }
             name=${name%%@@*}
-            cat "$page/$name"
+            cat "$folder/$name"
             ;;
         *@@engine@@*) printf '%s%s%s\n' "${line%%@@engine@@*}" "$(base64 -w0 "$engine")" "${line#*@@engine@@}" ;;
         *@@images@@*) printf '%s%s%s\n' "${line%%@@images@@*}" "$images_json" "${line#*@@images@@}" ;;
@@ -34,6 +41,6 @@ while IFS= read -r line || [ -n "$line" ]; do
         *@@version@@*) printf '%s%s%s\n' "${line%%@@version@@*}" "$version" "${line#*@@version@@}" ;;
         *) printf '%s\n' "$line" ;;
     esac
-done <"$page/page.html" >"$output.tmp"
+done <"$html" >"$output.tmp"
 mv "$output.tmp" "$output"
 echo "setup page: $(stat -c %s "$output") bytes"

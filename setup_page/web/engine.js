@@ -3,9 +3,9 @@
 // module's imports, a file system of one file ("Tallowmark.xml") for the C
 // library, and a driver that runs the never-ending loop one frame at a time:
 // scriptWait unwinds the loop to the page (Asyncify) and the next animation
-// frame rewinds it. Each load is a fresh instance, as a fresh library load.
-"use strict";
-
+// frame rewinds it. Each load is a fresh instance, as a fresh library load;
+// between frames the same instance answers the page's questions (the report,
+// the file writer, the key table, the game's screen rules).
 const TallowmarkHost = (() => {
     const GET_ASPECT_RATIO = 0xF1307EF624A80D87n;
     const ASYNCIFY_DATA_SIZE = 16384;
@@ -18,8 +18,12 @@ const TallowmarkHost = (() => {
         compiled = await WebAssembly.compile(bytes);
     }
 
+    // The settings record's fields as the page names them, in the order of
+    // the engine's settingName(i): the key, then four floats.
+    const SETTING_FIELDS = ["showIndicatorKey", "sizeX", "sizeY", "posX", "posY"];
+
     // Loads the plug-in once. `world` answers what the host and Windows would:
-    //   files: {name: Uint8Array}, the working directory's files
+    //   file(name): the working directory's file of that name (a Uint8Array), or null
     //   tick(): milliseconds since the system started
     //   keyDown(code): whether a virtual key is held
     //   power(): {ok, percent}
@@ -33,6 +37,7 @@ const TallowmarkHost = (() => {
         let started = false;
         let nativeHash = 0n;
         let stopped = null;
+        let probed = undefined;  // while probing: the request taken aside
         const textures = [];
         const openFiles = new Map();
         let nextFd = 4;
@@ -89,11 +94,13 @@ const TallowmarkHost = (() => {
             },
             drawTexture: (id, instanceIndex, level, timeMs, sizeX, sizeY, centreX, centreY, posX, posY, rotation,
                           aspectRatio, red, green, blue, alpha) => {
-                world.onDraw({
+                const request = {
                     id, path: textures[id - 1] || "", instance: instanceIndex, level, timeMs, sizeX, sizeY,
                     centreX, centreY, posX, posY, rotation, aspectRatio, red, green, blue, alpha,
                     tick: world.tick() >>> 0,
-                });
+                };
+                if (probed !== undefined) probed = request;
+                else world.onDraw(request);
             },
             nativeInit: (hash) => { nativeHash = BigInt.asUintN(64, hash); },
             nativePush64: () => {},
@@ -116,11 +123,10 @@ const TallowmarkHost = (() => {
             },
             path_open: (dirFd, lookupFlags, path, pathLength, openFlags, rightsBase, rightsInheriting, fdFlags, out) => {
                 const name = decoder.decode(bytes().subarray(path, path + pathLength));
-                if (dirFd !== 3 || openFlags !== 0 || !Object.prototype.hasOwnProperty.call(world.files, name)) {
-                    return WASI.noent;
-                }
+                const data = dirFd === 3 && openFlags === 0 ? world.file(name) : null;
+                if (!data) return WASI.noent;
                 const fd = nextFd++;
-                openFiles.set(fd, { data: world.files[name], position: 0 });
+                openFiles.set(fd, { data, position: 0 });
                 memory().setUint32(out, fd, true);
                 return WASI.success;
             },
@@ -196,21 +202,63 @@ const TallowmarkHost = (() => {
                 }
             },
             stopped: () => stopped,
+            // The five values the plug-in stores, read through the offsets
+            // the engine gives.
             settings() {
-                const address = instance.exports.indicatorSettings.value;
+                const base = instance.exports.settingsAddress();
                 const view = memory();
-                return {
-                    showIndicatorKey: view.getInt32(address, true),
-                    sizeX: view.getFloat32(address + 4, true),
-                    sizeY: view.getFloat32(address + 8, true),
-                    posX: view.getFloat32(address + 12, true),
-                    posY: view.getFloat32(address + 16, true),
-                };
+                const values = {};
+                SETTING_FIELDS.forEach((field, i) => {
+                    const address = base + instance.exports.settingOffset(i);
+                    values[field] = i === 0 ? view.getInt32(address, true) : view.getFloat32(address, true);
+                });
+                return values;
+            },
+            settingNames: () => SETTING_FIELDS.map((field, i) => [cString(instance.exports.settingName(i)), field]),
+            // The plug-in's reader once more, on the file the world now holds.
+            readAgain: () => instance.exports.readSettingsAgain(),
+            // The draw request the loop would make now with the key held, taken
+            // aside instead of drawn.
+            probe() {
+                probed = null;
+                try {
+                    instance.exports.probeDraw();
+                    return probed;
+                } finally {
+                    probed = undefined;
+                }
             },
             report: () => JSON.parse(cString(instance.exports.settingsReport())),
             keyName: (code) => cString(instance.exports.keyName(code)),
+            keys() {
+                const keys = [];
+                for (let i = 0; i < instance.exports.keyCount(); i++) {
+                    const codes = cString(instance.exports.keyBrowserCodes(i));
+                    keys.push({
+                        code: instance.exports.keyCode(i), name: cString(instance.exports.keyName(instance.exports.keyCode(i))),
+                        browserCodes: codes ? codes.split(" ") : [],
+                    });
+                }
+                return keys;
+            },
             fileText: (s) => cString(instance.exports.settingsFileText(s.showIndicatorKey, s.sizeX, s.sizeY, s.posX,
                                                                        s.posY)),
+            floatText: (value) => cString(instance.exports.floatText(value)),
+            // The game's screen rules: where a request's image lies on a
+            // width x height screen, whether it still shows, which of two
+            // goes first, and how opaque it is drawn.
+            screenBox(r, width, height, aspectRatio = r.aspectRatio) {
+                const address = instance.exports.screenBox(r.sizeX, r.sizeY, r.centreX, r.centreY, r.posX, r.posY,
+                                                           aspectRatio, width, height);
+                const view = memory();
+                const [left, top, w, h] = [0, 4, 8, 12].map((offset) => view.getFloat32(address + offset, true));
+                return { left, top, width: w, height: h };
+            },
+            requestShows: (r, now) => instance.exports.requestShows(r.tick, now >>> 0, r.timeMs) === 1,
+            takesThePlaceOf: (next, old) =>
+                instance.exports.takesThePlaceOf(next.id, next.instance, old.id, old.instance) === 1,
+            drawnBefore: (a, b) => instance.exports.drawnBefore(a.level, a.order, b.level, b.order) === 1,
+            shownOpacity: (alpha) => instance.exports.shownOpacity(alpha),
             unload() {
                 instance.exports.DllMain(0x10000, 0, 0);
                 script = null;

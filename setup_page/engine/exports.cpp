@@ -1,0 +1,107 @@
+// What the page's JavaScript calls in the engine, besides the plug-in's own
+// entry (DllMain): the report, the key table, the settings file writer, the
+// reader run again on a changed file, a probe of the draw request, and the
+// game's screen rules. Texts stay valid until the next call that returns one.
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <utility>
+
+#include "host/game_screen.h"
+#include "indicator/draw_indicator.h"
+#include "settings/settings.h"
+#include "setup_page/engine/keys.h"
+#include "setup_page/engine/report_json.h"
+#include "setup_page/engine/settings_file.h"
+
+#define PAGE_EXPORT(name) extern "C" __attribute__((export_name(#name)))
+
+namespace {
+
+std::string text;
+
+const char* returned(std::string value) {
+    text = std::move(value);
+    return text.c_str();
+}
+
+// Where each of the five values lies in the settings record, in the order of
+// settingNames; the page reads the record through these.
+constexpr std::size_t settingOffsets[] = {
+    offsetof(IndicatorSettings, showIndicatorKey), offsetof(IndicatorSettings, sizeX),
+    offsetof(IndicatorSettings, sizeY), offsetof(IndicatorSettings, posX), offsetof(IndicatorSettings, posY)};
+static_assert(std::size(settingOffsets) == std::size(settingNames));
+
+float box[4];
+
+}  // namespace
+
+PAGE_EXPORT(settingsReport) const char* settingsReport() {
+    return returned(reportJson(reportOnSettingsFile()));
+}
+
+PAGE_EXPORT(settingCount) int settingCount() {
+    return static_cast<int>(std::size(settingNames));
+}
+PAGE_EXPORT(settingName) const char* settingName(int index) {
+    return settingNames[index];
+}
+PAGE_EXPORT(settingOffset) int settingOffset(int index) {
+    return static_cast<int>(settingOffsets[index]);
+}
+PAGE_EXPORT(settingsAddress) const IndicatorSettings* settingsAddress() {
+    return &indicatorSettings;
+}
+
+// The reader once more, on whatever the page's file system now holds: as a
+// fresh load reads the file, without a fresh load.
+PAGE_EXPORT(readSettingsAgain) void readSettingsAgain() {
+    loadSettings();
+}
+
+// One draw request for the present settings and charge, as the loop makes it
+// while the key is held; the page takes it aside instead of drawing it.
+PAGE_EXPORT(probeDraw) void probeDraw() {
+    drawIndicator(1.0f);
+}
+
+PAGE_EXPORT(keyCount) int keyCount() {
+    return static_cast<int>(keys.size());
+}
+PAGE_EXPORT(keyCode) std::int32_t keyCode(int index) {
+    return keys[static_cast<std::size_t>(index)].code;
+}
+PAGE_EXPORT(keyBrowserCodes) const char* keyBrowserCodes(int index) {
+    return keys[static_cast<std::size_t>(index)].browserCodes;
+}
+PAGE_EXPORT(keyName) const char* exportedKeyName(std::int32_t code) {
+    return keyName(code);
+}
+
+PAGE_EXPORT(settingsFileText)
+const char* exportedSettingsFileText(std::int32_t key, float sizeX, float sizeY, float posX, float posY) {
+    return returned(settingsFileText({key, sizeX, sizeY, posX, posY}));
+}
+PAGE_EXPORT(floatText) const char* floatText(float value) {
+    return returned(shortestFloatText(value));
+}
+
+PAGE_EXPORT(screenBox)
+const float* screenBox(float sizeX, float sizeY, float centreX, float centreY, float posX, float posY,
+                       float aspectRatio, int width, int height) {
+    const ScreenBox b = screenBoxOf({sizeX, sizeY, centreX, centreY, posX, posY, aspectRatio}, width, height);
+    box[0] = b.left, box[1] = b.top, box[2] = b.width, box[3] = b.height;
+    return box;
+}
+PAGE_EXPORT(requestShows) int exportedRequestShows(std::uint32_t drawnAt, std::uint32_t now, int timeMs) {
+    return requestShows(drawnAt, now, timeMs) ? 1 : 0;
+}
+PAGE_EXPORT(takesThePlaceOf) int exportedTakesThePlaceOf(int newId, int newInstance, int oldId, int oldInstance) {
+    return takesThePlaceOf(newId, newInstance, oldId, oldInstance) ? 1 : 0;
+}
+PAGE_EXPORT(drawnBefore) int exportedDrawnBefore(int levelA, int orderA, int levelB, int orderB) {
+    return drawnBefore(levelA, orderA, levelB, orderB) ? 1 : 0;
+}
+PAGE_EXPORT(shownOpacity) float exportedShownOpacity(float alpha) {
+    return shownOpacity(alpha);
+}

@@ -1,0 +1,10 @@
+// The report as the page's JavaScript reads it: {"file": {"status",
+// "message"}, "settings": [{"name", "found", "text", "reasons": [{"code",
+// "message"}]}, ...]}.
+#pragma once
+
+#include <string>
+
+#include "setup_page/engine/settings_report.h"
+
+std::string reportJson(const SettingsReport& report);
