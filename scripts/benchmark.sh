@@ -3,13 +3,14 @@
 # (hidden, visible, visible with a band change) and at start-up, counted with
 # callgrind so the figures repeat exactly; the native substitute's own
 # instructions (its recording is off) are left out. Also the size of the
-# release Tallowmark.asi.
+# release Tallowmark.asi, and the setup page's cost in headless Chromium:
+# how soon the engine is ready and what one drag step takes.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 command -v valgrind >/dev/null || { echo "benchmark: valgrind is needed (apt-get install valgrind)" >&2; exit 1; }
 cmake --preset native >/dev/null
-cmake --build --preset native --target tallowmark_benchmark >/dev/null
+cmake --build --preset native --target tallowmark_benchmark setup_page_build >/dev/null
 bench=$PWD/build/native/tools/tallowmark_benchmark
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -48,3 +49,7 @@ if [ -f build/windows/Tallowmark.asi ]; then
     printf '%-26s %14s\n' "Tallowmark.asi size" "$(stat -c %s build/windows/Tallowmark.asi) bytes"
 fi
 echo "(instructions per pass exclude the substitutes; start-up includes tinyxml2, the C++ library and file reading)"
+
+echo
+echo "setup page, headless Chromium (milliseconds; a drag step is one pointermove on the box):"
+/usr/bin/python3 tools/bench/page_benchmark.py build/page/Tallowmark-setup.html

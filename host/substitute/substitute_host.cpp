@@ -7,25 +7,13 @@
 #include <utility>
 
 #include "host/plugin_module.h"
-#include "indicator/battery_textures.h"
-#include "indicator/draw_indicator.h"
-#include "settings/settings.h"
+#include "host/substitute/library_load.h"
 
 namespace substitute {
 
 Record record;
 
 namespace {
-
-// What the plug-in's process-wide values hold when the library is loaded.
-// They are constant-initialised, so they hold these values before any dynamic
-// initialisation runs, this copy's included.
-struct LoadTimeValues {
-    std::uint8_t batteryPercent;
-    IndicatorSettings settings;
-    BatteryTextureSet textures;
-};
-const LoadTimeValues loadTime{batteryPercent, indicatorSettings, batteryTextureSet};
 
 struct FrameLimitReached {};
 
@@ -58,10 +46,7 @@ void note(const char* call) {
 }  // namespace
 
 void loadLibraryAgain() {
-    batteryPercent = loadTime.batteryPercent;
-    indicatorSettings = loadTime.settings;
-    batteryTextureSet = loadTime.textures;
-    cachedPluginDirectory.clear();
+    putBackLoadTimeValues();
 
     record = Record{};
     controls = Controls{};

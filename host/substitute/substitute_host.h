@@ -41,8 +41,9 @@ struct Record {
 
 extern Record record;
 
-// Starts the process afresh: every process-wide value of the plug-in as the
-// library holds it right after loading, and the substitute as below.
+// Starts the process afresh, as a fresh load of the library would: every
+// process-wide value of the plug-in put back as the library holds it right
+// after loading (library_load.h), and the substitute as below.
 //   tick 0, key up, power sample succeeding at 100 %, aspect ratio 16:9,
 //   module "C:\Games\GTAV\Tallowmark.asi", texture ids 1000, 1001, ...,
 //   no frame limit, recording on.

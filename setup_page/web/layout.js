@@ -10,9 +10,10 @@ const SCREENS = [
 ];
 const COMMON_SIZES = SCREENS.flatMap(([, sizes]) => sizes);
 
-// The number fields, by the settings they show.
-const NUMBER_FIELDS = [["SIZE_X", "sizeX", "size-x"], ["SIZE_Y", "sizeY", "size-y"], ["POS_X", "posX", "pos-x"],
-                       ["POS_Y", "posY", "pos-y"]];
+// The number fields: [element name, field, input id] for the four settings
+// after the key ("SIZE_X" is shown in #size-x).
+const numberFields = () => engine.plugin.settingNames().slice(1)
+    .map(([name, field]) => [name, field, name.toLowerCase().replace("_", "-")]);
 
 // A value as the page shows it: a key with its code and name, a number as
 // the shortest text that the plug-in reads back as the same float.
@@ -25,7 +26,7 @@ function shown(value, field) {
 }
 
 function renderNumbers() {
-    for (const [, field, id] of NUMBER_FIELDS) {
+    for (const [, field, id] of numberFields()) {
         const input = $(id);
         if (document.activeElement !== input) input.value = shown(engine.settings[field], field);
     }
@@ -40,7 +41,7 @@ function renderBox() {
     }
     element.hidden = false;
     const box = boxAt(probe, state.screen.width, state.screen.height);
-    const scale = canvas.clientWidth / state.screen.width;
+    const scale = pageScale();
     element.style.left = `${box.left * scale}px`;
     element.style.top = `${box.top * scale}px`;
     element.style.width = `${Math.max(2, box.width * scale)}px`;
@@ -90,7 +91,7 @@ function setUpDragging() {
     });
     element.addEventListener("pointermove", (event) => {
         if (!drag) return;
-        const scale = state.screen.width / canvas.clientWidth;
+        const scale = 1 / pageScale();
         const dx = (event.clientX - drag.x) * scale, dy = (event.clientY - drag.y) * scale;
         const s = drag.start;
         if (!drag.resize) {
@@ -113,7 +114,7 @@ function setUpDragging() {
 }
 
 function setUpNumbers() {
-    for (const [name, , id] of NUMBER_FIELDS) {
+    for (const [name, , id] of numberFields()) {
         const input = $(id);
         input.addEventListener("change", () => setValues({}, { name, text: input.value }));
     }

@@ -6,33 +6,46 @@
 
 // --- the settings file -------------------------------------------------------
 
+// One row for each setting, made once; later reports change only what differs.
 function renderReport() {
     const report = engine.plugin.report();
     const fields = new Map(engine.plugin.settingNames());
     const status = report.file.status === "ok" ? "" : report.file.message;
-    $("file-status").textContent = (state.edited ? "Edited on this page" : `Read from ${state.fileName}`) +
-        (status ? `: ${status}` : ".");
+    setText($("file-status"), (state.edited ? "Edited on this page" : `Read from ${state.fileName}`) +
+        (status ? `: ${status}` : "."));
     const body = $("report").tBodies[0];
-    body.textContent = "";
-    for (const entry of report.settings) {
-        const field = fields.get(entry.name);
-        const row = body.insertRow();
-        row.dataset.name = entry.name;
-        row.className = entry.reasons.length ? "problem" : "";
-        row.insertCell().textContent = entry.name;
-        const text = row.insertCell();
-        text.className = "text";
-        text.textContent = !entry.found ? "(no element)" : entry.text === "" ? "(no text first)" : entry.text;
-        row.insertCell().textContent = shown(engine.settings[field], field);
-        const notes = row.insertCell();
-        notes.className = "notes";
-        for (const reason of entry.reasons) {
-            const p = document.createElement("p");
-            p.dataset.code = reason.code;
-            p.textContent = reason.message;
-            notes.appendChild(p);
+    report.settings.forEach((entry, i) => {
+        const row = body.rows[i] || body.insertRow();
+        if (row.cells.length === 0) {
+            row.dataset.name = entry.name;
+            row.insertCell().textContent = entry.name;
+            row.insertCell().className = "text";
+            row.insertCell();
+            row.insertCell().className = "notes";
         }
-    }
+        const [, text, value, notes] = row.cells;
+        row.className = entry.reasons.length ? "problem" : "";
+        setText(text, !entry.found ? "(no element)" : entry.text === "" ? "(no text first)" : entry.text);
+        const field = fields.get(entry.name);
+        setText(value, shown(engine.settings[field], field));
+        const codes = entry.reasons.map((reason) => reason.code + ":" + reason.message).join("\n");
+        if (notes.dataset.reasons !== codes) {
+            notes.dataset.reasons = codes;
+            notes.textContent = "";
+            for (const reason of entry.reasons) {
+                const p = document.createElement("p");
+                p.dataset.code = reason.code;
+                p.textContent = reason.message;
+                notes.appendChild(p);
+            }
+        }
+    });
+}
+
+// Sets an element's text only when it changes, so that a drag step leaves
+// the rest of the page as it is.
+function setText(element, text) {
+    if (element.textContent !== text) element.textContent = text;
 }
 
 // --- trying it -----------------------------------------------------------
@@ -175,7 +188,6 @@ function setUpControls() {
         drop.classList.remove("over");
         if (event.dataTransfer.files[0]) readFile(event.dataTransfer.files[0]);
     });
-    window.addEventListener("resize", renderBox);
 }
 
 async function start() {
@@ -197,6 +209,8 @@ async function start() {
     $("engine-status").textContent = `The plug-in's own code, ${module.length} bytes of WebAssembly, runs on ` +
         "this page; nothing is sent anywhere.";
     requestAnimationFrame(frame);
+    // For the benchmark: when the page became usable, after navigation.
+    performance.mark("tallowmark-ready");
     resolveReady();
 }
 

@@ -7,6 +7,15 @@ const context = canvas.getContext("2d");
 const images = {};  // the battery images by the percentage in their names
 let scene = null;
 
+// How wide the screen shows on the page, in CSS pixels: kept from the
+// browser's layout as it changes, so that a drag step never waits for one.
+let shownWidth = 0;
+new ResizeObserver((entries) => {
+    shownWidth = entries[entries.length - 1].contentRect.width;
+    if (engine.plugin) renderBox();
+}).observe(canvas);
+const pageScale = () => (shownWidth || canvas.clientWidth) / state.screen.width;
+
 // The screen rectangle of a request as the plug-in would make it on a
 // width x height screen: the same request, with the aspect ratio it would
 // query there.

@@ -73,7 +73,7 @@ function refresh() {
     renderKey();
     renderBox();
     renderWarnings();
-    $("saved-text").textContent = engine.plugin.fileText(engine.settings);
+    setText($("saved-text"), engine.plugin.fileText(engine.settings));
 }
 
 // A fresh load of the plug-in, as the game starts it: it reads the file and
