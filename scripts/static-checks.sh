@@ -8,7 +8,7 @@ cd "$(dirname "$0")/.."
 [ -f build/native/compile_commands.json ] || cmake --preset native >/dev/null
 
 # Every source of the plug-in, the substitute and the tools that the build compiles.
-own='(plugin|settings|indicator|host|tools)/[^/]*(/[^/]*)?\.cpp'
+own='(plugin|settings|indicator|host|tools|setup_page)/[^/]*(/[^/]*)?\.cpp'
 
 status=0
 echo "clang-tidy: $(grep -cE "\"file\": \"$PWD/$own\"" build/native/compile_commands.json || true) files"
@@ -24,7 +24,7 @@ cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ \
     --suppress=missingIncludeSystem \
     --project=build/native/compile_commands.json \
     --file-filter='plugin/*' --file-filter='settings/*' --file-filter='indicator/*' \
-    --file-filter='host/*' --file-filter='tools/*' || status=1
+    --file-filter='host/*' --file-filter='tools/*' --file-filter='setup_page/*' || status=1
 
 [ "$status" -eq 0 ] && echo "static checks: clean"
 exit "$status"
