@@ -49,21 +49,17 @@ target_link_libraries(Tallowmark PRIVATE tallowmark_core ScriptHookV)
 #   their speed does not matter. (tinyxml2 in sections of its own grows: its
 #   virtual functions keep the rest alive, and each section adds unwind data.)
 # - the quiet terminate handler (host/windows/quiet_terminate.cpp).
-# - lld instead of GNU ld: mingw's default linker script keeps every .pdata
-#   and .xdata entry, which holds on to whole std::string instantiations that
-#   --gc-sections would drop; lld drops them. Debian's mingw g++ cannot be
-#   told to use lld, so -B points it at a collect2 that hands over to lld.
+# - lld instead of GNU ld, for every program of this build: the toolchain
+#   file (cmake/mingw-w64-x86_64.cmake) chooses it and says why.
 # - No LTO: GCC's LTO needs GNU ld's plugin, which lld cannot load.
 # - No exports: mingw would otherwise export every symbol of a DLL that marks
 #   none; unused sections are dropped and release builds are stripped.
-find_program(TALLOWMARK_LLD ld.lld REQUIRED)  # what cmake/lld/collect2 runs
 target_compile_options(tinyxml2 PRIVATE -Os)
 set_source_files_properties(settings/settings.cpp settings/number_forms.cpp TARGET_DIRECTORY tallowmark_core
                             PROPERTIES COMPILE_OPTIONS -Os)
 target_compile_options(tallowmark_core PRIVATE -ffunction-sections -fdata-sections)
 target_compile_options(Tallowmark PRIVATE $<$<COMPILE_LANGUAGE:CXX>:-ffunction-sections -fdata-sections>)
 target_link_options(Tallowmark PRIVATE
-    "-B${PROJECT_SOURCE_DIR}/cmake/lld/"
     -Wl,--exclude-all-symbols -Wl,--gc-sections
     # The PE header's time stamp is the commit's, not the link's.
     "-Wl,--Xlink=/timestamp:${TALLOWMARK_SOURCE_DATE_EPOCH}"
@@ -82,20 +78,23 @@ foreach(percent ${TALLOWMARK_BATTERY_PERCENTS})
 endforeach()
 install(FILES ${TALLOWMARK_IMAGES} DESTINATION battery_textures)
 install(FILES release/Tallowmark.xml release/INSTALL.txt release/THIRD-PARTY-NOTICES.txt DESTINATION .)
-include(cmake/SetupPage.cmake)
+include(${PROJECT_SOURCE_DIR}/setup_page/page_build.cmake)
 install(FILES "${TALLOWMARK_SETUP_PAGE}" DESTINATION .)
 
 find_program(TALLOWMARK_ZIP zip REQUIRED)
 set(TALLOWMARK_ZIP_NAME Tallowmark-${PROJECT_VERSION}.zip)
 set(release_dir "${CMAKE_CURRENT_BINARY_DIR}/release")
+# The one list of what the zip holds, in its order: the zip is made from it and
+# the package check (tests/wine) reads it.
+set(TALLOWMARK_RELEASE_FILE_LIST "${CMAKE_CURRENT_BINARY_DIR}/release-files.txt")
 string(REPLACE ";" "\n" release_list "${TALLOWMARK_RELEASE_FILES}")
-file(WRITE "${CMAKE_CURRENT_BINARY_DIR}/release-files.txt" "${release_list}\n")
+file(WRITE "${TALLOWMARK_RELEASE_FILE_LIST}" "${release_list}\n")
 add_custom_target(release_zip ALL
     COMMAND "${CMAKE_COMMAND}" -E rm -rf "${release_dir}"
     COMMAND "${CMAKE_COMMAND}" --install "${CMAKE_CURRENT_BINARY_DIR}" --prefix "${release_dir}/Tallowmark"
     COMMAND find "${release_dir}/Tallowmark" -exec touch -h -d "@${TALLOWMARK_SOURCE_DATE_EPOCH}" {} +
     COMMAND "${CMAKE_COMMAND}" -E chdir "${release_dir}/Tallowmark" "${CMAKE_COMMAND}" -E env TZ=UTC
-            "${TALLOWMARK_ZIP}" -X -q -D "../${TALLOWMARK_ZIP_NAME}" "-@" < "${CMAKE_CURRENT_BINARY_DIR}/release-files.txt"
+            "${TALLOWMARK_ZIP}" -X -q -D "../${TALLOWMARK_ZIP_NAME}" "-@" < "${TALLOWMARK_RELEASE_FILE_LIST}"
     COMMAND "${CMAKE_COMMAND}" -E chdir "${release_dir}" sh -c
             "'${CMAKE_COMMAND}' -E sha256sum '${TALLOWMARK_ZIP_NAME}' > SHA256SUMS"
     DEPENDS Tallowmark setup_page_build
@@ -104,6 +103,5 @@ add_custom_target(release_zip ALL
 
 include(CTest)
 if(BUILD_TESTING)
-    include(cmake/GoogleTestForWindows.cmake)
     add_subdirectory(tests/wine)
 endif()

@@ -11,7 +11,7 @@ find_program(CMAKE_OBJDUMP ${TALLOWMARK_MINGW_PREFIX}-objdump REQUIRED)
 find_program(CMAKE_STRIP ${TALLOWMARK_MINGW_PREFIX}-strip REQUIRED)
 
 # Windows programs of the build (the tests of the real binary) run under Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR bash "${CMAKE_CURRENT_LIST_DIR}/../scripts/wine-run.sh")
+set(CMAKE_CROSSCOMPILING_EMULATOR bash "${CMAKE_CURRENT_LIST_DIR}/../scripts/build/wine-run.sh")
 
 set(CMAKE_FIND_ROOT_PATH /usr/${TALLOWMARK_MINGW_PREFIX})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
@@ -19,8 +19,18 @@ set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
 
+# Every program links with lld instead of GNU ld. mingw's default linker
+# script keeps every .pdata and .xdata entry, which holds on to whole
+# std::string instantiations that --gc-sections would drop; lld drops them.
+# Debian's mingw g++ cannot be told to use lld (it names GNU ld by its full
+# path and ignores -fuse-ld=lld), so -B points it at a collect2 that hands
+# over to lld (cmake/lld/collect2, which runs ld.lld from the PATH: without
+# it no program of this build links, so its absence stops the configure).
+find_program(TALLOWMARK_LLD ld.lld REQUIRED)
+set(TALLOWMARK_USE_LLD "\"-B${CMAKE_CURRENT_LIST_DIR}/lld/\"")
+
 # The GCC and C++ runtimes (and winpthread, where the compiler uses it) are
 # linked in, so that the binaries need no DLL that Windows does not ship.
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
-set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ ${TALLOWMARK_USE_LLD}")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ ${TALLOWMARK_USE_LLD}")
+set(CMAKE_MODULE_LINKER_FLAGS_INIT "-static -static-libgcc -static-libstdc++ ${TALLOWMARK_USE_LLD}")

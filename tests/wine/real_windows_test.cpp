@@ -3,7 +3,7 @@
 // a game folder unpacked from the release zip, beside the stand-in host; keys
 // are pressed on a real X server into a window of this program, and the
 // battery is a folder bind-mounted over /sys/class/power_supply.
-// scripts/wine-real.sh sets all of that up and runs one case at a time.
+// scripts/build/wine-real.sh sets all of that up and runs one case at a time.
 // Time is real here: every window below leaves a wide margin.
 #include <gmock/gmock.h>
 
@@ -125,7 +125,7 @@ protected:
     void SetUp() override {
         ASSERT_NE(window_, nullptr);
         game_ = env("TALLOWMARK_GAME_DIR");
-        ASSERT_FALSE(game_.empty()) << "run through scripts/wine-real.sh";
+        ASSERT_FALSE(game_.empty()) << "run through scripts/build/wine-real.sh";
         ASSERT_TRUE(SetCurrentDirectoryA(game_.c_str()));
         ASSERT_EQ(xdotool(std::string("search --sync --name ") + windowTitle + " windowfocus --sync"), 0)
             << "could not focus the window";

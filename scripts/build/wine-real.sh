@@ -6,7 +6,7 @@
 # removed again whatever the outcome.
 #   wine-real.sh TEST_PROGRAM RELEASE_ZIP STAND_IN_HOST_DLL GTEST_FILTER
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
 program=${1:?usage: wine-real.sh TEST_PROGRAM RELEASE_ZIP STAND_IN_HOST_DLL GTEST_FILTER}
 zip=${2:?}
 host=${3:?}
@@ -45,7 +45,7 @@ export TALLOWMARK_X_DISPLAY=$DISPLAY TALLOWMARK_WORK=$work
 windows() { printf 'Z:%s' "${1//\//\\}"; }
 export TALLOWMARK_GAME_DIR="$(windows "$game")"
 
-run=(bash "$root/scripts/wine-run.sh" "$program" "--gtest_filter=$filter")
+run=(bash "$here/wine-run.sh" "$program" "--gtest_filter=$filter")
 if [ "$(id -u)" -eq 0 ] && unshare -m true 2>/dev/null; then
     export TALLOWMARK_POWER_DIR="$(windows "$work/power_supply")"
     unshare -m bash -c 'mount --bind "$1" /sys/class/power_supply && shift && exec "$@"' \

@@ -2,11 +2,21 @@
 # Checks what a plug-in DLL imports and exports: exactly the eight host
 # functions from ScriptHookV.dll under the host's exported names, otherwise
 # only DLLs that Windows itself ships (KERNEL32, USER32 and the system C
-# runtime), and no export of its own.
-# Usage: check-imports.sh OBJDUMP FILE
+# runtime), and no export of its own. The host's names are read from the
+# .def that makes the plug-in's import library (lines "symbol == exported
+# name"), so they are written in one place only.
+# Usage: check-imports.sh OBJDUMP HOST_DEF FILE
 set -euo pipefail
-objdump=${1:?usage: check-imports.sh OBJDUMP FILE}
-dll=${2:?usage: check-imports.sh OBJDUMP FILE}
+usage="usage: check-imports.sh OBJDUMP HOST_DEF FILE"
+objdump=${1:?$usage}
+def=${2:?$usage}
+dll=${3:?$usage}
+
+expected_host=$(sed -n 's/^[[:space:]]*[A-Za-z_][A-Za-z0-9_]*[[:space:]]*==[[:space:]]*\([^[:space:]]*\).*$/\1/p' "$def" | sort)
+if [ -z "$expected_host" ]; then
+    echo "FAIL: $def names no host function (\"symbol == exported name\")"
+    exit 1
+fi
 
 dump=$("$objdump" -p "$dll")
 
@@ -15,23 +25,15 @@ host=$(awk '
     /^[ \t]*DLL Name:/ { inHost = ($3 == "ScriptHookV.dll"); next }
     inHost && NF == 0 { inHost = 0 }
     inHost && $1 ~ /^[0-9a-f]+$/ && NF == 3 { print $3 }' <<<"$dump" | sort)
-# Every DLL that marks no export still has an empty export directory; what
-# counts is the number of entries in its address table ("Number in:").
-exports=$(awk '/^Number in:/ { numbers = 1; next }
-               numbers && /Export Address Table/ { print $NF; exit }' <<<"$dump")
-exports=$((16#${exports:-0}))
-
-expected_host=$(sort <<'NAMES'
-?scriptRegister@@YAXPEAUHINSTANCE__@@P6AXXZ@Z
-?scriptUnregister@@YAXP6AXXZ@Z
-?scriptWait@@YAXK@Z
-?createTexture@@YAHPEBD@Z
-?drawTexture@@YAXHHHHMMMMMMMMMMMM@Z
-?nativeInit@@YAX_K@Z
-?nativePush64@@YAX_K@Z
-?nativeCall@@YAPEA_KXZ
-NAMES
-)
+# What counts is the entries of the export address table that lead somewhere,
+# which objdump lists one a line ("[ n] +base[ m] RVA"): GNU ld gives a DLL
+# that marks no export an empty table, and lld starts the table at ordinal 0
+# with an unused first slot, so the table's size ("Number in:") would count
+# one export too many.
+exports=$(awk '/^Export Address Table -- Ordinal Base/ { table = 1; next }
+               table && NF == 0 { exit }
+               table && /\+base\[/ { count++ }
+               END { print count + 0 }' <<<"$dump")
 
 failed=0
 if [ "$host" != "$expected_host" ]; then

@@ -2,7 +2,7 @@
 # Regenerates the battery images and compares them byte for byte with the
 # committed ones, so that the art and its program never drift apart.
 set -euo pipefail
-root=$(cd "$(dirname "$0")/.." && pwd)
+root=$(cd "$(dirname "$0")/../.." && pwd)
 program=${1:?usage: check-battery-images.sh MAKE_BATTERY_IMAGES}
 fresh=$(mktemp -d)
 trap 'rm -rf "$fresh"' EXIT
