@@ -20,6 +20,7 @@
 #include "tests/plugin_fixture.h"
 
 using ::testing::HasSubstr;
+using ::testing::Not;
 
 namespace {
 
@@ -98,22 +99,53 @@ TEST_F(SettingsReportTest, EachWayAValueFailsGetsItsReason) {
     }
 }
 
-TEST_F(SettingsReportTest, TheFileItselfMissingOrDamaged) {
+TEST_F(SettingsReportTest, TheFileAsAWholeInPlainWords) {
     {
         const substitute::WorkingFolder folder("report-none");
         EXPECT_STREQ(reportOnSettingsFile().status, "missing");
+        EXPECT_STREQ(reportOnSettingsFile().code, "missing");
     }
-    const SettingsReport damaged = reportFor(settingsWith("<SIZE_X>0.05</SIZE_X>") + "<broken");
-    EXPECT_STREQ(damaged.status, "damaged");
-    // What came before the fault is still described as read.
-    EXPECT_EQ(codesOf(damaged, "SIZE_X"), "");
-    EXPECT_STREQ(reportFor(settingsWith("<SIZE_X>0.05</SIZE_X>")).status, "ok");
+    const std::string sample = settingsWith("<SIZE_X>0.05</SIZE_X>");
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : sample) utf16 += std::string{c, '\0'};
+    struct Case {
+        const char* name;
+        std::string content;
+        const char* status;
+        const char* code;
+        const char* says;       // in the file's message
+        const char* rowCodes;   // SIZE_X's reasons
+    };
+    const Case cases[] = {
+        {"fine", sample, "ok", "ok", "", ""},
+        {"broken part-way", sample + "<broken", "damaged", "damaged", "line 1", ""},
+        {"UTF-16 with its mark", utf16, "damaged", "utf-16", "save it again as UTF-8: in Notepad, Save As, Encoding UTF-8",
+         "file-unreadable"},
+        {"UTF-16 without a mark", utf16.substr(2), "damaged", "utf-16", "UTF-16", "file-unreadable"},
+        {"empty", "", "damaged", "empty", "empty", "file-unreadable"},
+        {"blank", " \n ", "damaged", "empty", "empty", "file-unreadable"},
+        {"an image", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "damaged", "not-settings",
+         "not a settings file", "file-unreadable"},
+        {"plain text", "SIZE_X = 0.05", "damaged", "not-settings", "not a settings file", "file-unreadable"},
+        {"two blocks", sample + "\n" + settingsWith("<SIZE_X>0.5</SIZE_X>"), "ok", "second-settings",
+         "Only the first <SETTINGS> block is read, the one on line 1; the one on line 2 is ignored", ""},
+        {"no block at all", "<CONFIG/>", "ok", "ok", "", "no-settings"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SettingsReport report = reportFor(c.content);
+        EXPECT_STREQ(report.status, c.status);
+        EXPECT_STREQ(report.code, c.code);
+        EXPECT_THAT(report.message, HasSubstr(c.says));
+        EXPECT_THAT(report.message, Not(HasSubstr("XML_ERROR")));
+        EXPECT_EQ(codesOf(report, "SIZE_X"), c.rowCodes);
+    }
 }
 
 TEST_F(SettingsReportTest, JsonEscapesWhatTheFileHolds) {
     const std::string json = reportJson(reportFor(settingsWith("<POS_X>\"a\\b\n\x01</POS_X>")));
     EXPECT_THAT(json, HasSubstr(R"({"name":"POS_X","found":true,"text":"\"a\\b\n\u0001","reasons":[)"));
-    EXPECT_THAT(json, HasSubstr(R"({"file":{"status":"ok","message":""},"settings":[{"name":"SHOW_INDICATOR_KEY",)"));
+    EXPECT_THAT(json, HasSubstr(R"({"file":{"status":"ok","code":"ok","message":""},"settings":[{"name":"SHOW_INDICATOR_KEY",)"));
     EXPECT_THAT(json, HasSubstr(R"("found":false,"text":"","reasons":[{"code":"no-element","message":"No <)"));
 }
 

@@ -34,6 +34,8 @@ void appendString(std::string& out, std::string_view text) {
 std::string reportJson(const SettingsReport& report) {
     std::string out = "{\"file\":{\"status\":";
     appendString(out, report.status);
+    out += ",\"code\":";
+    appendString(out, report.code);
     out += ",\"message\":";
     appendString(out, report.message);
     out += "},\"settings\":[";

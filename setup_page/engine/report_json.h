@@ -1,4 +1,4 @@
-// The report as the page's JavaScript reads it: {"file": {"status",
+// The report as the page's JavaScript reads it: {"file": {"status", "code",
 // "message"}, "settings": [{"name", "found", "text", "reasons": [{"code",
 // "message"}]}, ...]}.
 #pragma once

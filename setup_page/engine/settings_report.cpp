@@ -1,5 +1,6 @@
 #include "setup_page/engine/settings_report.h"
 
+#include <cstdio>
 #include <optional>
 #include <string_view>
 
@@ -95,13 +96,16 @@ void reasonsForNumber(std::string_view name, std::string_view text, std::vector<
 
 // What the reader finds for `name` under `settings`, through the reader's own
 // look-ups, and why it reads 0 or something surprising.
-SettingReport describe(const tinyxml2::XMLElement* settings, const char* name, bool isKey) {
+// `unreadable` is the reason when the file cannot be read as text at all.
+SettingReport describe(const tinyxml2::XMLElement* settings, const char* name, bool isKey, const char* unreadable) {
     SettingReport report;
     report.name = name;
     std::vector<Reason>& reasons = report.reasons;
     const tinyxml2::XMLElement* element = settingElement(settings, name);
     const tinyxml2::XMLText* text = settingText(element);
-    if (settings == nullptr) {
+    if (settings == nullptr && unreadable != nullptr) {
+        reasons.push_back({"file-unreadable", unreadable});
+    } else if (settings == nullptr) {
         reasons.push_back({"no-settings", "There is no <SETTINGS> element at the top of the file, so every value "
                                           "reads as 0."});
     } else if (element == nullptr) {
@@ -135,24 +139,87 @@ SettingReport describe(const tinyxml2::XMLElement* settings, const char* name, b
 
 }  // namespace
 
+namespace {
+
+// The file's bytes as the plug-in's reader would open them; empty when it
+// cannot be opened (the report then says "missing" from the parser's answer).
+std::string fileBytes(const char* name) {
+    std::string bytes;
+    if (std::FILE* file = std::fopen(name, "rb")) {
+        char chunk[4096];
+        for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, got);
+        std::fclose(file);
+    }
+    return bytes;
+}
+
+bool startsWith(std::string_view bytes, std::string_view prefix) {
+    return bytes.substr(0, prefix.size()) == prefix;
+}
+
+// UTF-16, as Notepad's "Unicode" saves it: a byte-order mark, or the zero
+// bytes between the characters of "<".
+bool isUtf16(std::string_view bytes) {
+    return startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF") ||
+           (bytes.size() >= 2 && ((bytes[0] == '<' && bytes[1] == '\0') || (bytes[0] == '\0' && bytes[1] == '<')));
+}
+
+// Not a text file at all (an image, an archive, a program): a zero byte, or
+// something other than '<' first after white space and a UTF-8 mark.
+bool isNotText(std::string_view bytes) {
+    if (bytes.find('\0') != std::string_view::npos) return true;
+    if (startsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    const std::string_view rest = trimmed(bytes);
+    return !rest.empty() && rest.front() != '<';
+}
+
+}  // namespace
+
 SettingsReport reportOnSettingsFile() {
     tinyxml2::XMLDocument document;
     const tinyxml2::XMLError result = document.LoadFile("Tallowmark.xml");
     SettingsReport report;
-    report.status = "ok";
+    const char* unreadable = nullptr;
     if (result == tinyxml2::XML_ERROR_FILE_NOT_FOUND || result == tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED ||
         result == tinyxml2::XML_ERROR_FILE_READ_ERROR) {
-        report.status = "missing";
+        report.status = report.code = "missing";
         report.message = "No Tallowmark.xml in the game's working directory: every value reads as 0.";
     } else if (result != tinyxml2::XML_SUCCESS) {
         report.status = "damaged";
-        report.message = std::string("The file is not well-formed XML (") + document.ErrorStr() +
-                         "). What comes before the fault is still read.";
+        const std::string bytes = fileBytes("Tallowmark.xml");
+        if (isUtf16(bytes)) {
+            report.code = "utf-16";
+            report.message = "The file is saved as UTF-16 (Notepad calls it \"Unicode\"), which the plug-in cannot "
+                             "read, so every value reads as 0. To mend it, save it again as UTF-8: in Notepad, Save "
+                             "As, Encoding UTF-8.";
+            unreadable = "The plug-in cannot read the file as it is saved (see above), so this reads as 0.";
+        } else if (result == tinyxml2::XML_ERROR_EMPTY_DOCUMENT) {
+            report.code = "empty";
+            report.message = "The file is empty, so every value reads as 0. Save a new one from this page.";
+            unreadable = "The file is empty, so this reads as 0.";
+        } else if (isNotText(bytes)) {
+            report.code = "not-settings";
+            report.message = "This is not a settings file: it holds no XML text, so every value reads as 0. Choose "
+                             "Tallowmark.xml, or save a new one from this page.";
+            unreadable = "This is not a settings file (see above), so this reads as 0.";
+        } else {
+            report.code = "damaged";
+            report.message = "The file stops being well-formed XML on line " + std::to_string(document.ErrorLineNum()) +
+                             ": what comes before that is still read, the rest is not. Check that every <NAME> has "
+                             "its </NAME>, or save a new file from this page.";
+        }
     }
     const tinyxml2::XMLElement* settings = settingsBlock(document);
+    const tinyxml2::XMLElement* second = settings != nullptr ? settings->NextSiblingElement("SETTINGS") : nullptr;
+    if (second != nullptr && report.message.empty()) {
+        report.code = "second-settings";
+        report.message = "Only the first <SETTINGS> block is read, the one on line " +
+                         std::to_string(settings->GetLineNum()) + "; the one on line " +
+                         std::to_string(second->GetLineNum()) + " is ignored. Keep one block.";
+    }
     bool first = true;
     for (const char* name : settingNames) {
-        report.settings.push_back(describe(settings, name, first));
+        report.settings.push_back(describe(settings, name, first, unreadable));
         first = false;
     }
     return report;

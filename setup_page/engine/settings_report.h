@@ -20,7 +20,12 @@ struct SettingReport {
 
 struct SettingsReport {
     const char* status = "ok";  // "ok", "missing" or "damaged"
-    std::string message;  // for the file as a whole; empty when ok
+    // What is wrong with the file as a whole, if anything: "ok", "missing",
+    // "empty", "utf-16", "not-settings" (not text at all, an image say),
+    // "damaged" (XML broken part-way), or "second-settings" (read, but a
+    // second <SETTINGS> block is ignored).
+    const char* code = "ok";
+    std::string message;  // what that means and what to do, in plain words; empty when ok
     std::vector<SettingReport> settings;  // one for each setting, in the reader's order
 };
 

@@ -16,10 +16,12 @@ window.tallowmark = {
     setSettings: (values) => setValues(values),
     fileText: () => engine.plugin.fileText(engine.settings),
     setScreen: (width, height) => setScreen(width, height),
+    // As the slider: a fresh load, which samples the charge at once.
     setCharge: (percent) => {
         state.battery = null;
         state.noReading = percent === 255;
         if (percent !== 255) state.charge = percent;
+        restart();
     },
     hold: (down) => { state.holdButton = down; },
     phase: () => Object.assign({}, engine.phase),

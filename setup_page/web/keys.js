@@ -13,6 +13,7 @@ function virtualKey(event) {
     return keyByBrowserCode.get(event.code) || 0;
 }
 
+const ESCAPE = 0x1B;
 const hex = (code) => `0x${(code >>> 0).toString(16).toUpperCase()}`;
 
 function renderKey() {
@@ -20,6 +21,7 @@ function renderKey() {
     const name = engine.plugin.keyName(code);
     $("key-current").textContent = `${name || "no key"} (${hex(code)})`;
     $("key-hint").textContent = name || "the key";
+    $("box-hint").textContent = `hold ${name || "the show key"} to see it`;
     $("key-list").value = String(code);
 }
 
@@ -41,7 +43,7 @@ function setUpKeys() {
     list.addEventListener("change", () => setKey(Number(list.value), ""));
     $("key-capture").addEventListener("click", () => {
         state.capturingKey = true;
-        $("key-capture").textContent = "now press it…";
+        $("key-capture").textContent = "now press it… (Esc cancels)";
     });
     window.addEventListener("keydown", (event) => {
         const code = virtualKey(event);
@@ -49,11 +51,18 @@ function setUpKeys() {
             event.preventDefault();
             state.capturingKey = false;
             $("key-capture").textContent = "press the key you want…";
+            // Esc cancels: in the game it opens the pause menu, so it makes a
+            // poor show key (the list still offers it).
+            if (code === ESCAPE) {
+                $("key-note").textContent = "Cancelled: the show key is still " +
+                    `${engine.plugin.keyName(engine.settings.showIndicatorKey) || "as it was"}.`;
+                return;
+            }
             if (code === 0) {
                 setKey(engine.settings.showIndicatorKey, `The browser reports that key as ` +
                        `"${event.code || event.key}", which has no Windows key code here: choose it from the list.`);
             } else {
-                setKey(code, `${event.code || event.key} is Windows key code ${hex(code)}.`);
+                setKey(code, `${engine.plugin.keyName(code)} is Windows key code ${hex(code)}.`);
             }
             return;
         }

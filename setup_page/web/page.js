@@ -8,11 +8,12 @@
 
 // One row for each setting, made once; later reports change only what differs.
 function renderReport() {
-    const report = engine.plugin.report();
+    const report = engine.report;
     const fields = new Map(engine.plugin.settingNames());
-    const status = report.file.status === "ok" ? "" : report.file.message;
+    const message = report.file.message;
     setText($("file-status"), (state.edited ? "Edited on this page" : `Read from ${state.fileName}`) +
-        (status ? `: ${status}` : "."));
+        (message ? `: ${message}` : "."));
+    $("file-status").classList.toggle("warning", report.file.code !== "ok");
     const body = $("report").tBodies[0];
     report.settings.forEach((entry, i) => {
         const row = body.rows[i] || body.insertRow();
@@ -61,10 +62,20 @@ function updatePhase() {
         const fading = !held && (engine.lastDraw.alpha !== 1 || previous.phase === "fading");
         engine.phase = { phase: fading ? "fading" : "full", alpha: engine.lastDraw.alpha };
     }
+    // The words say what the player sees and change only with the phase, so
+    // that a screen reader announces each change once; the numbers are beside them.
     const phase = engine.phase;
-    $("phase").textContent = phase.phase === "hidden" ? "hidden" :
-        `${phase.phase}, opacity passed ${phase.alpha.toFixed(3)}`;
+    setText($("phase"), PHASE_WORDS[phase.phase]);
+    setText($("opacity"), phase.phase === "hidden" ? "" :
+        `(opacity passed ${phase.alpha.toFixed(3)}, drawn as ${engine.plugin.shownOpacity(phase.alpha).toFixed(3)})`);
+    $("box").classList.toggle("showing", phase.phase !== "hidden");
 }
+
+const PHASE_WORDS = {
+    full: "showing",
+    fading: "let go: stays solid a moment, then fades out by 3 s",
+    hidden: "hidden",
+};
 
 function frame() {
     engine.drewThisFrame = false;
@@ -102,10 +113,19 @@ function setUpControls() {
     custom.textContent = "custom…";
     select.appendChild(custom);
     select.value = "1920x1080";
+    // A size outside 16 to 16384 is marked and said, and the screen stays as it was.
     const readCustom = () => {
-        const w = Math.round(Number($("custom-width").value)), h = Math.round(Number($("custom-height").value));
-        if (w >= 16 && h >= 16 && w <= 16384 && h <= 16384) setScreen(w, h);
+        const sizes = ["custom-width", "custom-height"].map((id) => Math.round(Number($(id).value)));
+        let valid = true;
+        ["custom-width", "custom-height"].forEach((id, i) => {
+            const ok = sizes[i] >= 16 && sizes[i] <= 16384;
+            $(id).setAttribute("aria-invalid", String(!ok));
+            valid = valid && ok;
+        });
+        $("custom-size-error").hidden = valid;
+        if (valid) setScreen(sizes[0], sizes[1]);
     };
+    for (const id of ["custom-width", "custom-height"]) $(id).setAttribute("aria-describedby", "custom-size-error");
     select.addEventListener("change", () => {
         $("custom-size").hidden = select.value !== "custom";
         if (select.value === "custom") return readCustom();
@@ -139,21 +159,26 @@ function setUpControls() {
         $("charge-value").textContent = state.battery ? `${chargeNow()} % (this computer)` :
             state.noReading ? "no reading" : `${state.charge} %`;
     };
+    // The game samples the charge every 10 seconds; a fresh load samples it on
+    // its first frame, so a change shows at once.
     charge.addEventListener("input", () => {
         state.charge = Number(charge.value);
         state.battery = null;
         showCharge();
+        restart();
     });
     $("no-reading").addEventListener("change", () => {
         state.noReading = $("no-reading").checked;
         state.battery = null;
         showCharge();
+        restart();
     });
     if (navigator.getBattery) {
         $("own-battery").hidden = false;
         $("own-battery").addEventListener("click", async () => {
             state.battery = await navigator.getBattery();
             showCharge();
+            restart();
         });
     }
     showCharge();
@@ -166,6 +191,15 @@ function setUpControls() {
     hold.addEventListener("pointerdown", (event) => { event.preventDefault(); press(true); });
     hold.addEventListener("pointerup", () => press(false));
     hold.addEventListener("pointerleave", () => press(false));
+    // Space and Enter hold it as well, for as long as they are down.
+    const holdKey = (event) => event.key === " " || event.key === "Enter";
+    hold.addEventListener("keydown", (event) => {
+        if (!holdKey(event)) return;
+        event.preventDefault();
+        press(true);
+    });
+    hold.addEventListener("keyup", (event) => { if (holdKey(event)) press(false); });
+    hold.addEventListener("blur", () => press(false));
 
     $("save").addEventListener("click", () => {
         const text = engine.plugin.fileText(engine.settings);
@@ -175,6 +209,13 @@ function setUpControls() {
         link.click();
         setTimeout(() => URL.revokeObjectURL(link.href), 1000);
     });
+
+    $("file-choose").addEventListener("click", () => $("file-input").click());
+    $("reset").addEventListener("click", () => {
+        $("key-note").textContent = "";
+        setFile(new TextEncoder().encode(sampleSettings), SAMPLE_NAME);
+    });
+    $("fit").addEventListener("click", fitEveryScreen);
 
     const drop = $("drop");
     const readFile = async (file) => setFile(new Uint8Array(await file.arrayBuffer()), file.name);
@@ -206,6 +247,9 @@ async function start() {
     setUpNumbers();
     setUpKeys();
     setUpDragging();
+    setUpBoxKeys();
+    // Once the key list has its options, it can show the key in use.
+    renderKey();
     $("engine-status").textContent = `The plug-in's own code, ${module.length} bytes of WebAssembly, runs on ` +
         "this page; nothing is sent anywhere.";
     requestAnimationFrame(frame);

@@ -72,12 +72,16 @@ function renderScreen() {
     const now = tick();
     engine.requests = engine.requests.filter((r) => plugin.requestShows(r, now));
     const stacked = [...engine.requests].sort((a, b) => (plugin.drawnBefore(a, b) ? -1 : plugin.drawnBefore(b, a) ? 1 : 0));
-    for (const request of stacked) {
+    // While nothing shows, the battery is drawn faintly where it will show.
+    const faint = stacked.length === 0 && engine.probeDraw ? [engine.probeDraw] : [];
+    for (const request of faint.length ? faint : stacked) {
         const image = imageOf(request);
         if (!image) continue;
         const box = plugin.screenBox(request, width, height);
-        context.globalAlpha = plugin.shownOpacity(request.alpha);
+        context.globalAlpha = faint.length ? FAINT : plugin.shownOpacity(request.alpha);
         context.drawImage(image, box.left, box.top, box.width, box.height);
         context.globalAlpha = 1;
     }
 }
+
+const FAINT = 0.3;

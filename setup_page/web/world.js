@@ -9,9 +9,11 @@ const clockStart = 600000 - performance.now();
 const tick = () => Math.floor(performance.now() + clockStart);
 const $ = (id) => document.getElementById(id);
 
+const SAMPLE_NAME = "the sample settings";
+
 const state = {
     fileBytes: null,  // the settings file the plug-in reads
-    fileName: "the sample settings",
+    fileName: SAMPLE_NAME,
     edited: false,
     screen: { width: 1920, height: 1080 },
     screenshot: null,
@@ -27,6 +29,7 @@ const engine = {
     plugin: null,      // the running load of the plug-in
     settings: null,    // the five values it stores
     probeDraw: null,   // its draw request for them, with the key held
+    report: null,      // what the page says about the file
     requests: [],      // draw requests the game still shows
     drawOrder: 0,
     lastDraw: null,
@@ -68,6 +71,7 @@ let fileAside;
 function refresh() {
     engine.settings = engine.plugin.settings();
     engine.probeDraw = engine.plugin.probe();
+    engine.report = engine.plugin.report();
     renderReport();
     renderNumbers();
     renderKey();
@@ -105,6 +109,7 @@ function setFile(bytes, name) {
     state.fileBytes = bytes;
     state.fileName = name;
     state.edited = false;
+    $("sample-note").hidden = name !== SAMPLE_NAME;
     restart();
 }
 
