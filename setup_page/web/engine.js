@@ -44,6 +44,7 @@ const TallowmarkHost = (() => {
 
         const memory = () => new DataView(instance.exports.memory.buffer);
         const bytes = () => new Uint8Array(instance.exports.memory.buffer);
+        const words = (address, count) => Array.from(new Uint32Array(instance.exports.memory.buffer, address, count));
         const cString = (address) => {
             const all = bytes();
             let end = address;
@@ -259,6 +260,30 @@ const TallowmarkHost = (() => {
                 instance.exports.takesThePlaceOf(next.id, next.instance, old.id, old.instance) === 1,
             drawnBefore: (a, b) => instance.exports.drawnBefore(a.level, a.order, b.level, b.order) === 1,
             shownOpacity: (alpha) => instance.exports.shownOpacity(alpha),
+            // The eleven images' file names, as the plug-in asks for them.
+            batteryImageNames() {
+                const names = [];
+                for (let i = 0; i < instance.exports.batteryImageCount(); i++) {
+                    names.push(cString(instance.exports.batteryImagePath(i)).split("/").pop());
+                }
+                return names;
+            },
+            // A Windows program's version resource, in two steps: the byte
+            // range that holds the resources, named from the file's first
+            // bytes, then the version from that range.
+            peResourceRange(head) {
+                const address = instance.exports.inputBuffer(head.length);
+                bytes().set(head, address);
+                const [found, offset, length, baseRva] = words(instance.exports.peResourceRange(head.length), 4);
+                return { found: found === 1, offset, length, baseRva };
+            },
+            peVersion(resources, baseRva) {
+                const address = instance.exports.inputBuffer(resources.length);
+                if (address === 0) return { found: false };
+                bytes().set(resources, address);
+                const [found, ms, ls, ours] = words(instance.exports.peVersion(resources.length, baseRva), 4);
+                return { found: found === 1, ms, ls, ours: ours === 1 };
+            },
             unload() {
                 instance.exports.DllMain(0x10000, 0, 0);
                 script = null;

@@ -29,4 +29,9 @@ window.tallowmark = {
     // Where the game would draw the image for the current settings, in screen pixels.
     drawBox: () => (engine.probeDraw ? boxAt(engine.probeDraw, state.screen.width, state.screen.height) : null),
     warnings: () => $("warnings").textContent,
+    // The findings of the game folder checked last, through either way in.
+    folderReport: async () => {
+        await folderCheck.done;
+        return { findings: (folderCheck.findings || []).map((f) => Object.assign({}, f)) };
+    },
 };

@@ -88,6 +88,35 @@ function frame() {
     requestAnimationFrame(frame);
 }
 
+// --- saving ------------------------------------------------------------------
+
+function download(text) {
+    const link = document.createElement("a");
+    link.href = URL.createObjectURL(new Blob([text], { type: "application/xml" }));
+    link.download = "Tallowmark.xml";
+    link.click();
+    setTimeout(() => URL.revokeObjectURL(link.href), 1000);
+}
+
+// Into the game folder when one was opened to save into, else a download.
+async function save() {
+    const text = engine.plugin.fileText(engine.settings);
+    const folder = folderCheck.pickedFolder;
+    if (!folder) {
+        download(text);
+        $("save-status").textContent = "Downloaded Tallowmark.xml: put it in the game folder, next to GTA5.exe.";
+        return;
+    }
+    try {
+        $("save-status").textContent = await saveIntoFolder(folder, text);
+    } catch (error) {
+        download(text);
+        $("save-status").textContent = `The page could not write into ${folder.name} (${error.message || error}); ` +
+            "Windows keeps folders such as Program Files for administrators. It downloaded Tallowmark.xml instead: " +
+            `copy it into ${folder.name}, next to GTA5.exe.`;
+    }
+}
+
 // --- controls ----------------------------------------------------------------
 
 function setScreen(width, height) {
@@ -201,14 +230,7 @@ function setUpControls() {
     hold.addEventListener("keyup", (event) => { if (holdKey(event)) press(false); });
     hold.addEventListener("blur", () => press(false));
 
-    $("save").addEventListener("click", () => {
-        const text = engine.plugin.fileText(engine.settings);
-        const link = document.createElement("a");
-        link.href = URL.createObjectURL(new Blob([text], { type: "application/xml" }));
-        link.download = "Tallowmark.xml";
-        link.click();
-        setTimeout(() => URL.revokeObjectURL(link.href), 1000);
-    });
+    $("save").addEventListener("click", () => { folderCheck.saved = save(); });
 
     $("file-choose").addEventListener("click", () => $("file-input").click());
     $("reset").addEventListener("click", () => {
@@ -248,6 +270,7 @@ async function start() {
     setUpKeys();
     setUpDragging();
     setUpBoxKeys();
+    setUpFolderCheck();
     // Once the key list has its options, it can show the key in use.
     renderKey();
     $("engine-status").textContent = `The plug-in's own code, ${module.length} bytes of WebAssembly, runs on ` +

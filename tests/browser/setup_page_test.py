@@ -142,6 +142,7 @@ class SetupPage(unittest.TestCase):
         before = self.js("return window.tallowmark.settings();")
         width = self.js("return document.getElementById('screen').clientWidth;")
         box = self.driver.find_element(By.ID, "box")
+        self.js("arguments[0].scrollIntoView({block: 'center'});", box)
         ActionChains(self.driver).click_and_hold(box).move_by_offset(-100, 50).release().perform()
         moved = self.js("return window.tallowmark.settings();")
         # The screen is 1920 wide and 1080 high, shown `width` pixels wide.
