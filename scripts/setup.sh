@@ -44,3 +44,14 @@ fi
 # tinyxml2's source, for the Windows build.
 bash "$(dirname "$0")/fetch-tinyxml2-source.sh"
 
+# axe-core, the accessibility checker the setup page's browser tests load into
+# the page, at the version tests/browser/package-lock.json pins.
+if [ ! -f "$(dirname "$0")/../tests/browser/node_modules/axe-core/axe.min.js" ]; then
+    if ! command -v npm >/dev/null; then
+        echo "setup: installing npm"
+        $sudo apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm >/dev/null
+    fi
+    echo "setup: installing axe-core for the browser tests"
+    (cd "$(dirname "$0")/../tests/browser" && npm ci --no-audit --no-fund)
+fi

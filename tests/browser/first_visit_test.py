@@ -1,0 +1,591 @@
+"""The setup page as a first-time player meets it, in headless Chromium from
+Debian with the network off, as setup_page_test.py opens it: what the page
+shows before anything is touched, the controls a player types into, presses
+and drags, the file errors in plain words, the keyboard and screen-reader
+paths through the page, its dark theme, and axe-core's accessibility rules.
+
+Environment: as setup_page_test.py (TALLOWMARK_SETUP_PAGE,
+TALLOWMARK_READ_SETTINGS, TALLOWMARK_PREVIEW, TALLOWMARK_RELEASE_DIR). axe-core
+comes from tests/browser/node_modules (scripts/setup.sh installs it)."""
+
+import os
+import re
+import sys
+import time
+import unittest
+
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import setup_page_test as shared  # noqa: E402  (the browser set-up and the native reader)
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+README = os.path.join(HERE, "..", "..", "README.md")
+AXE = os.path.join(HERE, "node_modules", "axe-core", "axe.min.js")
+SAMPLE = os.path.join(shared.RELEASE_DIR, "Tallowmark.xml")
+BATTERY_IMAGE = os.path.join(shared.RELEASE_DIR, "battery_textures", "battery-50.png")
+
+# An element's text, or None when the page has no such element, so that a
+# missing element fails an assertion instead of breaking the script.
+TEXT = "const e = document.getElementById(arguments[0]); return e ? e.textContent : null;"
+
+# One look at the fade: the engine's phase and the words and numbers beside it.
+PHASE_SAMPLE = """
+const p = window.tallowmark.phase();
+const text = (id) => { const e = document.getElementById(id); return e ? e.textContent : null; };
+return [p.phase, p.alpha, text("phase"), text("opacity")];
+"""
+
+
+def read_sample():
+    with open(SAMPLE, encoding="utf-8") as file:
+        return file.read()
+
+
+def float_bits(driver, value):
+    """The bit pattern of the float nearest `value`, as the page's BITS gives it."""
+    return driver.execute_script(shared.BITS + "return bits(Math.fround(arguments[0]));", value)
+
+
+def luminance(css_colour):
+    """The relative luminance (WCAG) of a computed rgb()/rgba() colour."""
+    channels = [float(c) / 255 for c in re.findall(r"[\d.]+", css_colour)[:3]]
+    linear = [c / 12.92 if c <= 0.03928 else ((c + 0.055) / 1.055) ** 2.4 for c in channels]
+    return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+
+
+class PageCase(unittest.TestCase):
+    """The page freshly opened for each test in one Chromium, with the main
+    browser tests' start and their check that the page logged no errors or
+    warnings."""
+
+    setUpClass = shared.SetupPage.__dict__["setUpClass"]
+    tearDownClass = shared.SetupPage.__dict__["tearDownClass"]
+    setUp = shared.SetupPage.setUp
+    tearDown = shared.SetupPage.tearDown
+    js = shared.SetupPage.js
+    page_settings = shared.SetupPage.page_settings
+
+    def reopen(self):
+        """The page as a player opens it anew, for a table case that must not
+        see what the case before it changed."""
+        shared.SetupPage.setUp(self)
+
+    def text(self, element_id):
+        return self.js(TEXT, element_id)
+
+    def settings(self):
+        return self.js("return window.tallowmark.settings();")
+
+    def element(self, element_id):
+        found = self.driver.find_elements(By.ID, element_id)
+        self.assertTrue(found, f"the page has no #{element_id}")
+        return found[0]
+
+    def type_into(self, element_id, text):
+        field = self.element(element_id)
+        field.clear()
+        field.send_keys(text + Keys.ENTER)
+
+    def press(self, *keys):
+        ActionChains(self.driver).send_keys(*keys).perform()
+
+    def poll(self, script, accept, seconds, *arguments):
+        """Runs `script` until `accept` takes its answer or `seconds` pass;
+        returns the last answer."""
+        deadline = time.monotonic() + seconds
+        while True:
+            answer = self.js(script, *arguments)
+            if accept(answer) or time.monotonic() > deadline:
+                return answer
+            time.sleep(0.03)
+
+    def tab_through(self, presses=60, until=None):
+        """Presses Tab from the top of the page; the ids focused in turn."""
+        self.js("document.activeElement && document.activeElement.blur(); window.scrollTo(0, 0);")
+        focused = []
+        for _ in range(presses):
+            self.press(Keys.TAB)
+            focused.append(self.js("return document.activeElement ? document.activeElement.id : '';"))
+            if focused[-1] == until:
+                break
+        return focused
+
+
+class FirstLook(PageCase):
+    """What a player sees before touching anything, and what a loaded file
+    changes of it."""
+
+    def test_the_key_list_shows_the_sample_key_at_once(self):
+        # The list used to show its first option until the key was changed,
+        # so that it contradicted "Now: F3" beside it.
+        self.assertEqual(self.js("return document.getElementById('key-list').value;"), "114")
+        self.assertEqual(self.text("key-current"), "F3 (0x72)")
+
+    def test_the_sample_note_goes_once_a_file_is_loaded(self):
+        note = self.element("sample-note")
+        self.assertIn("Until then the page shows the sample settings.", note.text)
+        self.assertTrue(note.is_displayed())
+        content = shared.settings_with("<SIZE_X>0.07</SIZE_X>")
+        self.js("window.tallowmark.load(new TextEncoder().encode(arguments[0]), 'my.xml');", content)
+        self.assertFalse(self.element("sample-note").is_displayed(),
+                         "the page still says it shows the sample after my.xml was loaded")
+
+    def test_the_battery_shows_faintly_where_it_will_show_before_the_key_is_held(self):
+        # The canvas's pixels over the image's box, with nothing held, before
+        # and after the image moved away: the same pixels mean nothing was
+        # drawn there and the player has no idea where the battery goes.
+        region = """
+            const b = window.tallowmark.drawBox(), c = document.getElementById('screen');
+            const left = Math.max(0, Math.floor(b.left)), top = Math.max(0, Math.floor(b.top));
+            const right = Math.min(c.width, Math.ceil(b.left + b.width));
+            const bottom = Math.min(c.height, Math.ceil(b.top + b.height));
+            if (!arguments[0]) return [left, top, right - left, bottom - top];
+            // Read through a copy made for reading, so that the page's own
+            // canvas is never read back (Chromium warns of repeated readbacks).
+            const copy = document.createElement('canvas');
+            [copy.width, copy.height] = [c.width, c.height];
+            const g = copy.getContext('2d', {willReadFrequently: true});
+            g.drawImage(c, 0, 0);
+            return Array.from(g.getImageData(...arguments[0]).data);
+        """
+        self.assertEqual(self.js("return window.tallowmark.phase().phase;"), "hidden")
+        time.sleep(0.3)  # a few frames
+        box = self.js(region, None)
+        self.assertGreater(box[2] * box[3], 100, box)
+        with_battery = self.js(region, box)
+        self.js("window.tallowmark.setSettings({posX: Math.fround(0.2)});")
+        time.sleep(0.3)
+        self.assertEqual(self.js("return window.tallowmark.phase().phase;"), "hidden")
+        without_battery = self.js(region, box)
+        self.assertTrue(with_battery != without_battery,
+                        "nothing is drawn where the battery will show while the key is not held")
+        self.assertIn("hold F3 to see it", self.element("box").text)
+
+
+class TypedNumbers(PageCase):
+    def test_a_typed_size_keeps_the_shape_only_when_asked_and_only_when_it_reads(self):
+        # SIZE_Y is 9/5 of SIZE_X for the 5:9 image on every screen; a size
+        # that reads as 0 (a decimal comma) must not drag the other to 0.
+        cases = [
+            # (keep the shape, field typed into, text, field that must follow, its value; None: unchanged)
+            (True, "size-x", "0.15", "sizeY", 0.27),
+            (True, "size-y", "0.18", "sizeX", 0.1),
+            (True, "size-x", "0,1", "sizeY", None),
+            (False, "size-x", "0.15", "sizeY", None),
+            (False, "size-y", "0.18", "sizeX", None),
+        ]
+        for keep, field, text, other, value in cases:
+            with self.subTest(keep_shape=keep, field=field, text=text):
+                self.reopen()
+                before = self.page_settings()
+                checkbox = self.element("keep-shape")
+                if checkbox.is_selected() != keep:
+                    checkbox.click()
+                self.type_into(field, text)
+                after = self.page_settings()
+                expected = before[other] if value is None else float_bits(self.driver, value)
+                self.assertEqual(after[other], expected, f"{other} after typing {text!r} into #{field}")
+
+
+class Charge(PageCase):
+    def test_the_charge_slider_shows_its_image_at_once(self):
+        # The game samples the charge every 10 seconds; the page starts the
+        # plug-in afresh so that the slider shows at once. At 0 % the plug-in
+        # keeps the image shown before, which on a fresh start is the full one.
+        self.js("window.tallowmark.hold(true);")
+        for percent, image in [(8, "battery-10.png"), (0, "battery-100.png")]:
+            with self.subTest(percent=percent):
+                self.js("const c = document.getElementById('charge'); c.value = arguments[0];"
+                        "c.dispatchEvent(new Event('input', {bubbles: true}));", percent)
+                draw = self.poll("const d = window.tallowmark.lastDraw(); return d ? d.path : '';",
+                                 lambda path: path.endswith(image), 1.0)
+                self.assertTrue(draw.endswith(image), f"after the slider went to {percent}: {draw!r}")
+        self.js("window.tallowmark.hold(false);")
+
+    def test_the_charge_note_tells_the_rules(self):
+        note = self.text("charge-note")
+        self.assertIsNotNone(note, "the page has no #charge-note")
+        for words in ["every 10 seconds", "0 %", "no reading"]:
+            with self.subTest(words=words):
+                self.assertIn(words, note)
+
+
+class Fade(PageCase):
+    def test_the_phase_is_told_in_words_that_change_only_with_the_phase(self):
+        # A screen reader announces #phase each time it changes: once when it
+        # shows, once when it fades, once when it is gone; the changing numbers
+        # belong in #opacity beside it.
+        self.js("window.tallowmark.hold(true);")
+        held = self.poll(PHASE_SAMPLE, lambda sample: sample[0] == "full", 1.0)
+        self.assertEqual(held[0], "full")
+        self.assertEqual(held[2], "showing")
+        self.js("window.tallowmark.hold(false);")
+        released = time.monotonic()
+        seen = []
+        while time.monotonic() - released < 3.6:
+            seen.append((time.monotonic() - released, *self.js(PHASE_SAMPLE)))
+            time.sleep(0.04)
+
+        for _, phase, alpha, _, _ in seen:
+            self.assertIn(phase, ("full", "fading", "hidden"))
+            self.assertIsInstance(alpha, (int, float))
+        self.assertTrue(any(p == "fading" for t, p, _, _, _ in seen if 2.1 < t < 2.8),
+                        "no fade between 2.1 and 2.8 s after letting go")
+        fading = [text for _, p, _, text, _ in seen if p == "fading"]
+        self.assertTrue(fading, "never seen fading")
+        words = fading[0]
+        self.assertIn("fades out", words or "")
+        self.assertIsNone(re.search(r"\d[.,]\d", words), f"numbers in the phase's words: {words!r}")
+        texts = {"full": "showing", "fading": words, "hidden": "hidden"}
+        for t, phase, _, text, _ in seen:
+            self.assertEqual(text, texts[phase], f"at {t:.2f} s, while {phase}")
+        self.assertEqual({text for _, _, _, text, _ in seen} | {held[2]}, {"showing", words, "hidden"})
+        for before, after in zip(seen, seen[1:]):
+            if before[3] != after[3]:
+                self.assertNotEqual(before[1], after[1], f"the words changed at {after[0]:.2f} s, the phase did not")
+        for t, _, _, _, numbers in (s for s in seen if s[1] == "fading"):
+            self.assertIn("opacity", numbers or "", f"at {t:.2f} s")
+            self.assertRegex(numbers, r"\d\.\d")
+
+
+class FileErrors(PageCase):
+    """A file the plug-in cannot read is named for what it is, with what to
+    do, never with tinyxml2's error names."""
+
+    def report(self, data):
+        return self.js("return window.tallowmark.report(new Uint8Array(arguments[0]));", list(data))
+
+    def test_each_kind_of_unreadable_file_is_told_in_plain_words(self):
+        sample = read_sample()
+        with open(BATTERY_IMAGE, "rb") as file:
+            image = file.read()
+        two_blocks = ('<?xml version="1.0"?><SETTINGS><SIZE_X>0.05</SIZE_X></SETTINGS>'
+                      '<SETTINGS><SIZE_X>0.5</SIZE_X></SETTINGS>')
+        cases = [
+            # (what, bytes, status, code, words in the message, words on the page,
+            #  the reason every setting row has instead of "no-settings")
+            ("UTF-16 as Notepad's Unicode", b"\xff\xfe" + sample.encode("utf-16-le"), "damaged", "utf-16",
+             "save it again as UTF-8: in Notepad, Save As, Encoding UTF-8", "UTF-8", "file-unreadable"),
+            ("an empty file", b"", "damaged", "empty", "empty", "empty", "file-unreadable"),
+            ("a PNG image", image, "damaged", "not-settings", "this is not a settings file",
+             "this is not a settings file", None),
+            ("two <SETTINGS> blocks", two_blocks.encode("utf-8"), "ok", "second-settings",
+             "only the first <SETTINGS>", "only the first <SETTINGS>", None),
+        ]
+        for what, data, status, code, words, shown_words, row_reason in cases:
+            with self.subTest(file=what):
+                report = self.report(data)
+                self.assertEqual(report["file"]["status"], status)
+                self.assertEqual(report["file"].get("code"), code)
+                message = report["file"]["message"]
+                self.assertIn(words.lower(), message.lower())
+                self.assertNotIn("XML_ERROR", message)
+                if row_reason:
+                    for entry in report["settings"]:
+                        codes = [reason["code"] for reason in entry["reasons"]]
+                        self.assertIn(row_reason, codes, entry["name"])
+                        self.assertNotIn("no-settings", codes, entry["name"])
+                # On the page, as if dropped on it.
+                self.js("window.tallowmark.load(new Uint8Array(arguments[0]), 'Tallowmark.xml');", list(data))
+                shown = self.text("file-status")
+                self.assertIn(shown_words.lower(), (shown or "").lower())
+                self.assertNotIn("XML_ERROR", shown or "")
+        # The second block is only mentioned: the values are the first one's,
+        # as the native reader has them.
+        self.assertEqual(self.js(shared.READ_IN_PAGE, two_blocks)["sizeX"], float_bits(self.driver, 0.05))
+        self.assertEqual(self.js(shared.READ_IN_PAGE, two_blocks), shared.native_read(two_blocks))
+
+    def test_the_file_status_keeps_its_old_values(self):
+        # Scripts that read `status` still get one of the three words.
+        cases = [
+            ("the sample", read_sample().encode("utf-8"), "ok", "ok"),
+            ("no file", None, "missing", "missing"),
+            ("broken part-way", b"<SETTINGS><SIZE_X>0.05</SIZE_X><broken", "damaged", "damaged"),
+        ]
+        for what, data, status, code in cases:
+            with self.subTest(file=what):
+                report = self.js("return window.tallowmark.report(arguments[0] && new Uint8Array(arguments[0]));",
+                                 None if data is None else list(data))
+                self.assertEqual(report["file"]["status"], status)
+                self.assertEqual(report["file"].get("code"), code)
+
+
+class Preview(PageCase):
+    def test_the_dashed_box_stays_inside_the_preview(self):
+        # A box near the screen's top-left corner must not cover the section's
+        # heading or the charge slider above the screen: every point across
+        # them hits them, not the box.
+        probe = """
+            const box = document.getElementById('box'), target = arguments[0];
+            const r = target.getBoundingClientRect(), misses = [];
+            for (const f of [0.1, 0.3, 0.5, 0.7, 0.9]) {
+                const hit = document.elementFromPoint(r.left + f * r.width, r.top + r.height / 2);
+                if (!hit || !(hit === target || target.contains(hit)) || hit === box || box.contains(hit)) {
+                    misses.push([f, hit ? (hit.id || hit.tagName) : null, !!hit && (hit === box || box.contains(hit))]);
+                }
+            }
+            return misses;
+        """
+        for settings in ["{posX: Math.fround(0.02), posY: Math.fround(0.0)}",
+                         "{posX: Math.fround(0.02), posY: Math.fround(0.0), sizeX: Math.fround(0.2),"
+                         " sizeY: Math.fround(0.36)}"]:
+            with self.subTest(settings=settings):
+                self.js(f"window.tallowmark.setSettings({settings});")
+                heading = self.driver.find_element(By.CSS_SELECTOR, "#preview-section h2")
+                self.js("arguments[0].scrollIntoView({block: 'start'});", heading)
+                stage = self.element("stage")
+                self.assertTrue(self.js("const r = arguments[0].getBoundingClientRect();"
+                                        "return r.top >= 0 && r.top < window.innerHeight;", stage))
+                for target in [heading, self.js("return document.getElementById('charge').closest('label');")]:
+                    self.assertEqual(self.js(probe, target), [], target.text)
+
+    def test_a_custom_screen_size_out_of_range_is_marked_and_ignored(self):
+        for field, value in [("custom-width", "10"), ("custom-width", "16385"), ("custom-height", "15")]:
+            with self.subTest(field=field, value=value):
+                self.reopen()
+                self.js("const s = document.getElementById('screen-size'); s.value = 'custom';"
+                        "s.dispatchEvent(new Event('change', {bubbles: true}));")
+                before = self.js("return window.tallowmark.drawBox();")
+                self.js("const e = document.getElementById(arguments[0]); e.value = arguments[1];"
+                        "e.dispatchEvent(new Event('change', {bubbles: true}));", field, value)
+                self.assertEqual(self.element(field).get_attribute("aria-invalid"), "true")
+                error = self.element("custom-size-error")
+                self.assertTrue(error.is_displayed(), "the size's error is not shown")
+                self.assertIn("16 to 16384", error.text)
+                self.assertEqual(self.js("return window.tallowmark.drawBox();"), before,
+                                 f"the screen changed for {field} = {value}")
+
+                self.js("const e = document.getElementById(arguments[0]); e.value = arguments[1];"
+                        "e.dispatchEvent(new Event('change', {bubbles: true}));", field, "1280")
+                self.assertIn(self.element(field).get_attribute("aria-invalid"), (None, "false"))
+                self.assertFalse(self.element("custom-size-error").is_displayed())
+                self.assertNotEqual(self.js("return window.tallowmark.drawBox();"), before,
+                                    "a valid size did not change the screen")
+
+    def test_the_warnings_say_what_is_wrong_in_words(self):
+        cases = [
+            # (what, how, words that must be there, words that must not)
+            ("a negative size", lambda: self.js("window.tallowmark.setSettings({sizeX: Math.fround(-0.1)});"),
+             "0 or less", None),
+            ("a decimal comma", lambda: self.type_into("size-x", "0,07"), "decimal comma", "lies partly off"),
+            ("a box of 2×2 pixels", lambda: self.js("window.tallowmark.setSettings("
+                                                    "{sizeX: Math.fround(2 / 1920), sizeY: Math.fround(2 / 1920)});"),
+             "4 pixels", None),
+        ]
+        for what, how, words, not_words in cases:
+            with self.subTest(what=what):
+                self.reopen()
+                how()
+                warning = self.js("return window.tallowmark.warnings();")
+                self.assertIn(words, warning)
+                if not_words:
+                    self.assertNotIn(not_words, warning)
+
+    def test_fit_moves_the_image_onto_every_screen_and_reset_brings_the_sample_back(self):
+        fit = self.element("fit")
+        self.assertEqual(fit.tag_name, "button")
+        self.assertFalse(self.js("const w = document.getElementById('warnings');"
+                                 "return !!w && w.contains(arguments[0]);", fit),
+                         "#fit is inside #warnings, whose text is the warning")
+        warning = self.js("return window.tallowmark.warnings();")
+        for size in ["2560×1080", "3440×1440", "5120×1440"]:
+            self.assertIn(size, warning)
+        before = self.page_settings()
+        fit.click()
+        after = self.page_settings()
+        self.assertEqual(after["posY"], float_bits(self.driver, 0.16))
+        self.assertEqual(after["posX"], float_bits(self.driver, 0.95))
+        self.assertEqual((after["sizeX"], after["sizeY"]), (before["sizeX"], before["sizeY"]))
+        self.assertEqual(self.js("return window.tallowmark.warnings();"), "")
+
+        self.js("window.tallowmark.setSettings({posX: Math.fround(0.3)});")
+        self.assertNotEqual(self.page_settings(), before)
+        self.element("reset").click()
+        self.assertEqual(self.page_settings(), shared.native_read(read_sample()))
+
+    def test_a_dragged_position_gets_at_most_four_decimals(self):
+        box = self.element("box")
+        self.js("arguments[0].scrollIntoView({block: 'center'});", box)
+        before = self.js("return window.tallowmark.drawBox();")
+        ActionChains(self.driver).click_and_hold(box).move_by_offset(-37, 23).release().perform()
+        text = self.js("return window.tallowmark.fileText();")
+        for name in ["POS_X", "POS_Y"]:
+            with self.subTest(name=name):
+                value = re.search(f"<{name}>([^<]*)</{name}>", text).group(1)
+                self.assertRegex(value, r"^-?\d+(\.\d{1,4})?$")
+        after = self.js("return window.tallowmark.drawBox();")
+        scale = 1920 / self.js("return document.getElementById('screen').clientWidth;")
+        self.assertAlmostEqual(after["left"] - before["left"], -37 * scale, delta=2)
+        self.assertAlmostEqual(after["top"] - before["top"], 23 * scale, delta=2)
+
+
+class KeyCapture(PageCase):
+    def test_a_pressed_key_is_named_and_escape_cancels(self):
+        cases = [
+            # (key pressed, the show key after it, the note: is, starts with or holds these words)
+            (Keys.ESCAPE, 0x72, "holds", "cancel"),
+            ("b", 0x42, "is", "B is Windows key code 0x42."),
+            (Keys.MULTIPLY, 0x6A, "starts with", "Numpad * is Windows key code 0x6A"),
+        ]
+        for key, code, how, words in cases:
+            with self.subTest(code=hex(code)):
+                self.reopen()
+                self.element("key-capture").click()
+                self.press(key)
+                self.assertEqual(self.js("return window.tallowmark.settings().showIndicatorKey;"), code)
+                note = self.text("key-note") or ""
+                if how == "is":
+                    self.assertEqual(note, words)
+                elif how == "starts with":
+                    self.assertTrue(note.startswith(words), note)
+                else:
+                    self.assertIn(words, note.lower())
+
+
+class Keyboard(PageCase):
+    """Everything a mouse does, the keyboard does too, and a screen reader
+    hears what changes."""
+
+    def test_tab_reaches_every_control(self):
+        wanted = ["file-choose", "screen-size", "charge", "no-reading", "box", "size-x", "size-y", "pos-x",
+                  "pos-y", "keep-shape", "fit", "key-capture", "key-list", "hold", "save", "reset"]
+        focused = self.tab_through(until="reset")
+        for element_id in wanted:
+            with self.subTest(element=element_id):
+                self.assertIn(element_id, focused)
+        choose = self.element("file-choose")
+        self.assertEqual(choose.tag_name, "button")
+        self.assertEqual(choose.get_attribute("aria-controls"), "file-input")
+
+    def test_space_and_enter_hold_the_button_for_as_long_as_they_are_down(self):
+        for key in [Keys.SPACE, Keys.ENTER]:
+            with self.subTest(key="Space" if key == Keys.SPACE else "Enter"):
+                self.reopen()
+                self.assertEqual(self.js("return window.tallowmark.phase().phase;"), "hidden")
+                self.js("document.getElementById('hold').focus();")
+                ActionChains(self.driver).key_down(key).perform()
+                try:
+                    phase = self.poll("return window.tallowmark.phase().phase;", lambda p: p == "full", 1.0)
+                    self.assertEqual(phase, "full", "not shown while the key is down")
+                    time.sleep(0.5)
+                    self.assertEqual(self.js("return window.tallowmark.phase().phase;"), "full",
+                                     "no longer shown while the key is still down")
+                finally:
+                    ActionChains(self.driver).key_up(key).perform()
+                # Let go, it fades after its two seconds: the key did not stick.
+                phase = self.poll("return window.tallowmark.phase().phase;", lambda p: p != "full", 3.5)
+                self.assertIn(phase, ("fading", "hidden"))
+
+    def test_the_changing_texts_are_announced(self):
+        for element_id in ["file-status", "phase", "warnings"]:
+            with self.subTest(element=element_id):
+                self.assertEqual(self.element(element_id).get_attribute("aria-live"), "polite")
+
+    def test_the_keyboard_focus_shows_plainly(self):
+        focused = self.tab_through(until="save")
+        self.assertEqual(focused[-1], "save", "Tab never reached #save")
+        width = self.js("return getComputedStyle(document.getElementById('save')).outlineWidth;")
+        style = self.js("return getComputedStyle(document.getElementById('save')).outlineStyle;")
+        self.assertNotEqual(style, "none")
+        self.assertGreaterEqual(float(width.replace("px", "")), 2, width)
+
+    def test_the_arrow_keys_move_and_resize_the_focused_battery(self):
+        cases = [
+            # (what is pressed, the key, its modifier, the field that changes, by how much; the others stay)
+            ("ArrowRight", Keys.ARROW_RIGHT, None, "posX", 1 / 1920),
+            ("Shift+ArrowRight", Keys.ARROW_RIGHT, Keys.SHIFT, "posX", 10 / 1920),
+            ("ArrowDown", Keys.ARROW_DOWN, None, "posY", 1 / 1080),
+            ("Ctrl+ArrowRight", Keys.ARROW_RIGHT, Keys.CONTROL, "sizeX", 1 / 1920),
+        ]
+        self.assertTrue(self.element("keep-shape").is_selected())
+        for pressed, key, modifier, field, step in cases:
+            with self.subTest(pressed=pressed):
+                self.js("document.getElementById('box').focus();")
+                self.assertEqual(self.js("return document.activeElement.id;"), "box")
+                before = self.settings()
+                chain = ActionChains(self.driver)
+                if modifier:
+                    chain.key_down(modifier).send_keys(key).key_up(modifier)
+                else:
+                    chain.send_keys(key)
+                chain.perform()
+                after = self.settings()
+                self.assertAlmostEqual(after[field] - before[field], step, delta=1e-6)
+                unchanged = {"posX": ["posY", "sizeX", "sizeY"], "posY": ["posX", "sizeX", "sizeY"],
+                             "sizeX": ["posX", "posY"]}[field]
+                for other in unchanged:
+                    self.assertEqual(after[other], before[other], other)
+                if field == "sizeX":
+                    self.assertAlmostEqual(after["sizeY"] / after["sizeX"], 9 / 5, places=5)
+
+
+class Look(PageCase):
+    def test_the_page_follows_a_dark_system_theme(self):
+        colours = """
+            const body = getComputedStyle(document.body), root = getComputedStyle(document.documentElement);
+            const clear = (c) => c === 'transparent' || /rgba\\(.*,\\s*0\\)$/.test(c);
+            return [clear(body.backgroundColor) ? root.backgroundColor : body.backgroundColor, body.color];
+        """
+        self.addCleanup(self.driver.execute_cdp_cmd, "Emulation.setEmulatedMedia", {"media": "", "features": []})
+        for scheme in ["dark", "light"]:
+            with self.subTest(scheme=scheme):
+                self.driver.execute_cdp_cmd("Emulation.setEmulatedMedia",
+                                            {"features": [{"name": "prefers-color-scheme", "value": scheme}]})
+                self.assertEqual(self.js("return matchMedia('(prefers-color-scheme: dark)').matches;"),
+                                 scheme == "dark")
+                background, text = self.js(colours)
+                if scheme == "dark":
+                    self.assertLess(luminance(background), 0.2, background)
+                    self.assertGreater(luminance(text), 0.5, text)
+                else:
+                    self.assertGreater(luminance(background), 0.5, background)
+                    self.assertLess(luminance(text), 0.2, text)
+
+    def axe_results(self):
+        with open(AXE, encoding="utf-8") as file:
+            self.js(file.read())
+        return self.driver.execute_async_script(
+            "const done = arguments[0];"
+            "axe.run(document).then((r) => done({passes: r.passes.map((p) => p.id),"
+            " violations: r.violations.map((v) => ({id: v.id, help: v.help,"
+            " nodes: v.nodes.map((n) => n.target.join(' '))}))}),"
+            " (e) => done({passes: [], violations: [{id: 'axe failed', help: String(e), nodes: []}]}));")
+
+    def test_axe_finds_nothing_on_first_load_or_with_a_broken_file(self):
+        self.assertTrue(os.path.exists(AXE), "axe-core is not installed: run scripts/setup.sh")
+        broken = shared.settings_with("<SIZE_X>0,05</SIZE_X><POS_X><!-- c -->1</POS_X>") + "<broken"
+        for what, content in [("first load", None), ("a broken file", broken)]:
+            with self.subTest(page=what):
+                self.reopen()
+                if content is not None:
+                    self.js("window.tallowmark.load(new TextEncoder().encode(arguments[0]), 'Tallowmark.xml');",
+                            content)
+                result = self.axe_results()
+                # axe looked at this page: it found the language it declares.
+                self.assertIn("html-has-lang", result["passes"])
+                violations = result["violations"]
+                self.assertEqual(violations, [], "\n".join(f"{v['id']} ({v['help']}): {', '.join(v['nodes'])}"
+                                                           for v in violations))
+
+
+class PageFile(unittest.TestCase):
+    """The page's file and the README's words about it, without a browser."""
+
+    def test_the_page_stays_small(self):
+        self.assertLessEqual(os.path.getsize(shared.PAGE), 400_000)
+
+    def test_the_readme_tells_the_fade_as_it_looks(self):
+        # The image stays solid for about two and a half seconds after the key
+        # is let go; "fades out over the next second" promised a visible fade
+        # from the second second on.
+        with open(README, encoding="utf-8") as file:
+            readme = " ".join(file.read().split())
+        stale = readme.find("fades out over the next second")
+        self.assertEqual(stale, -1, f"the README says: ...{readme[max(0, stale - 80):stale + 40]}...")
+
+
+if __name__ == "__main__":
+    unittest.main()
