@@ -2,15 +2,19 @@
 // entry (DllMain): the report, the key table, the settings file writer, the
 // reader run again on a changed file, a probe of the draw request, and the
 // game's screen rules. Texts stay valid until the next call that returns one.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "host/game_screen.h"
+#include "indicator/battery_textures.h"
 #include "indicator/draw_indicator.h"
 #include "settings/settings.h"
 #include "setup_page/engine/keys.h"
+#include "setup_page/engine/pe_version.h"
 #include "setup_page/engine/report_json.h"
 #include "setup_page/engine/settings_file.h"
 
@@ -65,6 +69,15 @@ PAGE_EXPORT(probeDraw) void probeDraw() {
     drawIndicator(1.0f);
 }
 
+// The eleven images as the plug-in asks for them, relative to its folder:
+// the folder check looks for the same files.
+PAGE_EXPORT(batteryImageCount) int batteryImageCount() {
+    return static_cast<int>(std::size(batteryImages));
+}
+PAGE_EXPORT(batteryImagePath) const char* batteryImagePath(int index) {
+    return batteryImages[index].path;
+}
+
 PAGE_EXPORT(keyCount) int keyCount() {
     return static_cast<int>(keys.size());
 }
@@ -104,4 +117,49 @@ PAGE_EXPORT(drawnBefore) int exportedDrawnBefore(int levelA, int orderA, int lev
 }
 PAGE_EXPORT(shownOpacity) float exportedShownOpacity(float alpha) {
     return shownOpacity(alpha);
+}
+
+// The file version of GTA5.exe and of Tallowmark.asi, in two steps, since the
+// page reads a file only in slices: it writes the file's first peHeadSize
+// bytes into the input buffer and asks where the resources lie, then writes
+// that range and asks for the version. Each answer stays valid until the
+// same export is called again.
+namespace {
+
+std::vector<std::uint8_t> input;
+std::uint32_t rangeAnswer[4];
+std::uint32_t versionAnswer[4];
+
+// The first `size` bytes of the input, or all of it when it holds fewer.
+std::span<const std::uint8_t> inputBytes(int size) {
+    const auto wanted = static_cast<std::size_t>(std::max(size, 0));
+    return std::span<const std::uint8_t>(input).first(std::min(input.size(), wanted));
+}
+
+}  // namespace
+
+// Room for `size` bytes of a file (at most a resource range and a head),
+// valid until the next call; null for any other size.
+PAGE_EXPORT(inputBuffer) std::uint8_t* inputBuffer(int size) {
+    if (size < 0 || static_cast<std::uint32_t>(size) > peResourceLimit + peHeadSize) return nullptr;
+    input.resize(static_cast<std::size_t>(size));
+    return input.data();
+}
+
+// {found, file offset, length, the RVA of its first byte} of the resources,
+// from the first `size` bytes of the input (the first peHeadSize are read).
+PAGE_EXPORT(peResourceRange) const std::uint32_t* exportedPeResourceRange(int size) {
+    const PeResourceRange range = peResourceRange(inputBytes(std::min(size, static_cast<int>(peHeadSize))));
+    rangeAnswer[0] = range.found ? 1 : 0, rangeAnswer[1] = range.offset, rangeAnswer[2] = range.length,
+    rangeAnswer[3] = range.baseRva;
+    return rangeAnswer;
+}
+
+// {found, dwFileVersionMS, dwFileVersionLS, ProductName is "Tallowmark"} of
+// the resource range in the first `size` bytes of the input.
+PAGE_EXPORT(peVersion) const std::uint32_t* exportedPeVersion(int size, std::uint32_t baseRva) {
+    const PeVersion version = peVersion(inputBytes(size), baseRva);
+    versionAnswer[0] = version.found ? 1 : 0, versionAnswer[1] = version.fileVersionMS,
+    versionAnswer[2] = version.fileVersionLS, versionAnswer[3] = version.productIsTallowmark ? 1 : 0;
+    return versionAnswer;
 }
