@@ -1,0 +1,725 @@
+"""The setup page's "Check my game folder" in headless Chromium from Debian,
+driven by selenium: folders laid out from the project's own files, read
+through the folder input from file:// with the network off, and through the
+directory picker on folders of the origin-private file system, for which the
+test serves the page itself on 127.0.0.1 (that file system is refused on
+file://); Save writes into such a folder, keeping every old file.
+
+Environment: TALLOWMARK_SETUP_PAGE (the page), TALLOWMARK_ASI (the release
+Tallowmark.asi), TALLOWMARK_STAND_IN_HOST (a Windows DLL without Tallowmark's
+version resource, put as ScriptHookV.dll), TALLOWMARK_GAME_EXE (a Windows
+program with the version resource 1.0.3258.0, put as GTA5.exe),
+TALLOWMARK_GAME_EXE_NO_VERSION (one without a version resource),
+TALLOWMARK_RELEASE_DIR (battery_textures and Tallowmark.xml)."""
+
+import base64
+import functools
+import http.server
+import os
+import shutil
+import struct
+import tempfile
+import threading
+import time
+import unittest
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
+
+PAGE = os.environ["TALLOWMARK_SETUP_PAGE"]
+ASI = os.environ["TALLOWMARK_ASI"]
+STAND_IN_HOST = os.environ["TALLOWMARK_STAND_IN_HOST"]
+GAME_EXE = os.environ["TALLOWMARK_GAME_EXE"]
+GAME_EXE_NO_VERSION = os.environ["TALLOWMARK_GAME_EXE_NO_VERSION"]
+RELEASE_DIR = os.environ["TALLOWMARK_RELEASE_DIR"]
+
+GAME_FOLDER_NAME = "Grand Theft Auto V"
+SLOW = 60  # seconds: generous, for a loaded machine
+
+# The findings' codes in the order the page gives them, worst first. Those
+# up to "logs-older-than-plugin" are problems; the rest are notes and good
+# news, which do not stand in the way of "all-good".
+WORST_FIRST = [
+    "not-game-folder", "script-hook-missing", "hook-outdated", "hook-fatal", "asi-loader-missing",
+    "plugin-missing", "plugin-elsewhere", "loader-failed", "plugin-not-ours", "textures-missing",
+    "texture-missing", "texture-unreadable", "settings-missing", "settings-problem", "plugin-version",
+    "hook-no-plugin", "hook-registered-only", "logs-older-than-plugin",
+    "game-version-unknown", "loader-loaded", "hook-running", "all-good",
+]
+PROBLEMS = set(WORST_FIRST[:WORST_FIRST.index("logs-older-than-plugin") + 1])
+
+# --- the host's two logs, in the shapes the loader and Script Hook V write ---
+
+# Another plug-in's line comes after Tallowmark's, with the other outcome:
+# only Tallowmark's own line may decide.
+LOADER_LOADED = [
+    "Ultimate ASI Loader log",
+    'ASI: Loading "C:\\Games\\Grand Theft Auto V\\Tallowmark.asi"',
+    '    "Tallowmark.asi" => 0x7ffb12340000',
+    'ASI: Loading "C:\\Games\\Grand Theft Auto V\\OtherMod.asi"',
+    '    "OtherMod.asi" failed to load',
+]
+LOADER_FAILED = [
+    "Ultimate ASI Loader log",
+    'ASI: Loading "C:\\Games\\Grand Theft Auto V\\Tallowmark.asi"',
+    '    "Tallowmark.asi" failed to load',
+    'ASI: Loading "C:\\Games\\Grand Theft Auto V\\OtherMod.asi"',
+    '    "OtherMod.asi" => 0x7ffb00010000',
+]
+
+
+def hook_header(version="1.0.3258.0"):
+    return f"// GTA V SCRIPT HOOK (build Oct 22 2024, v{version})"
+
+
+HOOK_STARTED = [
+    "[12:00:01] INIT: Started",
+    "[12:00:02] INIT: Success, game version is VER_1_0_3258_0_STEAM",
+    "[12:00:03] INIT: Registering script 'OtherMod.asi' (0x00007FFB00010000)",
+    "[12:00:03] INIT: Registering script 'Tallowmark.asi' (0x00007FFB12340000)",
+]
+HOOK_LAUNCH = "[12:00:10] CORE: Launching main() for 'Tallowmark.asi' (0x00007FFB12340000), id 0"
+OTHER_LAUNCH = "[12:00:10] CORE: Launching main() for 'OtherMod.asi' (0x00007FFB00010000), id 1"
+HOOK_RUNNING = [hook_header()] + HOOK_STARTED + [HOOK_LAUNCH, OTHER_LAUNCH]
+
+
+def log_text(lines):
+    return "".join(line + "\r\n" for line in lines)
+
+
+# --- game folders: a complete install, and changes to it ---------------------
+
+
+def lay_out_good_install(folder):
+    """A complete install as a player lays it out from the zip, the game
+    started once since: both logs newer than the plug-in."""
+    os.makedirs(folder)
+    shutil.copyfile(GAME_EXE, os.path.join(folder, "GTA5.exe"))
+    shutil.copyfile(STAND_IN_HOST, os.path.join(folder, "ScriptHookV.dll"))
+    with open(os.path.join(folder, "dinput8.dll"), "wb") as file:
+        file.write(b"MZ the ASI loader's bytes do not matter here")
+    shutil.copyfile(ASI, os.path.join(folder, "Tallowmark.asi"))
+    shutil.copytree(os.path.join(RELEASE_DIR, "battery_textures"), os.path.join(folder, "battery_textures"))
+    shutil.copyfile(os.path.join(RELEASE_DIR, "Tallowmark.xml"), os.path.join(folder, "Tallowmark.xml"))
+    write_log(folder, "asiloader.log", LOADER_LOADED)
+    write_log(folder, "ScriptHookV.log", HOOK_RUNNING)
+    hour_ago = time.time() - 3600
+    os.utime(os.path.join(folder, "Tallowmark.asi"), (hour_ago, hour_ago))
+
+
+def write_log(folder, name, lines, age=60):
+    path = os.path.join(folder, name)
+    with open(path, "w", encoding="utf-8", newline="") as file:
+        file.write(log_text(lines))
+    stamp = time.time() - age
+    os.utime(path, (stamp, stamp))
+
+
+def remove(name):
+    def change(folder):
+        path = os.path.join(folder, name)
+        if os.path.isdir(path):
+            shutil.rmtree(path)
+        else:
+            os.remove(path)
+    return change
+
+
+def rename(old, new):
+    def change(folder):
+        target = os.path.join(folder, new)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        os.rename(os.path.join(folder, old), target)
+    return change
+
+
+def copy_in(source, name):
+    return lambda folder: shutil.copyfile(source, os.path.join(folder, name))
+
+
+def log(name, lines, age=60):
+    return lambda folder: write_log(folder, name, lines, age)
+
+
+def cut_short(name, length):
+    def change(folder):
+        path = os.path.join(folder, name)
+        with open(path, "rb") as file:
+            head = file.read(length)
+        with open(path, "wb") as file:
+            file.write(head)
+    return change
+
+
+def edit_settings(old, new):
+    def change(folder):
+        path = os.path.join(folder, "Tallowmark.xml")
+        with open(path, encoding="utf-8") as file:
+            text = file.read()
+        assert old in text, old
+        with open(path, "w", encoding="utf-8") as file:
+            file.write(text.replace(old, new))
+    return change
+
+
+def age(name, seconds):
+    def change(folder):
+        stamp = time.time() - seconds
+        os.utime(os.path.join(folder, name), (stamp, stamp))
+    return change
+
+
+def fixed_file_info(data):
+    """The offset of VS_FIXEDFILEINFO's dwFileVersionMS in a PE file's bytes."""
+    at = data.find(bytes.fromhex("BD04EFFE"))
+    assert at >= 0, "no version resource"
+    return at + 8
+
+
+def plugin_one_build_on():
+    """Tallowmark.asi with its file version's build number one higher: the
+    version resource as another release of the plug-in carries it."""
+    with open(ASI, "rb") as file:
+        data = bytearray(file.read())
+    at = fixed_file_info(data)
+    ms, ls = struct.unpack_from("<II", data, at)
+    struct.pack_into("<I", data, at + 4, ls + 0x10000)
+    return bytes(data), f"{ms >> 16}.{ms & 0xFFFF}.{(ls >> 16) + 1}.{ls & 0xFFFF}"
+
+
+def write_bytes(name, data):
+    def change(folder):
+        with open(os.path.join(folder, name), "wb") as file:
+            file.write(data)
+    return change
+
+
+OTHER_RELEASE, OTHER_RELEASE_VERSION = plugin_one_build_on()
+
+GOOD = ["loader-loaded", "hook-running", "all-good"]
+
+# Each row: what it is, the changes to a good install, the codes the page must
+# give (exactly, when `exact`), codes it must not give, and words that must
+# stand in a code's message or path.
+FOLDERS = [
+    dict(name="a complete install", changes=[], gives=GOOD, exact=True),
+    dict(name="names in other case, as Windows matches them",
+         changes=[rename("GTA5.exe", "GTA5.EXE"), rename("ScriptHookV.dll", "scripthookv.dll"),
+                  rename("Tallowmark.asi", "tallowmark.ASI"), rename("battery_textures", "Battery_Textures"),
+                  rename("Battery_Textures/battery-50.png", "Battery_Textures/BATTERY-50.PNG"),
+                  rename("Tallowmark.xml", "TALLOWMARK.xml"), rename("dinput8.dll", "DINPUT8.DLL"),
+                  log("asiloader.log", [line.replace('"Tallowmark.asi" =>', '"tallowmark.ASI" =>')
+                                        for line in LOADER_LOADED]),
+                  log("ScriptHookV.log", [line.replace("'Tallowmark.asi'", "'TallowMark.asi'")
+                                          for line in HOOK_RUNNING]),
+                  age("tallowmark.ASI", 3600)],
+         gives=GOOD, exact=True),
+    dict(name="a fresh install, the game not started since: no logs",
+         changes=[remove("asiloader.log"), remove("ScriptHookV.log")], gives=["all-good"], exact=True),
+    dict(name="not the game folder", changes=[remove("GTA5.exe")], gives=["not-game-folder"], exact=True),
+    dict(name="no Script Hook V", changes=[remove("ScriptHookV.dll")], gives=["script-hook-missing"],
+         never=["all-good"]),
+    dict(name="no ASI loader", changes=[remove("dinput8.dll")], gives=["asi-loader-missing"], never=["all-good"]),
+    dict(name="no plug-in", changes=[remove("Tallowmark.asi"), remove("battery_textures")],
+         gives=["plugin-missing"],
+         never=["plugin-elsewhere", "textures-missing", "logs-older-than-plugin", "all-good"]),
+    dict(name="the plug-in and its images in scripts",
+         changes=[rename("Tallowmark.asi", "Scripts/Tallowmark.asi"),
+                  rename("battery_textures", "Scripts/battery_textures")],
+         gives=["plugin-elsewhere"], never=["plugin-missing", "textures-missing", "all-good"],
+         words={"plugin-elsewhere": "Scripts\\Tallowmark.asi"}),
+    dict(name="the plug-in alone in plugins",
+         changes=[rename("Tallowmark.asi", "plugins/Tallowmark.asi")],
+         gives=["plugin-elsewhere", "textures-missing"], never=["plugin-missing"],
+         words={"plugin-elsewhere": "plugins\\Tallowmark.asi", "textures-missing": "plugins\\battery_textures"}),
+    dict(name="the plug-in of another release",
+         changes=[write_bytes("Tallowmark.asi", OTHER_RELEASE), age("Tallowmark.asi", 3600)],
+         gives=["plugin-version"], never=["plugin-not-ours", "all-good"],
+         words={"plugin-version": OTHER_RELEASE_VERSION}),
+    dict(name="a Tallowmark.asi that is not Tallowmark's",
+         changes=[copy_in(STAND_IN_HOST, "Tallowmark.asi"), age("Tallowmark.asi", 3600)],
+         gives=["plugin-not-ours"], never=["plugin-version", "all-good"]),
+    dict(name="no battery_textures", changes=[remove("battery_textures")], gives=["textures-missing"],
+         never=["texture-missing", "all-good"]),
+    dict(name="one image missing", changes=[remove("battery_textures/battery-50.png")],
+         gives=["texture-missing"], never=["texture-unreadable", "textures-missing", "all-good"],
+         words={"texture-missing": "battery-50.png"}),
+    dict(name="one image cut short", changes=[cut_short("battery_textures/battery-20.png", 200)],
+         gives=["texture-unreadable"], never=["texture-missing", "all-good"],
+         words={"texture-unreadable": "battery-20.png"}),
+    dict(name="no settings file", changes=[remove("Tallowmark.xml")], gives=["settings-missing"],
+         never=["settings-problem", "all-good"]),
+    dict(name="settings: a size of 0", changes=[edit_settings("<SIZE_X>0.05</SIZE_X>", "<SIZE_X>0</SIZE_X>")],
+         gives=["settings-problem"], never=["all-good"]),
+    dict(name="settings: a key code that names no key",
+         changes=[edit_settings("0x72</SHOW_INDICATOR_KEY>", "0xFF</SHOW_INDICATOR_KEY>")],
+         gives=["settings-problem"], never=["all-good"], words={"settings-problem": "255"}),
+    dict(name="settings: the centre off the screen",
+         changes=[edit_settings("<POS_X>0.95</POS_X>", "<POS_X>2</POS_X>")],
+         gives=["settings-problem"], never=["all-good"]),
+    dict(name="the loader failed to load the plug-in",
+         changes=[log("asiloader.log", LOADER_FAILED),
+                  log("ScriptHookV.log", [hook_header()] + HOOK_STARTED[:2])],
+         gives=["loader-failed", "hook-no-plugin"], never=["loader-loaded", "hook-running", "all-good"]),
+    dict(name="registered but never launched",
+         changes=[log("ScriptHookV.log", [hook_header()] + HOOK_STARTED + [OTHER_LAUNCH])],
+         gives=["hook-registered-only", "loader-loaded"], never=["hook-running", "all-good"]),
+    dict(name="Script Hook V with no line for the plug-in",
+         changes=[log("ScriptHookV.log", [hook_header()] + HOOK_STARTED[:3])],
+         gives=["hook-no-plugin"], never=["hook-running", "hook-registered-only", "all-good"]),
+    dict(name="Script Hook V that does not know the game",
+         changes=[log("ScriptHookV.log", [hook_header("1.0.3095.0"), "[12:00:01] INIT: Started",
+                                          "[12:00:01] FATAL: Unknown game version"])],
+         gives=["hook-outdated"], never=["hook-fatal", "hook-no-plugin", "hook-running", "all-good"]),
+    dict(name="Script Hook V older than the game",
+         changes=[log("ScriptHookV.log", [hook_header("1.0.3095.0")] + HOOK_STARTED)],
+         gives=["hook-outdated"], never=["hook-fatal", "all-good"],
+         words={"hook-outdated": "1.0.3095.0"}),
+    dict(name="Script Hook V newer than the game",
+         changes=[log("ScriptHookV.log", [hook_header("1.0.3274.0")] + HOOK_RUNNING[1:])],
+         gives=GOOD, exact=True),
+    dict(name="Script Hook V stopped on another fatal error",
+         changes=[log("ScriptHookV.log", [hook_header()] + HOOK_STARTED +
+                      ["[12:00:05] FATAL: Can't find native 0x1234ABCD"])],
+         gives=["hook-fatal"], never=["hook-outdated", "hook-running", "all-good"],
+         words={"hook-fatal": "Can't find native 0x1234ABCD"}),
+    dict(name="both logs older than the plug-in",
+         changes=[age("asiloader.log", 7200), age("ScriptHookV.log", 7200)],
+         gives=["logs-older-than-plugin"], never=["all-good"]),
+    dict(name="only the loader's log older than the plug-in", changes=[age("asiloader.log", 7200)],
+         gives=GOOD, exact=True),
+    dict(name="a GTA5.exe without a version, beside an older Script Hook V",
+         changes=[copy_in(GAME_EXE_NO_VERSION, "GTA5.exe"),
+                  log("ScriptHookV.log", [hook_header("1.0.3095.0")] + HOOK_RUNNING[1:])],
+         gives=["game-version-unknown", "loader-loaded", "hook-running", "all-good"], exact=True),
+]
+
+
+# --- the browser ---------------------------------------------------------------
+
+
+def start_chromium(profile, downloads=None):
+    options = webdriver.ChromeOptions()
+    options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
+    for argument in ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
+                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
+                     "--no-proxy-server", "--window-size=1400,1000", "--user-data-dir=" + profile,
+                     # No host name resolves; only the address 127.0.0.1 is reachable.
+                     "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"]:
+        options.add_argument(argument)
+    if hasattr(os, "geteuid") and os.geteuid() == 0:
+        options.add_argument("--no-sandbox")  # Chromium will not start as root otherwise
+    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
+    driver_path = shutil.which("chromedriver") or "/usr/bin/chromedriver"
+    driver = webdriver.Chrome(service=Service(driver_path), options=options)
+    driver.set_script_timeout(SLOW)
+    if downloads:
+        driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
+    return driver
+
+
+class BrowserCase(unittest.TestCase):
+    """One Chromium for the class; each test ends with no errors or warnings
+    in the browser's log."""
+    url = None
+
+    @classmethod
+    def setUpClass(cls):
+        cls.scratch = tempfile.mkdtemp(prefix="tallowmark-folder-")
+        cls.downloads = os.path.join(cls.scratch, "downloads")
+        os.makedirs(cls.downloads)
+        cls.driver = start_chromium(os.path.join(cls.scratch, "profile"), cls.downloads)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.driver.quit()
+        shutil.rmtree(cls.scratch, ignore_errors=True)
+
+    def tearDown(self):
+        problems = [entry for entry in self.driver.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")]
+        self.assertEqual(problems, [], "the page logged errors")
+
+    def js(self, script, *arguments):
+        return self.driver.execute_script(script, *arguments)
+
+    def js_async(self, script, *arguments):
+        """Runs `script`, the body of an async function, and returns its result."""
+        outcome = self.driver.execute_async_script(
+            "const done = arguments[arguments.length - 1];"
+            f"(async (...args) => {{ {script} }})(...Array.from(arguments).slice(0, -1))"
+            ".then((value) => done({value}), (error) => done({error: String(error && error.stack || error)}));",
+            *arguments)
+        if "error" in outcome:
+            self.fail(outcome["error"])
+        return outcome["value"]
+
+    def open_page(self):
+        self.driver.get(self.url)
+        self.js_async("await window.tallowmark.ready;")
+
+    def wait_for(self, condition, message):
+        return WebDriverWait(self.driver, SLOW, poll_frequency=0.1).until(lambda driver: condition(), message)
+
+    def text(self, element_id):
+        return self.driver.find_element(By.ID, element_id).text
+
+    def checked_folder_report(self):
+        """The findings once the check has ended, which it must end well."""
+        self.wait_for(lambda: self.text("folder-status").startswith(("Checked", "The page could not")),
+                      "the check never ended")
+        self.assertTrue(self.text("folder-status").startswith("Checked"), self.text("folder-status"))
+        findings = self.js_async("return (await window.tallowmark.folderReport()).findings;")
+        # The player sees the same findings, in the same order, in words.
+        shown = self.driver.find_elements(By.CSS_SELECTOR, "#folder-findings > li")
+        self.assertEqual([item.get_attribute("data-code") for item in shown], [f["code"] for f in findings])
+        for finding, item in zip(findings, shown):
+            self.assertGreater(len(finding["message"]), 20, finding)
+            self.assertIn(finding["message"][:20], item.text)
+        return findings
+
+    def assert_worst_first(self, codes):
+        unknown = [code for code in codes if code not in WORST_FIRST]
+        self.assertEqual(unknown, [], "codes the page does not document")
+        self.assertEqual(codes, sorted(codes, key=WORST_FIRST.index), "not worst first")
+        self.assertEqual(len(codes), len(set(codes)), "a code given twice")
+        # "all-good" exactly when none of the findings is a problem.
+        self.assertEqual("all-good" in codes, not PROBLEMS.intersection(codes))
+
+
+# --- the folder input, from file:// ------------------------------------------
+
+
+class GameFolderCheck(BrowserCase):
+    url = "file://" + PAGE
+
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        cls.driver.set_network_conditions(offline=True, latency=0, download_throughput=0, upload_throughput=0)
+
+    def check(self, folder, before_upload=None):
+        """The page's findings for `folder`, chosen through the folder input."""
+        self.open_page()
+        if before_upload:
+            self.js(before_upload)
+        self.driver.find_element(By.ID, "game-folder-input").send_keys(os.path.abspath(folder))
+        return self.checked_folder_report()
+
+    def test_each_folder_gives_its_findings_worst_first(self):
+        for row in FOLDERS:
+            with self.subTest(folder=row["name"]):
+                with tempfile.TemporaryDirectory(prefix="tallowmark-game-") as scratch:
+                    folder = os.path.join(scratch, GAME_FOLDER_NAME)
+                    lay_out_good_install(folder)
+                    for change in row["changes"]:
+                        change(folder)
+                    findings = self.check(folder)
+                codes = [finding["code"] for finding in findings]
+                self.assert_worst_first(codes)
+                if row.get("exact"):
+                    self.assertEqual(codes, row["gives"])
+                for code in row["gives"]:
+                    self.assertIn(code, codes)
+                for code in row.get("never", []):
+                    self.assertNotIn(code, codes)
+                for code, words in row.get("words", {}).items():
+                    finding = next(f for f in findings if f["code"] == code)
+                    self.assertIn(words, finding["message"] + " " + finding["path"])
+
+    def test_big_files_are_read_only_in_slices_and_logs_only_at_head_and_tail(self):
+        # A log of 1 MB: the first 4 KB hold the start and the registering;
+        # the launch line lies in the middle, which the page does not read,
+        # or in the last 256 KB, which it does.
+        head, tail = 4096, 256 * 1024
+        log_size = 1024 * 1024
+        filler = "[12:00:11] CORE: waiting for the game\r\n"
+
+        def big_log(launch_at):
+            text = log_text([hook_header()] + HOOK_STARTED)
+            while len(text) < launch_at:
+                text += filler
+            text += HOOK_LAUNCH + "\r\n"
+            while len(text) < log_size:
+                text += filler
+            return text.encode("ascii")
+
+        rows = [("the launch in the middle", big_log(log_size // 2), "hook-registered-only", "hook-running"),
+                ("the launch in the last 256 KB", big_log(log_size - 100 * 1024), "hook-running",
+                 "hook-registered-only")]
+        # Notes which bytes of which file the page takes, by every way a page
+        # can read a File; a slice remembers the file and offset it came from.
+        recorder = """
+            window.readsSeen = [];
+            const origin = (blob) => blob.sliceOf || {file: blob instanceof File ? blob.name : null, offset: 0};
+            const note = (how, blob) => { const o = origin(blob);
+                window.readsSeen.push({how, file: o.file, start: o.offset, end: o.offset + blob.size}); };
+            const slice = Blob.prototype.slice;
+            Blob.prototype.slice = function (start, end) {
+                const part = slice.apply(this, arguments);
+                const size = this.size;
+                const at = (v, d) => v === undefined ? d : v < 0 ? Math.max(size + v, 0) : Math.min(v, size);
+                const o = origin(this);
+                part.sliceOf = {file: o.file, offset: o.offset + at(start, 0)};
+                return part;
+            };
+            for (const type of [Blob, File]) {
+                for (const method of ["arrayBuffer", "text", "stream", "bytes"]) {
+                    if (!Object.prototype.hasOwnProperty.call(type.prototype, method)) continue;
+                    const read = type.prototype[method];
+                    type.prototype[method] = function () { note(method, this); return read.apply(this, arguments); };
+                }
+            }
+            for (const method of ["readAsArrayBuffer", "readAsText", "readAsDataURL", "readAsBinaryString"]) {
+                const read = FileReader.prototype[method];
+                FileReader.prototype[method] = function (blob) {
+                    note(method, blob);
+                    return read.apply(this, arguments);
+                };
+            }
+            const bitmap = window.createImageBitmap;
+            window.createImageBitmap = function (source) {
+                if (source instanceof Blob) note("createImageBitmap", source);
+                return bitmap.apply(this, arguments);
+            };
+            const objectUrl = URL.createObjectURL;
+            URL.createObjectURL = function (blob) {
+                if (blob instanceof Blob) note("createObjectURL", blob);
+                return objectUrl.apply(this, arguments);
+            };
+        """
+        exe_size = 40 * 1024 * 1024
+        for name, log_bytes, seen, unseen in rows:
+            with self.subTest(log=name):
+                with tempfile.TemporaryDirectory(prefix="tallowmark-game-") as scratch:
+                    folder = os.path.join(scratch, GAME_FOLDER_NAME)
+                    lay_out_good_install(folder)
+                    # The real exe's version resource lies in its first bytes;
+                    # the rest is padding up to a size no page should read whole.
+                    with open(os.path.join(folder, "GTA5.exe"), "ab") as file:
+                        file.truncate(exe_size)
+                    with open(os.path.join(folder, "x64a.rpf"), "wb") as file:
+                        file.write(b"RPF7" + bytes(2 * 1024 * 1024 - 4))
+                    write_bytes("ScriptHookV.log", log_bytes)(folder)
+                    findings = self.check(folder, recorder)
+                codes = [finding["code"] for finding in findings]
+                self.assertIn(seen, codes)
+                self.assertNotIn(unseen, codes)
+                # The version was found in the slices read.
+                self.assertNotIn("game-version-unknown", codes)
+                reads = self.js("return window.readsSeen;")
+                exe_reads = [r for r in reads if r["file"] == "GTA5.exe"]
+                self.assertTrue(exe_reads, "GTA5.exe was never read")
+                for read in exe_reads:
+                    self.assertLess(read["end"] - read["start"], exe_size, read)
+                    self.assertLessEqual(read["end"] - read["start"], 1024 * 1024 + 4096, read)
+                self.assertEqual([r for r in reads if r["file"] == "x64a.rpf"], [])
+                log_reads = [r for r in reads if r["file"] == "ScriptHookV.log"]
+                self.assertTrue(log_reads, "the log was never read")
+                for read in log_reads:
+                    in_head = read["end"] <= head
+                    in_tail = read["start"] >= len(log_bytes) - tail
+                    self.assertTrue(in_head or in_tail, read)
+
+
+# --- the directory picker and Save, over http://127.0.0.1 ----------------------
+
+
+class QuietHandler(http.server.SimpleHTTPRequestHandler):
+    def log_message(self, format, *args):
+        pass
+
+    def do_GET(self):
+        if self.path == "/favicon.ico":  # asked for by the browser; none is no error
+            self.send_response(204)
+            self.end_headers()
+            return
+        super().do_GET()
+
+
+# The files of a complete install, relative to the game folder, in the order
+# they are written (the logs last, so that they are newer than the plug-in).
+def install_files(folder):
+    names = []
+    for directory, _, files in os.walk(folder):
+        for name in files:
+            names.append(os.path.relpath(os.path.join(directory, name), folder).replace(os.sep, "/"))
+    return sorted(names, key=lambda name: (name.endswith(".log"), name))
+
+
+# Fills the origin-private folder named args[0] anew with the served files
+# args[1] from game/, keeps its handle as window.gameFolder and makes the
+# directory picker answer with it.
+FILL_PRIVATE_FOLDER = """
+    const [name, files] = args;
+    const root = await navigator.storage.getDirectory();
+    await root.removeEntry(name, {recursive: true}).catch(() => {});
+    const folder = await root.getDirectoryHandle(name, {create: true});
+    for (const path of files) {
+        const parts = path.split("/");
+        let directory = folder;
+        for (const part of parts.slice(0, -1)) directory = await directory.getDirectoryHandle(part, {create: true});
+        const response = await fetch("game/" + path.split("/").map(encodeURIComponent).join("/"));
+        if (!response.ok) throw new Error(path + ": " + response.status);
+        const writable = await (await directory.getFileHandle(parts[parts.length - 1], {create: true}))
+            .createWritable();
+        await writable.write(await response.arrayBuffer());
+        await writable.close();
+    }
+    window.gameFolder = folder;
+    window.showDirectoryPicker = async () => folder;
+"""
+
+# The names in the picked folder and each file's bytes, in base64.
+READ_PRIVATE_FOLDER = """
+    const files = {};
+    for await (const [name, entry] of window.gameFolder.entries()) {
+        if (entry.kind !== "file") { files[name] = null; continue; }
+        const bytes = new Uint8Array(await (await entry.getFile()).arrayBuffer());
+        let text = "";
+        for (let i = 0; i < bytes.length; i += 8192) text += String.fromCharCode(...bytes.subarray(i, i + 8192));
+        files[name] = btoa(text);
+    }
+    return files;
+"""
+
+# A settings file of the player's own, unlike anything the page writes.
+OWN_SETTINGS = (b"<SETTINGS><SHOW_INDICATOR_KEY>0x72</SHOW_INDICATOR_KEY><SIZE_X>0.05</SIZE_X>"
+                b"<SIZE_Y>0.09</SIZE_Y><POS_X>0.5</POS_X><POS_Y>0.08</POS_Y></SETTINGS>\r\n")
+
+
+class PickedGameFolder(BrowserCase):
+    @classmethod
+    def setUpClass(cls):
+        super().setUpClass()
+        served = os.path.join(cls.scratch, "served")
+        game = os.path.join(served, "game")
+        lay_out_good_install(game)
+        with open(os.path.join(game, "Tallowmark.xml"), "wb") as file:
+            file.write(OWN_SETTINGS)
+        cls.game_files = install_files(game)
+        shutil.copyfile(PAGE, os.path.join(served, "Tallowmark-setup.html"))
+        cls.server = http.server.ThreadingHTTPServer(("127.0.0.1", 0),
+                                                     functools.partial(QuietHandler, directory=served))
+        cls.server_thread = threading.Thread(target=cls.server.serve_forever, daemon=True)
+        cls.server_thread.start()
+        cls.url = f"http://127.0.0.1:{cls.server.server_address[1]}/Tallowmark-setup.html"
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.server.shutdown()
+        cls.server.server_close()
+        cls.server_thread.join()
+        super().tearDownClass()
+
+    def pick(self, name, files):
+        """Opens a private folder of `files` through the directory picker."""
+        self.js_async(FILL_PRIVATE_FOLDER, name, files)
+        pick = self.driver.find_element(By.ID, "game-folder-pick")
+        self.assertTrue(pick.is_displayed(), "no picker button where the browser has the picker")
+        pick.click()
+        return self.checked_folder_report()
+
+    def folder_files(self):
+        return {name: None if data is None else base64.b64decode(data)
+                for name, data in self.js_async(READ_PRIVATE_FOLDER).items()}
+
+    def save(self):
+        """Clicks Save and returns what the page says of it, once it has said it."""
+        self.js("document.getElementById('save-status').textContent = '';")
+        self.driver.find_element(By.ID, "save").click()
+        self.wait_for(lambda: self.text("save-status"), "Save said nothing")
+        return self.text("save-status")
+
+    def file_text(self):
+        return self.js("return window.tallowmark.fileText();").encode("utf-8")
+
+    def test_picked_folder_opens_its_settings_and_save_keeps_every_old_file(self):
+        self.open_page()
+        codes = [finding["code"] for finding in self.pick(GAME_FOLDER_NAME, self.game_files)]
+        self.assertEqual(codes, GOOD)
+        # The folder's own settings file is open in section 1.
+        self.assertIn(f"Tallowmark.xml in {GAME_FOLDER_NAME}", self.text("file-status"))
+        self.assertTrue(self.js("return window.tallowmark.settings().posX === Math.fround(0.5);"))
+        self.assertIn(GAME_FOLDER_NAME, self.text("save"))
+        before = self.folder_files()
+        self.assertEqual(before["Tallowmark.xml"], OWN_SETTINGS)
+
+        # The first save keeps the player's file, byte for byte, as .bak.
+        first = self.file_text()
+        self.assertNotEqual(first, OWN_SETTINGS)
+        status = self.save()
+        self.assertIn(f"Saved {GAME_FOLDER_NAME}\\Tallowmark.xml", status)
+        self.assertIn("Tallowmark.xml.bak", status)
+        after = self.folder_files()
+        self.assertEqual(after["Tallowmark.xml"], first)
+        self.assertEqual(after["Tallowmark.xml.bak"], OWN_SETTINGS)
+        self.assertEqual(set(after), set(before) | {"Tallowmark.xml.bak"})
+        self.assertEqual({k: v for k, v in after.items() if not k.startswith("Tallowmark.xml")},
+                         {k: v for k, v in before.items() if not k.startswith("Tallowmark.xml")})
+
+        # A second save with other settings: .bak holds other bytes and stays
+        # as it is; the first save's output goes to .bak-2.
+        self.js("window.tallowmark.setSettings({posX: Math.fround(0.25)});")
+        second = self.file_text()
+        self.assertNotEqual(second, first)
+        status = self.save()
+        self.assertIn("Tallowmark.xml.bak-2", status)
+        after = self.folder_files()
+        self.assertEqual(after["Tallowmark.xml"], second)
+        self.assertEqual(after["Tallowmark.xml.bak"], OWN_SETTINGS)
+        self.assertEqual(after["Tallowmark.xml.bak-2"], first)
+
+        # The same settings again: the file already holds them; nothing is written.
+        status = self.save()
+        self.assertIn("already holds", status)
+        self.assertEqual(self.folder_files(), after)
+
+        # Back to the first save's settings: neither backup holds the file
+        # replaced now, so it goes to .bak-3.
+        self.js("window.tallowmark.setSettings({posX: Math.fround(0.5)});")
+        self.assertEqual(self.file_text(), first)
+        status = self.save()
+        self.assertIn("Tallowmark.xml.bak-3", status)
+        after = self.folder_files()
+        self.assertEqual(after["Tallowmark.xml"], first)
+        self.assertEqual(after["Tallowmark.xml.bak-3"], second)
+
+        # And once more to the second: .bak-2 already holds the file replaced
+        # now, so it serves as the backup and no new one is made.
+        self.js("window.tallowmark.setSettings({posX: Math.fround(0.25)});")
+        status = self.save()
+        self.assertIn("Tallowmark.xml.bak-2", status)
+        final = self.folder_files()
+        self.assertEqual(final["Tallowmark.xml"], second)
+        self.assertEqual({k: v for k, v in final.items() if k != "Tallowmark.xml"},
+                         {k: v for k, v in after.items() if k != "Tallowmark.xml"})
+
+    def test_save_downloads_when_the_picked_folder_holds_no_game(self):
+        self.open_page()
+        codes = [finding["code"] for finding in self.pick("Documents", ["Tallowmark.xml"])]
+        self.assertEqual(codes, ["not-game-folder"])
+        before = self.folder_files()
+        status = self.save()
+        self.assertNotIn("Saved", status)
+        self.assertIn("Downloaded", status)
+        self.wait_for(lambda: os.path.exists(os.path.join(self.downloads, "Tallowmark.xml")), "no download")
+        with open(os.path.join(self.downloads, "Tallowmark.xml"), "rb") as file:
+            self.assertEqual(file.read(), self.file_text())
+        # Nothing was written into the folder.
+        self.assertEqual(self.folder_files(), before)
+
+    def test_a_cancelled_picker_says_no_folder_was_opened(self):
+        self.open_page()
+        self.js("window.showDirectoryPicker = async () => {"
+                " throw new DOMException('The user aborted a request.', 'AbortError'); };")
+        self.driver.find_element(By.ID, "game-folder-pick").click()
+        self.wait_for(lambda: "No folder was opened" in self.text("folder-status"), "no word of the refusal")
+        self.assertIn('"choose the game folder"', self.text("folder-status"))
+        self.assertEqual(self.driver.find_elements(By.CSS_SELECTOR, "#folder-findings > li"), [])
+        self.assertEqual(self.text("save"), "download Tallowmark.xml")
+
+
+if __name__ == "__main__":
+    unittest.main()
