@@ -129,6 +129,8 @@ TEST_F(SettingsReportTest, TheFileAsAWholeInPlainWords) {
         {"plain text", "SIZE_X = 0.05", "damaged", "not-settings", "not a settings file", "file-unreadable"},
         {"two blocks", sample + "\n" + settingsWith("<SIZE_X>0.5</SIZE_X>"), "ok", "second-settings",
          "Only the first <SETTINGS> block is read, the one on line 1; the one on line 2 is ignored", ""},
+        {"two blocks on one line", sample + settingsWith(""), "ok", "second-settings",
+         "Only the first <SETTINGS> block is read; the second one after it is ignored", ""},
         {"no block at all", "<CONFIG/>", "ok", "ok", "", "no-settings"},
     };
     for (const Case& c : cases) {

@@ -213,9 +213,12 @@ SettingsReport reportOnSettingsFile() {
     const tinyxml2::XMLElement* second = settings != nullptr ? settings->NextSiblingElement("SETTINGS") : nullptr;
     if (second != nullptr && report.message.empty()) {
         report.code = "second-settings";
-        report.message = "Only the first <SETTINGS> block is read, the one on line " +
-                         std::to_string(settings->GetLineNum()) + "; the one on line " +
-                         std::to_string(second->GetLineNum()) + " is ignored. Keep one block.";
+        const int first = settings->GetLineNum(), next = second->GetLineNum();
+        report.message = first == next ? "Only the first <SETTINGS> block is read; the second one after it is "
+                                         "ignored. Keep one block."
+                                       : "Only the first <SETTINGS> block is read, the one on line " +
+                                             std::to_string(first) + "; the one on line " + std::to_string(next) +
+                                             " is ignored. Keep one block.";
     }
     bool first = true;
     for (const char* name : settingNames) {

@@ -46,6 +46,8 @@ function renderBox() {
     element.style.top = `${box.top * scale}px`;
     element.style.width = `${Math.max(2, box.width * scale)}px`;
     element.style.height = `${Math.max(2, box.height * scale)}px`;
+    // With no area nothing will show, so there is nothing to hold a key for.
+    element.classList.toggle("empty", !(probe.sizeX > 0 && probe.sizeY > 0));
     // The hint under the box keeps to the screen's side the box is on.
     element.classList.toggle("right", box.left + box.width / 2 > state.screen.width / 2);
 }
