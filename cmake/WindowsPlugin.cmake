@@ -72,12 +72,16 @@ target_link_options(Tallowmark PRIVATE
 # the order in which the file system lists the staged files, and record their
 # access and change times, both of which differ from build to build.
 install(TARGETS Tallowmark LIBRARY DESTINATION .)
-set(TALLOWMARK_RELEASE_FILES INSTALL.txt THIRD-PARTY-NOTICES.txt Tallowmark-setup.html Tallowmark.asi Tallowmark.xml)
+set(release_texts INSTALL.txt THIRD-PARTY-NOTICES.txt Tallowmark.xml)
+# The zip lists the top folder by name, then the images in the plug-in's order.
+set(TALLOWMARK_RELEASE_FILES ${release_texts} Tallowmark-setup.html Tallowmark.asi)
+list(SORT TALLOWMARK_RELEASE_FILES)
 foreach(percent ${TALLOWMARK_BATTERY_PERCENTS})
     list(APPEND TALLOWMARK_RELEASE_FILES battery_textures/battery-${percent}.png)
 endforeach()
 install(FILES ${TALLOWMARK_IMAGES} DESTINATION battery_textures)
-install(FILES release/Tallowmark.xml release/INSTALL.txt release/THIRD-PARTY-NOTICES.txt DESTINATION .)
+list(TRANSFORM release_texts PREPEND "${PROJECT_SOURCE_DIR}/release/" OUTPUT_VARIABLE release_text_files)
+install(FILES ${release_text_files} DESTINATION .)
 include(${PROJECT_SOURCE_DIR}/setup_page/page_build.cmake)
 install(FILES "${TALLOWMARK_SETUP_PAGE}" DESTINATION .)
 

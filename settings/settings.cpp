@@ -49,7 +49,7 @@ void loadSettings() {
         tinyxml2::XMLDocument document;
         // The parse result is not needed: on an error the tree holds what was
         // complete before it, and every look-up copes with what is missing.
-        document.LoadFile("Tallowmark.xml");
+        document.LoadFile(settingsFileName);
         storeSettings(document);
     } catch (...) {
         // Only running out of memory can get here; the fields keep what was stored.

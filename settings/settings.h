@@ -21,6 +21,9 @@ class XMLText;
 // reader stores them: the key, then SIZE_X, SIZE_Y, POS_X, POS_Y.
 inline constexpr const char* settingNames[] = {"SHOW_INDICATOR_KEY", "SIZE_X", "SIZE_Y", "POS_X", "POS_Y"};
 
+// The settings file's name, in the current directory.
+inline constexpr const char* settingsFileName = "Tallowmark.xml";
+
 // Zero until loadSettings stores the file's values; never range-checked.
 extern IndicatorSettings indicatorSettings;
 

@@ -118,7 +118,9 @@ TEST_F(SettingsReportTest, TheFileAsAWholeInPlainWords) {
     };
     const Case cases[] = {
         {"fine", sample, "ok", "ok", "", ""},
-        {"broken part-way", sample + "<broken", "damaged", "damaged", "line 1", ""},
+        {"broken after the block", sample + "<broken", "damaged", "damaged", "after the <SETTINGS> block", ""},
+        {"broken inside the block", "<SETTINGS>\n<SIZE_X>0.05</SIZE_X>\n<POS_Y>0.08</POS_X>\n</SETTINGS>", "damaged",
+         "damaged", "line 3, before the <SETTINGS> block ends", "file-unreadable"},
         {"UTF-16 with its mark", utf16, "damaged", "utf-16", "save it again as UTF-8: in Notepad, Save As, Encoding UTF-8",
          "file-unreadable"},
         {"UTF-16 without a mark", utf16.substr(2), "damaged", "utf-16", "UTF-16", "file-unreadable"},
@@ -158,7 +160,8 @@ TEST_F(SettingsReportTest, KeyNames) {
     };
     for (const Case c : {Case{0x72, "F3"}, Case{0x70, "F1"}, Case{0x87, "F24"}, Case{0x4B, "K"}, Case{0x30, "0"},
                          Case{0x60, "Numpad 0"}, Case{0x6E, "Numpad ."}, Case{0x09, "Tab"}, Case{0, ""},
-                         Case{0xFF, ""}, Case{-1, ""}, Case{0x88, ""}}) {
+                         Case{0xFF, ""}, Case{-1, ""}, Case{0x88, ""},
+                         Case{0xE2, "< > (beside left Shift)"}, Case{0xB3, "Play/Pause media"}}) {
         EXPECT_STREQ(keyName(c.key), c.name) << c.key;
     }
 }

@@ -53,6 +53,9 @@ PAGE_EXPORT(settingName) const char* settingName(int index) {
 PAGE_EXPORT(settingOffset) int settingOffset(int index) {
     return static_cast<int>(settingOffsets[index]);
 }
+PAGE_EXPORT(settingsFileName) const char* exportedSettingsFileName() {
+    return settingsFileName;
+}
 PAGE_EXPORT(settingsAddress) const IndicatorSettings* settingsAddress() {
     return &indicatorSettings;
 }
@@ -137,6 +140,10 @@ std::span<const std::uint8_t> inputBytes(int size) {
 }
 
 }  // namespace
+
+PAGE_EXPORT(peHeadSize) std::uint32_t exportedPeHeadSize() {
+    return peHeadSize;
+}
 
 // Room for `size` bytes of a file (at most a resource range and a head),
 // valid until the next call; null for any other size.

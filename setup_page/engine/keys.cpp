@@ -8,10 +8,12 @@ namespace {
 // Letters and digits are their upper-case ASCII codes. Left and right Shift,
 // Ctrl and Alt have codes of their own (0xA0 to 0xA5), but a page sees only
 // the code that either side holds down, so the browser's left and right keys
-// both stand for that one. Mouse buttons and Clear reach no page.
+// both stand for that one. Mouse buttons, Clear and a few others reach no
+// page; they are still keys a player can choose from the list.
 constexpr std::array keyTable = std::to_array<Key>({
     {0x01, "Left mouse button", ""},
     {0x02, "Right mouse button", ""},
+    {0x03, "Break", ""},
     {0x04, "Middle mouse button", ""},
     {0x05, "Mouse button 4", ""},
     {0x06, "Mouse button 5", ""},
@@ -24,7 +26,11 @@ constexpr std::array keyTable = std::to_array<Key>({
     {0x12, "Alt", "AltLeft AltRight"},
     {0x13, "Pause", "Pause"},
     {0x14, "Caps Lock", "CapsLock"},
+    {0x15, "Kana / Hangul", "KanaMode"},
+    {0x19, "Kanji / Hanja", ""},
     {0x1B, "Esc", "Escape"},
+    {0x1C, "Convert", "Convert"},
+    {0x1D, "No convert", "NonConvert"},
     {0x20, "Space", "Space"},
     {0x21, "Page Up", "PageUp"},
     {0x22, "Page Down", "PageDown"},
@@ -37,6 +43,7 @@ constexpr std::array keyTable = std::to_array<Key>({
     {0x2C, "Print Screen", "PrintScreen"},
     {0x2D, "Insert", "Insert"},
     {0x2E, "Delete", "Delete"},
+    {0x2F, "Help", "Help"},
     {0x30, "0", "Digit0"},
     {0x31, "1", "Digit1"},
     {0x32, "2", "Digit2"},
@@ -76,6 +83,7 @@ constexpr std::array keyTable = std::to_array<Key>({
     {0x5B, "Left Windows", "MetaLeft"},
     {0x5C, "Right Windows", "MetaRight"},
     {0x5D, "Menu", "ContextMenu"},
+    {0x5F, "Sleep", "Sleep"},
     {0x60, "Numpad 0", "Numpad0"},
     {0x61, "Numpad 1", "Numpad1"},
     {0x62, "Numpad 2", "Numpad2"},
@@ -88,6 +96,7 @@ constexpr std::array keyTable = std::to_array<Key>({
     {0x69, "Numpad 9", "Numpad9"},
     {0x6A, "Numpad *", "NumpadMultiply"},
     {0x6B, "Numpad +", "NumpadAdd"},
+    {0x6C, "Numpad separator", ""},
     {0x6D, "Numpad -", "NumpadSubtract"},
     {0x6E, "Numpad .", "NumpadDecimal"},
     {0x6F, "Numpad /", "NumpadDivide"},
@@ -123,6 +132,24 @@ constexpr std::array keyTable = std::to_array<Key>({
     {0xA3, "Right Ctrl", ""},
     {0xA4, "Left Alt", ""},
     {0xA5, "Right Alt", ""},
+    {0xA6, "Browser back", "BrowserBack"},
+    {0xA7, "Browser forward", "BrowserForward"},
+    {0xA8, "Browser refresh", "BrowserRefresh"},
+    {0xA9, "Browser stop", "BrowserStop"},
+    {0xAA, "Browser search", "BrowserSearch"},
+    {0xAB, "Browser favourites", "BrowserFavorites"},
+    {0xAC, "Browser home", "BrowserHome"},
+    {0xAD, "Volume mute", "AudioVolumeMute"},
+    {0xAE, "Volume down", "AudioVolumeDown"},
+    {0xAF, "Volume up", "AudioVolumeUp"},
+    {0xB0, "Next track", "MediaTrackNext"},
+    {0xB1, "Previous track", "MediaTrackPrevious"},
+    {0xB2, "Stop media", "MediaStop"},
+    {0xB3, "Play/Pause media", "MediaPlayPause"},
+    {0xB4, "Start mail", "LaunchMail"},
+    {0xB5, "Select media", "MediaSelect"},
+    {0xB6, "Start application 1", "LaunchApp1"},
+    {0xB7, "Start application 2", "LaunchApp2"},
     {0xBA, ";", "Semicolon"},
     {0xBB, "=", "Equal"},
     {0xBC, ",", "Comma"},
@@ -134,6 +161,8 @@ constexpr std::array keyTable = std::to_array<Key>({
     {0xDC, "\\", "Backslash"},
     {0xDD, "]", "BracketRight"},
     {0xDE, "'", "Quote"},
+    {0xDF, "OEM 8", ""},
+    {0xE2, "< > (beside left Shift)", "IntlBackslash"},
 });
 
 static_assert(std::ranges::is_sorted(keyTable, {}, &Key::code), "the table is in the order of the codes");

@@ -177,7 +177,7 @@ bool isNotText(std::string_view bytes) {
 
 SettingsReport reportOnSettingsFile() {
     tinyxml2::XMLDocument document;
-    const tinyxml2::XMLError result = document.LoadFile("Tallowmark.xml");
+    const tinyxml2::XMLError result = document.LoadFile(settingsFileName);
     SettingsReport report;
     const char* unreadable = nullptr;
     if (result == tinyxml2::XML_ERROR_FILE_NOT_FOUND || result == tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED ||
@@ -186,7 +186,7 @@ SettingsReport reportOnSettingsFile() {
         report.message = "No Tallowmark.xml in the game's working directory: every value reads as 0.";
     } else if (result != tinyxml2::XML_SUCCESS) {
         report.status = "damaged";
-        const std::string bytes = fileBytes("Tallowmark.xml");
+        const std::string bytes = fileBytes(settingsFileName);
         if (isUtf16(bytes)) {
             report.code = "utf-16";
             report.message = "The file is saved as UTF-16 (Notepad calls it \"Unicode\"), which the plug-in cannot "
@@ -204,12 +204,22 @@ SettingsReport reportOnSettingsFile() {
             unreadable = "This is not a settings file (see above), so this reads as 0.";
         } else {
             report.code = "damaged";
-            report.message = "The file stops being well-formed XML on line " + std::to_string(document.ErrorLineNum()) +
-                             ": what comes before that is still read, the rest is not. Check that every <NAME> has "
-                             "its </NAME>, or save a new file from this page.";
         }
     }
     const tinyxml2::XMLElement* settings = settingsBlock(document);
+    if (std::string_view(report.code) == "damaged") {
+        // The parser keeps only elements it saw end, so a fault inside the
+        // <SETTINGS> block loses all of it.
+        const std::string line = std::to_string(document.ErrorLineNum());
+        report.message =
+            settings != nullptr
+                ? "The file stops being well-formed XML on line " + line + ", after the <SETTINGS> block: the "
+                  "block is read, the rest is not."
+                : "The file stops being well-formed XML on line " + line + ", before the <SETTINGS> block ends, so "
+                  "the plug-in reads nothing from it and every value reads as 0. Check that every <NAME> has its "
+                  "</NAME>, or save a new file from this page.";
+        unreadable = "The <SETTINGS> block is broken (see above), so this reads as 0.";
+    }
     const tinyxml2::XMLElement* second = settings != nullptr ? settings->NextSiblingElement("SETTINGS") : nullptr;
     if (second != nullptr && report.message.empty()) {
         report.code = "second-settings";

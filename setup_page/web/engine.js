@@ -23,7 +23,7 @@ const TallowmarkHost = (() => {
     const SETTING_FIELDS = ["showIndicatorKey", "sizeX", "sizeY", "posX", "posY"];
 
     // Loads the plug-in once. `world` answers what the host and Windows would:
-    //   file(name): the working directory's file of that name (a Uint8Array), or null
+    //   file(): the settings file in the working directory (a Uint8Array), or null
     //   tick(): milliseconds since the system started
     //   keyDown(code): whether a virtual key is held
     //   power(): {ok, percent}
@@ -124,7 +124,7 @@ const TallowmarkHost = (() => {
             },
             path_open: (dirFd, lookupFlags, path, pathLength, openFlags, rightsBase, rightsInheriting, fdFlags, out) => {
                 const name = decoder.decode(bytes().subarray(path, path + pathLength));
-                const data = dirFd === 3 && openFlags === 0 ? world.file(name) : null;
+                const data = dirFd === 3 && openFlags === 0 && name === settingsFile ? world.file() : null;
                 if (!data) return WASI.noent;
                 const fd = nextFd++;
                 openFiles.set(fd, { data, position: 0 });
@@ -180,6 +180,7 @@ const TallowmarkHost = (() => {
 
         instance = new WebAssembly.Instance(compiled, { env, wasi_snapshot_preview1: wasiImports });
         instance.exports._initialize();
+        const settingsFile = cString(instance.exports.settingsFileName());
         // The loader attaches the library with its module handle.
         instance.exports.DllMain(0x10000, 1, 0);
 
@@ -260,19 +261,21 @@ const TallowmarkHost = (() => {
                 instance.exports.takesThePlaceOf(next.id, next.instance, old.id, old.instance) === 1,
             drawnBefore: (a, b) => instance.exports.drawnBefore(a.level, a.order, b.level, b.order) === 1,
             shownOpacity: (alpha) => instance.exports.shownOpacity(alpha),
-            // The eleven images' file names, as the plug-in asks for them.
-            batteryImageNames() {
-                const names = [];
+            // The eleven images' paths beside the plug-in, as it asks for them.
+            batteryImagePaths() {
+                const paths = [];
                 for (let i = 0; i < instance.exports.batteryImageCount(); i++) {
-                    names.push(cString(instance.exports.batteryImagePath(i)).split("/").pop());
+                    paths.push(cString(instance.exports.batteryImagePath(i)));
                 }
-                return names;
+                return paths;
             },
+            peHeadSize: () => instance.exports.peHeadSize(),
             // A Windows program's version resource, in two steps: the byte
             // range that holds the resources, named from the file's first
             // bytes, then the version from that range.
             peResourceRange(head) {
                 const address = instance.exports.inputBuffer(head.length);
+                if (address === 0) return { found: false };
                 bytes().set(head, address);
                 const [found, offset, length, baseRva] = words(instance.exports.peResourceRange(head.length), 4);
                 return { found: found === 1, offset, length, baseRva };

@@ -8,7 +8,6 @@
 
 const LOG_HEAD = 4096;
 const LOG_TAIL = 256 * 1024;
-const PE_HEAD = 4096;
 const PLUGIN_FOLDERS = ["scripts", "plugins"];
 
 // The findings' codes, worst first; those after "logs-older-than-plugin" are
@@ -51,13 +50,15 @@ function folderFromFiles(files) {
 }
 
 function folderFromHandle(handle, path = "") {
-    let entries = null;
-    const list = async () => {
-        if (!entries) {
-            entries = new Map();
+    // Listed once, on the first question; later ones wait for the same listing.
+    let listing = null;
+    const list = () => {
+        listing = listing || (async () => {
+            const entries = new Map();
             for await (const [name, entry] of handle.entries()) entries.set(name.toLowerCase(), entry);
-        }
-        return entries;
+            return entries;
+        })();
+        return listing;
     };
     return {
         name: handle.name,
@@ -78,7 +79,7 @@ function folderFromHandle(handle, path = "") {
 // revision] and whether it is this project's plug-in, or null when the file
 // carries no version resource the engine can read.
 async function fileVersion(file) {
-    const head = new Uint8Array(await file.slice(0, PE_HEAD).arrayBuffer());
+    const head = new Uint8Array(await file.slice(0, engine.plugin.peHeadSize()).arrayBuffer());
     const range = engine.plugin.peResourceRange(head);
     if (!range.found) return null;
     const resources = new Uint8Array(await file.slice(range.offset, range.offset + range.length).arrayBuffer());
@@ -153,7 +154,7 @@ function settingsProblems(report, values) {
     }
     if (!(values.sizeX > 0) || !(values.sizeY > 0)) problems.push("a size is 0 or less");
     if (!(values.posX >= 0 && values.posX <= 1 && values.posY >= 0 && values.posY <= 1)) {
-        problems.push("the image's centre lies off the screen");
+        problems.push("the image's centre lies off the screen, so at least half of it does too");
     }
     return problems;
 }
@@ -222,14 +223,19 @@ async function checkFolder(folder) {
                 `page ${versionText(page)}: ${newer}. Use the page from the same zip as the plug-in.`,
                 `${pluginPath}Tallowmark.asi`);
         }
-        const textures = await pluginFolder.folder("battery_textures");
+        // The images' folder and names, as the plug-in asks for them.
+        const images = engine.plugin.batteryImagePaths().map((p) => p.split("/"));
+        const texturesName = images[0][0];
+        const textures = await pluginFolder.folder(texturesName);
         if (!textures) {
-            add("textures-missing", `There is no battery_textures folder beside Tallowmark.asi in ${pluginPath}: ` +
-                "copy the folder from the zip there, with its eleven images.", `${pluginPath}battery_textures`);
+            add("textures-missing", `There is no battery_textures folder beside Tallowmark.asi in ${pluginPath}` +
+                (pluginFolder === folder ? ": copy the folder from the zip there, with its eleven images." :
+                    " either: when you move Tallowmark.asi into the game folder, copy battery_textures from the " +
+                    "zip next to it there."), `${pluginPath}battery_textures`);
         } else {
-            for (const name of engine.plugin.batteryImageNames()) {
+            for (const [, name] of images) {
                 const image = await textures.file(name);
-                const path = `${pluginPath}battery_textures\\${name}`;
+                const path = `${pluginPath}${texturesName}\\${name}`;
                 if (!image) {
                     add("texture-missing", `${name} is missing from battery_textures: copy it from the zip.`, path);
                     continue;
@@ -248,9 +254,13 @@ async function checkFolder(folder) {
     const settings = await folder.file("Tallowmark.xml");
     if (!settings) {
         const stray = pluginFolder && pluginFolder !== folder && await pluginFolder.file("Tallowmark.xml");
+        // Notepad adds .txt, and Explorer hides it.
+        const text = await folder.file("Tallowmark.xml.txt");
         add("settings-missing", "There is no Tallowmark.xml in the game folder, so the key code and the sizes are " +
-            "0 and nothing shows. " + (stray ? `The one in ${pluginPath} is not read there: move it next to ` +
-            "GTA5.exe." : "Copy it from the zip next to GTA5.exe, or save one from this page."), where("Tallowmark.xml"));
+            "0 and nothing shows. " + (text ? "There is a Tallowmark.xml.txt: Windows hides the .txt, so it looks " +
+            "right in Explorer. Rename it to Tallowmark.xml (or save one from this page)." :
+            stray ? `The one in ${pluginPath} is not read there: move it next to GTA5.exe.` :
+            "Copy it from the zip next to GTA5.exe, or save one from this page."), where("Tallowmark.xml"));
     } else {
         const bytes = new Uint8Array(await settings.arrayBuffer());
         const [report, values] = readAside(bytes, (p) => [p.report(), p.settings()]);
@@ -274,10 +284,16 @@ async function checkFolder(folder) {
             add("loader-loaded", "The loader's log shows Tallowmark.asi loaded.", where("asiloader.log"));
         }
     }
+    // A ScriptHookV.dll newer than its log has not run yet: what the log says
+    // of its version and its errors belongs to the one it replaced.
+    const hookDll = await folder.file("ScriptHookV.dll");
+    const staleHook = hookFile && hookDll && hookFile.lastModified < hookDll.lastModified;
     if (hookFile) {
         const log = hookLog(await logLines(hookFile));
         const older = game && log.version && compareVersions(log.version, game.number) < 0;
-        if (log.unknownGame || older) {
+        if (staleHook) {
+            // Nothing to say of the old one's version or errors.
+        } else if (log.unknownGame || older) {
             add("hook-outdated", "Script Hook V does not know this game version" +
                 (older ? ` (it is v${versionText(log.version)}, the game ${versionText(game.number)})` : "") +
                 ": every game update needs a new release of Script Hook V. Install the release for your game " +
@@ -290,9 +306,9 @@ async function checkFolder(folder) {
             add("hook-running", "Script Hook V's log shows Tallowmark's script launched.", where("ScriptHookV.log"));
         } else if (log.registered) {
             add("hook-registered-only", "Script Hook V registered Tallowmark's script but its log shows no launch: " +
-                "the game may have stopped before it got that far. Start the game and load a story or online " +
-                "session.", where("ScriptHookV.log"));
-        } else if (!log.unknownGame && !log.fatal) {
+                "the game may have stopped before it got that far. Start the game and load story mode (Script " +
+                "Hook V stays off in GTA Online).", where("ScriptHookV.log"));
+        } else if (staleHook || (!log.unknownGame && !log.fatal)) {
             add("hook-no-plugin", "Script Hook V's log has no line for Tallowmark.asi: the game has not been " +
                 "started since it was installed, or the loader did not load it.", where("ScriptHookV.log"));
         }
@@ -311,7 +327,7 @@ async function checkFolder(folder) {
 
 // The last check's findings, and the folder picked through the directory
 // picker, which Save can write into.
-const folderCheck = { findings: null, done: Promise.resolve(), pickedFolder: null };
+const folderCheck = { findings: null, done: Promise.resolve(), pickedFolder: null, count: 0 };
 
 function renderFindings(findings) {
     const list = $("folder-findings");
@@ -338,14 +354,22 @@ function renderFindings(findings) {
 
 // Opens the folder's Tallowmark.xml in section 1, as if dropped there, so
 // that Save writes the player's own file as edited; then checks the folder.
+// Each check has a number; one started later makes an earlier one's results stale.
 async function useFolder(folder) {
+    const check = ++folderCheck.count;
+    const current = () => check === folderCheck.count;
     $("folder-status").textContent = `Checking ${folder.name}…`;
     const settings = await folder.file("Tallowmark.xml");
-    if (settings) setFile(new Uint8Array(await settings.arrayBuffer()), `Tallowmark.xml in ${folder.name}`);
+    const bytes = settings && new Uint8Array(await settings.arrayBuffer());
+    if (!current()) return;
+    const replaced = bytes && state.edited;
+    if (bytes) setFile(bytes, `Tallowmark.xml in ${folder.name}`);
     const findings = await checkFolder(folder);
+    if (!current()) return;
     folderCheck.findings = findings;
     renderFindings(findings);
-    $("folder-status").textContent = `Checked ${folder.name}:`;
+    $("folder-status").textContent = `Checked ${folder.name}` +
+        (replaced ? " (its Tallowmark.xml now stands in section 1, in place of your changes on this page):" : ":");
 }
 
 function checkFolderSafely(folder) {
@@ -357,10 +381,16 @@ function checkFolderSafely(folder) {
 
 function setUpFolderCheck() {
     const input = $("game-folder-input");
+    // Emptied as it opens, so that picking the same folder again checks it again.
+    input.addEventListener("click", () => { input.value = ""; });
     input.addEventListener("change", () => {
         folderCheck.pickedFolder = null;
         renderSaveTarget();
-        if (input.files.length) checkFolderSafely(folderFromFiles(input.files));
+        if (input.files.length) {
+            checkFolderSafely(folderFromFiles(input.files));
+        } else {
+            $("folder-status").textContent = "That folder holds no files: pick the game folder, the one with GTA5.exe.";
+        }
     });
     const pick = $("game-folder-pick");
     pick.hidden = typeof window.showDirectoryPicker !== "function";
@@ -375,11 +405,15 @@ function setUpFolderCheck() {
             $("folder-status").textContent = "No folder was opened: the picker was cancelled, or the browser " +
                 "refused the folder (Chromium and Edge refuse system folders and all inside them, Program Files " +
                 "among them, where Steam, Epic and Rockstar install the game by default). Use \"choose the game " +
-                "folder\" instead; Save then downloads the file.";
+                "folder\" (the first button) instead; Save then downloads the file.";
             return;
         }
         const folder = folderFromHandle(handle);
-        folderCheck.pickedFolder = (await folder.file("GTA5.exe")) ? folder : null;
+        try {
+            folderCheck.pickedFolder = (await folder.file("GTA5.exe")) ? folder : null;
+        } catch (error) {
+            folderCheck.pickedFolder = null;
+        }
         renderSaveTarget();
         checkFolderSafely(folder);
     });
@@ -410,20 +444,21 @@ async function saveIntoFolder(folder, text) {
     if (existing && existing.kind === "file") {
         const old = new Uint8Array(await (await existing.getFile()).arrayBuffer());
         if (sameBytes(old, bytes)) return `${folder.name}\\${existing.name} already holds these settings.`;
-        for (let n = 1; ; n++) {
-            const name = n === 1 ? "Tallowmark.xml.bak" : `Tallowmark.xml.bak-${n}`;
-            const taken = names.get(name.toLowerCase());
-            if (!taken) {
-                const writable = await (await handle.getFileHandle(name, { create: true })).createWritable();
-                await writable.write(old);
-                await writable.close();
-                backup = name;
+        const backupName = (n) => (n === 1 ? "Tallowmark.xml.bak" : `Tallowmark.xml.bak-${n}`);
+        // A backup that already holds these bytes will do, wherever it is.
+        for (const [key, entry] of names) {
+            if (entry.kind === "file" && /^tallowmark\.xml\.bak(-\d+)?$/.test(key) &&
+                sameBytes(new Uint8Array(await (await entry.getFile()).arrayBuffer()), old)) {
+                backup = entry.name;
                 break;
             }
-            if (taken.kind === "file" && sameBytes(new Uint8Array(await (await taken.getFile()).arrayBuffer()), old)) {
-                backup = taken.name;
-                break;
-            }
+        }
+        for (let n = 1; !backup; n++) {
+            if (names.has(backupName(n).toLowerCase())) continue;
+            const writable = await (await handle.getFileHandle(backupName(n), { create: true })).createWritable();
+            await writable.write(old);
+            await writable.close();
+            backup = backupName(n);
         }
     }
     const target = existing && existing.kind === "file" ? existing.name : "Tallowmark.xml";

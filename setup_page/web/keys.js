@@ -13,7 +13,6 @@ function virtualKey(event) {
     return keyByBrowserCode.get(event.code) || 0;
 }
 
-const ESCAPE = 0x1B;
 const hex = (code) => `0x${(code >>> 0).toString(16).toUpperCase()}`;
 
 function renderKey() {
@@ -45,6 +44,13 @@ function setUpKeys() {
         state.capturingKey = true;
         $("key-capture").textContent = "now press it… (Esc cancels)";
     });
+    // Capture ends when the button loses the focus, so that keys typed
+    // elsewhere afterwards never become the show key.
+    $("key-capture").addEventListener("blur", () => {
+        if (!state.capturingKey) return;
+        state.capturingKey = false;
+        $("key-capture").textContent = "press the key you want…";
+    });
     window.addEventListener("keydown", (event) => {
         const code = virtualKey(event);
         if (state.capturingKey) {
@@ -53,7 +59,7 @@ function setUpKeys() {
             $("key-capture").textContent = "press the key you want…";
             // Esc cancels: in the game it opens the pause menu, so it makes a
             // poor show key (the list still offers it).
-            if (code === ESCAPE) {
+            if (code !== 0 && code === keyByBrowserCode.get("Escape")) {
                 $("key-note").textContent = "Cancelled: the show key is still " +
                     `${engine.plugin.keyName(engine.settings.showIndicatorKey) || "as it was"}.`;
                 return;

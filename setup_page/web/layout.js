@@ -134,10 +134,10 @@ function fitEveryScreen() {
     setValues({ posX, posY });
 }
 
-// A dragged position as a player would type it: the nearest number with at
-// most four decimals that puts the centre on the same pixel of a 3840x2160
-// screen, or the exact one where none does.
-function tidyPosition(value, pixels) {
+// A dragged fraction of the screen as a player would type it: the nearest
+// number with at most four decimals that lands on the same pixel of a screen
+// `pixels` wide (or high), or the exact one where none does.
+function tidyFraction(value, pixels) {
     const pixel = Math.floor(value * pixels);
     const candidates = [Math.round(value * 1e4), Math.floor(value * 1e4), Math.ceil(value * 1e4)]
         .map((n) => n / 1e4).filter((c) => Math.floor(Math.fround(c) * pixels) === pixel);
@@ -165,21 +165,24 @@ function setUpDragging() {
         const s = drag.start;
         if (!drag.resize) {
             setValues({
-                posX: tidyPosition(s.posX + dx / state.screen.width, 3840),
-                posY: tidyPosition(s.posY + dy / state.screen.height, 2160),
+                posX: tidyFraction(s.posX + dx / state.screen.width, 3840),
+                posY: tidyFraction(s.posY + dy / state.screen.height, 2160),
             });
             return;
         }
         // The centre stays put, so the corner moves by half the growth.
+        // Sizes get at most four decimals too (a pixel of a 3840 wide screen
+        // is 1/3840 of either), and SIZE_Y is then exactly 9/5 of SIZE_X.
         const width = Math.max(2, drag.box.width + 2 * dx);
-        const sizeX = Math.fround(drag.box.width > 0 ? s.sizeX * width / drag.box.width : width / state.screen.width);
+        const sizeX = tidyFraction(drag.box.width > 0 ? s.sizeX * width / drag.box.width : width / state.screen.width,
+                                   3840);
         if ($("keep-shape").checked) {
             setValues({ sizeX, sizeY: shapeKept("sizeX", sizeX) });
             return;
         }
         const height = Math.max(2, drag.box.height + 2 * dy);
         const sizeY = drag.box.height > 0 ? s.sizeY * height / drag.box.height : height / state.screen.width;
-        setValues({ sizeX, sizeY: Math.fround(sizeY) });
+        setValues({ sizeX, sizeY: tidyFraction(sizeY, 3840) });
     });
     const end = () => { drag = null; };
     element.addEventListener("pointerup", end);

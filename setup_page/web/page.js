@@ -102,18 +102,22 @@ function download(text) {
 async function save() {
     const text = engine.plugin.fileText(engine.settings);
     const folder = folderCheck.pickedFolder;
+    // Saved all the same, since the player may mean it, but said plainly.
+    const problems = settingsProblems(engine.report, engine.settings);
+    const warning = problems.length ? ` Note: with these settings nothing shows in the game (${problems.join("; ")}).` : "";
     if (!folder) {
         download(text);
-        $("save-status").textContent = "Downloaded Tallowmark.xml: put it in the game folder, next to GTA5.exe.";
+        $("save-status").textContent = "Downloaded Tallowmark.xml: put it in the game folder, next to GTA5.exe." +
+            warning;
         return;
     }
     try {
-        $("save-status").textContent = await saveIntoFolder(folder, text);
+        $("save-status").textContent = (await saveIntoFolder(folder, text)) + warning;
     } catch (error) {
         download(text);
         $("save-status").textContent = `The page could not write into ${folder.name} (${error.message || error}); ` +
-            "Windows keeps folders such as Program Files for administrators. It downloaded Tallowmark.xml instead: " +
-            `copy it into ${folder.name}, next to GTA5.exe.`;
+            "Windows may keep that folder for administrators, as it keeps Program Files. It downloaded " +
+            `Tallowmark.xml instead: copy it into ${folder.name}, next to GTA5.exe.` + warning;
     }
 }
 
@@ -174,7 +178,15 @@ function setUpControls() {
     $("screenshot-input").addEventListener("change", async () => {
         const file = $("screenshot-input").files[0];
         if (!file) return;
-        state.screenshot = await createImageBitmap(file);
+        try {
+            state.screenshot = await createImageBitmap(file);
+        } catch (error) {
+            $("background").value = "scene";
+            $("background-status").textContent = `${file.name} is not an image the browser can read: the street ` +
+                "scene stays. Choose a screenshot (PNG or JPEG).";
+            return;
+        }
+        $("background-status").textContent = "";
         // A screenshot sets the screen size.
         select.value = "custom";
         $("custom-size").hidden = false;
@@ -235,6 +247,7 @@ function setUpControls() {
     $("file-choose").addEventListener("click", () => $("file-input").click());
     $("reset").addEventListener("click", () => {
         $("key-note").textContent = "";
+        $("save-status").textContent = "";
         setFile(new TextEncoder().encode(sampleSettings), SAMPLE_NAME);
     });
     $("fit").addEventListener("click", fitEveryScreen);
@@ -246,6 +259,13 @@ function setUpControls() {
     });
     drop.addEventListener("dragover", (event) => { event.preventDefault(); drop.classList.add("over"); });
     drop.addEventListener("dragleave", () => drop.classList.remove("over"));
+    // A file dropped anywhere else must not make the browser open it in
+    // place of the page, which would lose what the player changed here.
+    for (const type of ["dragover", "drop"]) {
+        window.addEventListener(type, (event) => {
+            if (event.dataTransfer && [...event.dataTransfer.types].includes("Files")) event.preventDefault();
+        });
+    }
     drop.addEventListener("drop", (event) => {
         event.preventDefault();
         drop.classList.remove("over");

@@ -46,7 +46,7 @@ function chargeNow() {
 // in for the working directory's one file.
 function world(file) {
     return {
-        file: (name) => (name === "Tallowmark.xml" ? file() : null),
+        file,
         tick,
         keyDown: (code) => state.pressedKeys.has(code) || (state.holdButton && engine.settings !== null &&
                                                             code === engine.settings.showIndicatorKey),

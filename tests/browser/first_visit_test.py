@@ -405,6 +405,42 @@ class Preview(PageCase):
         self.assertNotEqual(self.page_settings(), before)
         self.element("reset").click()
         self.assertEqual(self.page_settings(), shared.native_read(read_sample()))
+        self.assertEqual(self.text("save-status"), "")
+
+    def test_save_says_when_nothing_would_show(self):
+        self.js("window.tallowmark.load(new TextEncoder().encode(arguments[0]), 'mine.xml');",
+                read_sample().replace("<SIZE_X>0.05</SIZE_X>", "<SIZE_X>0,05</SIZE_X>"))
+        self.element("save").click()
+        self.assertIn("nothing shows in the game", self.text("save-status"))
+        self.element("reset").click()
+        self.element("save").click()
+        self.assertNotIn("nothing shows", self.text("save-status"))
+
+    def test_a_file_dropped_beside_the_drop_zone_does_not_replace_the_page(self):
+        # The browser would open the file in place of the page and lose the
+        # player's changes; the page keeps it from doing so.
+        prevented = self.js("""
+            const data = new DataTransfer();
+            data.items.add(new File(["<SETTINGS/>"], "Tallowmark.xml", {type: "text/xml"}));
+            const results = [];
+            for (const type of ["dragover", "drop"]) {
+                const event = new DragEvent(type, {dataTransfer: data, bubbles: true, cancelable: true});
+                document.getElementById("stage").dispatchEvent(event);
+                results.push(event.defaultPrevented);
+            }
+            return results;""")
+        self.assertEqual(prevented, [True, True])
+
+    def test_a_background_that_is_no_image_is_said_and_the_scene_stays(self):
+        path = os.path.join(shared.RELEASE_DIR, "INSTALL.txt")
+        self.js("document.getElementById('background').value = 'screenshot';")
+        self.driver.find_element(By.ID, "screenshot-input").send_keys(path)
+        for _ in range(50):
+            if self.text("background-status"):
+                break
+            time.sleep(0.1)
+        self.assertIn("not an image", self.text("background-status"))
+        self.assertEqual(self.js("return document.getElementById('background').value;"), "scene")
 
     def test_a_dragged_position_gets_at_most_four_decimals(self):
         box = self.element("box")
@@ -443,6 +479,15 @@ class KeyCapture(PageCase):
                     self.assertTrue(note.startswith(words), note)
                 else:
                     self.assertIn(words, note.lower())
+
+    def test_capture_ends_when_the_button_loses_the_focus(self):
+        # Keys typed into another field afterwards must not become the show key.
+        self.element("key-capture").click()
+        field = self.element("pos-x")
+        field.click()
+        ActionChains(self.driver).send_keys(Keys.END).send_keys("7").perform()
+        self.assertEqual(self.js("return window.tallowmark.settings().showIndicatorKey;"), 0x72)
+        self.assertEqual(self.text("key-capture"), "press the key you want…")
 
 
 class Keyboard(PageCase):

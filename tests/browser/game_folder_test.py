@@ -105,8 +105,10 @@ def lay_out_good_install(folder):
     shutil.copyfile(os.path.join(RELEASE_DIR, "Tallowmark.xml"), os.path.join(folder, "Tallowmark.xml"))
     write_log(folder, "asiloader.log", LOADER_LOADED)
     write_log(folder, "ScriptHookV.log", HOOK_RUNNING)
+    # Installed an hour ago, the game started since.
     hour_ago = time.time() - 3600
-    os.utime(os.path.join(folder, "Tallowmark.asi"), (hour_ago, hour_ago))
+    for name in ("Tallowmark.asi", "ScriptHookV.dll"):
+        os.utime(os.path.join(folder, name), (hour_ago, hour_ago))
 
 
 def write_log(folder, name, lines, age=60):
@@ -251,6 +253,9 @@ FOLDERS = [
          words={"texture-unreadable": "battery-20.png"}),
     dict(name="no settings file", changes=[remove("Tallowmark.xml")], gives=["settings-missing"],
          never=["settings-problem", "all-good"]),
+    # Notepad's "Save as" adds .txt, which Explorer hides.
+    dict(name="settings saved as Tallowmark.xml.txt", changes=[rename("Tallowmark.xml", "Tallowmark.xml.txt")],
+         gives=["settings-missing"], never=["all-good"], words={"settings-missing": "Tallowmark.xml.txt"}),
     dict(name="settings: a size of 0", changes=[edit_settings("<SIZE_X>0.05</SIZE_X>", "<SIZE_X>0</SIZE_X>")],
          gives=["settings-problem"], never=["all-good"]),
     dict(name="settings: a key code that names no key",
@@ -273,6 +278,12 @@ FOLDERS = [
          changes=[log("ScriptHookV.log", [hook_header("1.0.3095.0"), "[12:00:01] INIT: Started",
                                           "[12:00:01] FATAL: Unknown game version"])],
          gives=["hook-outdated"], never=["hook-fatal", "hook-no-plugin", "hook-running", "all-good"]),
+    # A new ScriptHookV.dll that has not run yet: its predecessor's log says
+    # nothing of it, so the page does not call it outdated.
+    dict(name="Script Hook V updated since its log",
+         changes=[log("ScriptHookV.log", [hook_header("1.0.3095.0"), "[12:00:01] INIT: Started",
+                                          "[12:00:01] FATAL: Unknown game version"], age=7200)],
+         gives=["hook-no-plugin"], never=["hook-outdated", "hook-fatal", "all-good"]),
     dict(name="Script Hook V older than the game",
          changes=[log("ScriptHookV.log", [hook_header("1.0.3095.0")] + HOOK_STARTED)],
          gives=["hook-outdated"], never=["hook-fatal", "all-good"],
