@@ -23,10 +23,10 @@ import threading
 import time
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.support.ui import WebDriverWait
+
+import chromium
 
 PAGE = os.environ["TALLOWMARK_SETUP_PAGE"]
 ASI = os.environ["TALLOWMARK_ASI"]
@@ -312,23 +312,8 @@ FOLDERS = [
 
 
 def start_chromium(profile, downloads=None):
-    options = webdriver.ChromeOptions()
-    options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
-    for argument in ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--no-proxy-server", "--window-size=1400,1000", "--user-data-dir=" + profile,
-                     # No host name resolves; only the address 127.0.0.1 is reachable.
-                     "--host-resolver-rules=MAP * ~NOTFOUND, EXCLUDE 127.0.0.1"]:
-        options.add_argument(argument)
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        options.add_argument("--no-sandbox")  # Chromium will not start as root otherwise
-    options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-    driver_path = shutil.which("chromedriver") or "/usr/bin/chromedriver"
-    driver = webdriver.Chrome(service=Service(driver_path), options=options)
-    driver.set_script_timeout(SLOW)
-    if downloads:
-        driver.execute_cdp_cmd("Browser.setDownloadBehavior", {"behavior": "allow", "downloadPath": downloads})
-    return driver
+    # Only the test's own server on 127.0.0.1 is reachable.
+    return chromium.start_chromium(profile, reach="127.0.0.1", downloads=downloads, script_timeout=SLOW)
 
 
 class BrowserCase(unittest.TestCase):

@@ -13,11 +13,11 @@ import tempfile
 import time
 import unittest
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
+
+import chromium
 
 PAGE = os.environ["TALLOWMARK_SETUP_PAGE"]
 READ_SETTINGS = os.environ["TALLOWMARK_READ_SETTINGS"]
@@ -56,19 +56,7 @@ class SetupPage(unittest.TestCase):
     @classmethod
     def setUpClass(cls):
         cls.profile = tempfile.mkdtemp(prefix="tallowmark-chromium-")
-        options = webdriver.ChromeOptions()
-        options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
-        for argument in ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
-                         "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                         "--window-size=1400,1000", "--user-data-dir=" + cls.profile,
-                         # Nothing may be fetched: every host name fails to resolve.
-                         "--host-resolver-rules=MAP * ~NOTFOUND"]:
-            options.add_argument(argument)
-        if hasattr(os, "geteuid") and os.geteuid() == 0:
-            options.add_argument("--no-sandbox")  # Chromium will not start as root otherwise
-        options.set_capability("goog:loggingPrefs", {"browser": "ALL"})
-        driver_path = shutil.which("chromedriver") or "/usr/bin/chromedriver"
-        cls.driver = webdriver.Chrome(service=Service(driver_path), options=options)
+        cls.driver = chromium.start_chromium(cls.profile)
         cls.driver.set_network_conditions(offline=True, latency=0, download_throughput=0, upload_throughput=0)
         cls.driver.set_script_timeout(30)
 
