@@ -25,8 +25,9 @@ struct BatteryTextureSet {
     std::uint8_t lastDrawnPercent = 100;
 };
 
-// The eleven images, from the emptiest to the fullest: each is the image of
-// the band of charges up to its percentage, and of all above the last band.
+// The eleven images, from the emptiest to the fullest: each shows the charges
+// above the one before it up to its own percentage; the last also shows every
+// charge above it (255 is "no reading").
 struct BatteryImage {
     std::uint8_t percent;
     int BatteryTextureSet::*textureId;
@@ -60,6 +61,6 @@ std::string pluginDirectory();
 // concatenation, and returns createTexture's id unexamined.
 int createTextureFromPluginFolder(std::string relativePath);
 
-// Creates the eleven textures in the order of batteryImages, stores their ids and makes the
-// 100 image current. Runs once, before the first draw.
+// Creates the eleven textures in the order of batteryImages, stores their ids
+// and makes the 100 image current. Runs once, before the first draw.
 void loadBatteryTextures();

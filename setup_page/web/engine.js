@@ -235,11 +235,10 @@ const TallowmarkHost = (() => {
             keys() {
                 const keys = [];
                 for (let i = 0; i < instance.exports.keyCount(); i++) {
+                    const code = instance.exports.keyCode(i);
                     const codes = cString(instance.exports.keyBrowserCodes(i));
-                    keys.push({
-                        code: instance.exports.keyCode(i), name: cString(instance.exports.keyName(instance.exports.keyCode(i))),
-                        browserCodes: codes ? codes.split(" ") : [],
-                    });
+                    keys.push({ code, name: cString(instance.exports.keyName(code)),
+                                browserCodes: codes ? codes.split(" ") : [] });
                 }
                 return keys;
             },

@@ -42,8 +42,8 @@ function chargeNow() {
     return state.noReading ? 255 : state.charge;
 }
 
-// What the plug-in's world answers, from the page's state; `file` may stand
-// in for the working directory's one file.
+// What the plug-in's world answers, from the page's state; `file()` gives the
+// working directory's one file, the settings file (null: none).
 function world(file) {
     return {
         file,
