@@ -24,9 +24,8 @@ import time
 import unittest
 
 from selenium.webdriver.common.by import By
-from selenium.webdriver.support.ui import WebDriverWait
 
-import chromium
+import page_base
 
 PAGE = os.environ["TALLOWMARK_SETUP_PAGE"]
 ASI = os.environ["TALLOWMARK_ASI"]
@@ -37,18 +36,6 @@ RELEASE_DIR = os.environ["TALLOWMARK_RELEASE_DIR"]
 
 GAME_FOLDER_NAME = "Grand Theft Auto V"
 SLOW = 60  # seconds: generous, for a loaded machine
-
-# The findings' codes in the order the page gives them, worst first. Those
-# up to "logs-older-than-plugin" are problems; the rest are notes and good
-# news, which do not stand in the way of "all-good".
-WORST_FIRST = [
-    "not-game-folder", "script-hook-missing", "hook-outdated", "hook-fatal", "asi-loader-missing",
-    "plugin-missing", "plugin-elsewhere", "loader-failed", "plugin-not-ours", "textures-missing",
-    "texture-missing", "texture-unreadable", "settings-missing", "settings-problem", "plugin-version",
-    "hook-no-plugin", "hook-registered-only", "logs-older-than-plugin",
-    "game-version-unknown", "loader-loaded", "hook-running", "all-good",
-]
-PROBLEMS = set(WORST_FIRST[:WORST_FIRST.index("logs-older-than-plugin") + 1])
 
 # --- the host's two logs, in the shapes the loader and Script Hook V write ---
 
@@ -202,9 +189,13 @@ OTHER_RELEASE, OTHER_RELEASE_VERSION = plugin_one_build_on()
 
 GOOD = ["loader-loaded", "hook-running", "all-good"]
 
-# Each row: what it is, the changes to a good install, the codes the page must
-# give (exactly, when `exact`), codes it must not give, and words that must
-# stand in a code's message or path.
+# Each row: what it is (`name`), the changes to a good install (`changes`),
+# the codes the page must give (`gives`; exactly and in that order, when
+# `exact`), codes it must not give (`never`), the code it must give first
+# (`first`: of several problems, the one that stands in the way of all the
+# others), and words that must stand in a code's message or path (`words`).
+# Whatever the row, the page shows every problem before every note, and
+# "all-good" exactly when it shows no problem.
 FOLDERS = [
     dict(name="a complete install", changes=[], gives=GOOD, exact=True),
     dict(name="names in other case, as Windows matches them",
@@ -234,7 +225,7 @@ FOLDERS = [
          words={"plugin-elsewhere": "Scripts\\Tallowmark.asi"}),
     dict(name="the plug-in alone in plugins",
          changes=[rename("Tallowmark.asi", "plugins/Tallowmark.asi")],
-         gives=["plugin-elsewhere", "textures-missing"], never=["plugin-missing"],
+         gives=["plugin-elsewhere", "textures-missing"], never=["plugin-missing"], first="plugin-elsewhere",
          words={"plugin-elsewhere": "plugins\\Tallowmark.asi", "textures-missing": "plugins\\battery_textures"}),
     dict(name="the plug-in of another release",
          changes=[write_bytes("Tallowmark.asi", OTHER_RELEASE), age("Tallowmark.asi", 3600)],
@@ -267,7 +258,8 @@ FOLDERS = [
     dict(name="the loader failed to load the plug-in",
          changes=[log("asiloader.log", LOADER_FAILED),
                   log("ScriptHookV.log", [hook_header()] + HOOK_STARTED[:2])],
-         gives=["loader-failed", "hook-no-plugin"], never=["loader-loaded", "hook-running", "all-good"]),
+         gives=["loader-failed", "hook-no-plugin"], never=["loader-loaded", "hook-running", "all-good"],
+         first="loader-failed"),
     dict(name="registered but never launched",
          changes=[log("ScriptHookV.log", [hook_header()] + HOOK_STARTED + [OTHER_LAUNCH])],
          gives=["hook-registered-only", "loader-loaded"], never=["hook-running", "all-good"]),
@@ -301,6 +293,23 @@ FOLDERS = [
          gives=["logs-older-than-plugin"], never=["all-good"]),
     dict(name="only the loader's log older than the plug-in", changes=[age("asiloader.log", 7200)],
          gives=GOOD, exact=True),
+    # Two problems: the one that keeps everything else from mattering comes first.
+    dict(name="not the game folder, and neither Script Hook V nor the plug-in there",
+         changes=[remove("GTA5.exe"), remove("ScriptHookV.dll"), remove("Tallowmark.asi")],
+         gives=["not-game-folder"], exact=True),
+    dict(name="no Script Hook V and no plug-in",
+         changes=[remove("ScriptHookV.dll"), remove("Tallowmark.asi"), remove("battery_textures")],
+         gives=["script-hook-missing", "plugin-missing"], never=["all-good"], first="script-hook-missing"),
+    dict(name="no ASI loader and no battery_textures",
+         changes=[remove("dinput8.dll"), remove("battery_textures")],
+         gives=["asi-loader-missing", "textures-missing"], never=["all-good"], first="asi-loader-missing"),
+    dict(name="Script Hook V older than the game, and no settings file",
+         changes=[log("ScriptHookV.log", [hook_header("1.0.3095.0")] + HOOK_STARTED), remove("Tallowmark.xml")],
+         gives=["hook-outdated", "settings-missing"], never=["all-good"], first="hook-outdated"),
+    dict(name="a Tallowmark.asi that is not Tallowmark's, and one image missing",
+         changes=[copy_in(STAND_IN_HOST, "Tallowmark.asi"), age("Tallowmark.asi", 3600),
+                  remove("battery_textures/battery-50.png")],
+         gives=["plugin-not-ours", "texture-missing"], never=["all-good"], first="plugin-not-ours"),
     dict(name="a GTA5.exe without a version, beside an older Script Hook V",
          changes=[copy_in(GAME_EXE_NO_VERSION, "GTA5.exe"),
                   log("ScriptHookV.log", [hook_header("1.0.3095.0")] + HOOK_RUNNING[1:])],
@@ -311,58 +320,18 @@ FOLDERS = [
 # --- the browser ---------------------------------------------------------------
 
 
-def start_chromium(profile, downloads=None):
-    # Only the test's own server on 127.0.0.1 is reachable.
-    return chromium.start_chromium(profile, reach="127.0.0.1", downloads=downloads, script_timeout=SLOW)
+class BrowserCase(page_base.PageTestCase):
+    """One Chromium for the class; the tests open the page themselves."""
+    open_each_test = False
+    script_timeout = SLOW
 
-
-class BrowserCase(unittest.TestCase):
-    """One Chromium for the class; each test ends with no errors or warnings
-    in the browser's log."""
-    url = None
-
-    @classmethod
-    def setUpClass(cls):
-        cls.scratch = tempfile.mkdtemp(prefix="tallowmark-folder-")
-        cls.downloads = os.path.join(cls.scratch, "downloads")
-        os.makedirs(cls.downloads)
-        cls.driver = start_chromium(os.path.join(cls.scratch, "profile"), cls.downloads)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        shutil.rmtree(cls.scratch, ignore_errors=True)
-
-    def tearDown(self):
-        problems = [entry for entry in self.driver.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")]
-        self.assertEqual(problems, [], "the page logged errors")
-
-    def js(self, script, *arguments):
-        return self.driver.execute_script(script, *arguments)
-
-    def js_async(self, script, *arguments):
-        """Runs `script`, the body of an async function, and returns its result."""
-        outcome = self.driver.execute_async_script(
-            "const done = arguments[arguments.length - 1];"
-            f"(async (...args) => {{ {script} }})(...Array.from(arguments).slice(0, -1))"
-            ".then((value) => done({value}), (error) => done({error: String(error && error.stack || error)}));",
-            *arguments)
-        if "error" in outcome:
-            self.fail(outcome["error"])
-        return outcome["value"]
-
-    def open_page(self):
-        self.driver.get(self.url)
-        self.js_async("await window.tallowmark.ready;")
-
-    def wait_for(self, condition, message):
-        return WebDriverWait(self.driver, SLOW, poll_frequency=0.1).until(lambda driver: condition(), message)
-
-    def text(self, element_id):
-        return self.driver.find_element(By.ID, element_id).text
+    def wait_for(self, condition, message, seconds=SLOW):
+        return super().wait_for(condition, message, seconds)
 
     def checked_folder_report(self):
-        """The findings once the check has ended, which it must end well."""
+        """The findings once the check has ended, which it must end well,
+        each with `severity`: the class the page shows it with, "problem"
+        or "good"."""
         self.wait_for(lambda: self.text("folder-status").startswith(("Checked", "The page could not")),
                       "the check never ended")
         self.assertTrue(self.text("folder-status").startswith("Checked"), self.text("folder-status"))
@@ -373,27 +342,27 @@ class BrowserCase(unittest.TestCase):
         for finding, item in zip(findings, shown):
             self.assertGreater(len(finding["message"]), 20, finding)
             self.assertIn(finding["message"][:20], item.text)
+            classes = set(item.get_attribute("class").split())
+            self.assertEqual(len(classes & {"problem", "good"}), 1, (finding["code"], classes))
+            finding["severity"] = "problem" if "problem" in classes else "good"
         return findings
 
-    def assert_worst_first(self, codes):
-        unknown = [code for code in codes if code not in WORST_FIRST]
-        self.assertEqual(unknown, [], "codes the page does not document")
-        self.assertEqual(codes, sorted(codes, key=WORST_FIRST.index), "not worst first")
+    def assert_worst_first(self, findings):
+        """What the player reads: every problem before every note, each
+        finding once, and "all-good" exactly when no problem is shown."""
+        codes = [finding["code"] for finding in findings]
+        severities = [finding["severity"] for finding in findings]
+        self.assertEqual(severities, sorted(severities, key=("problem", "good").index),
+                         f"a note before a problem: {list(zip(codes, severities))}")
         self.assertEqual(len(codes), len(set(codes)), "a code given twice")
-        # "all-good" exactly when none of the findings is a problem.
-        self.assertEqual("all-good" in codes, not PROBLEMS.intersection(codes))
+        self.assertEqual("all-good" in codes, "problem" not in severities, codes)
 
 
 # --- the folder input, from file:// ------------------------------------------
 
 
 class GameFolderCheck(BrowserCase):
-    url = "file://" + PAGE
-
-    @classmethod
-    def setUpClass(cls):
-        super().setUpClass()
-        cls.driver.set_network_conditions(offline=True, latency=0, download_throughput=0, upload_throughput=0)
+    page = PAGE
 
     def check(self, folder, before_upload=None):
         """The page's findings for `folder`, chosen through the folder input."""
@@ -413,7 +382,9 @@ class GameFolderCheck(BrowserCase):
                         change(folder)
                     findings = self.check(folder)
                 codes = [finding["code"] for finding in findings]
-                self.assert_worst_first(codes)
+                self.assert_worst_first(findings)
+                if "first" in row:
+                    self.assertEqual(codes[0], row["first"], codes)
                 if row.get("exact"):
                     self.assertEqual(codes, row["gives"])
                 for code in row["gives"]:
@@ -586,6 +557,10 @@ OWN_SETTINGS = (b"<SETTINGS><SHOW_INDICATOR_KEY>0x72</SHOW_INDICATOR_KEY><SIZE_X
 
 
 class PickedGameFolder(BrowserCase):
+    # Only the test's own server on 127.0.0.1 is reachable.
+    reach = "127.0.0.1"
+    offline = False
+
     @classmethod
     def setUpClass(cls):
         super().setUpClass()
@@ -600,7 +575,7 @@ class PickedGameFolder(BrowserCase):
                                                      functools.partial(QuietHandler, directory=served))
         cls.server_thread = threading.Thread(target=cls.server.serve_forever, daemon=True)
         cls.server_thread.start()
-        cls.url = f"http://127.0.0.1:{cls.server.server_address[1]}/Tallowmark-setup.html"
+        cls.page = f"http://127.0.0.1:{cls.server.server_address[1]}/Tallowmark-setup.html"
 
     @classmethod
     def tearDownClass(cls):
