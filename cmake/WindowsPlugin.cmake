@@ -43,11 +43,23 @@ target_compile_options(Tallowmark PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${TALLOWMARK
 target_link_libraries(Tallowmark PRIVATE tallowmark_core ScriptHookV)
 
 # Size. What players download is mostly libraries: the plug-in's own code is
-# about 8 KB. The choices below keep every behaviour and every number
+# about 6 KB. The choices below keep every behaviour and every number
 # conversion (fast_float, the same in every build) as they are:
 # - tinyxml2 and the settings reader at -Os: they run once at start-up, so
 #   their speed does not matter. (tinyxml2 in sections of its own grows: its
 #   virtual functions keep the rest alive, and each section adds unwind data.)
+# - tinyxml2's printf and scanf calls go to the C runtime Windows ships
+#   (msvcrt.dll, imported already) instead of mingw's own stdio, about 59 KB
+#   (its formatter, its scanner and gdtoa) that only tinyxml2's printer and
+#   its To*/Query* conversions ask for: functions the plug-in never calls but
+#   that stay linked, being virtual or beside ones that are. libstdc++'s
+#   os_defines.h forces __USE_MINGW_ANSI_STDIO in C++, so stdio.h's inline
+#   snprintf, vsnprintf, sscanf and fprintf call mingw's __mingw_v* entry
+#   points; in tinyxml2 alone those three names become mingw's thin wrappers
+#   over msvcrt (its vsnprintf, vsscanf, vfprintf). __ms_vsnprintf
+#   terminates a truncated result and returns the full length as C99 says,
+#   which TIXML_SNPRINTF and TIXML_VSCPRINTF rely on (msvcrt's own _snprintf
+#   would do neither).
 # - the quiet terminate handler (host/windows/quiet_terminate.cpp).
 # - lld instead of GNU ld, for every program of this build: the toolchain
 #   file (cmake/mingw-w64-x86_64.cmake) chooses it and says why.
@@ -55,6 +67,8 @@ target_link_libraries(Tallowmark PRIVATE tallowmark_core ScriptHookV)
 # - No exports: mingw would otherwise export every symbol of a DLL that marks
 #   none; unused sections are dropped and release builds are stripped.
 target_compile_options(tinyxml2 PRIVATE -Os)
+target_compile_definitions(tinyxml2 PRIVATE
+    __mingw_vsnprintf=__ms_vsnprintf __mingw_vsscanf=__ms_vsscanf __mingw_vfprintf=__ms_vfprintf)
 set_source_files_properties(settings/settings.cpp settings/number_forms.cpp TARGET_DIRECTORY tallowmark_core
                             PROPERTIES COMPILE_OPTIONS -Os)
 target_compile_options(tallowmark_core PRIVATE -ffunction-sections -fdata-sections)

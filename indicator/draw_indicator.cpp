@@ -1,6 +1,10 @@
 #include "indicator/draw_indicator.h"
 
+#include <algorithm>
+#include <array>
 #include <bit>
+#include <cstddef>
+#include <iterator>
 
 #include "host/script_hook.h"
 #include "indicator/battery_textures.h"
@@ -28,14 +32,30 @@ float queryAspectRatio() {
     return std::bit_cast<float>(static_cast<std::uint32_t>(slot));
 }
 
+// The texture of each charge from 0 to 100, made from batteryImages when
+// compiling: the first image whose percentage is at or above the charge, and
+// for 0, which has no image of its own, the present one. A band change looks
+// its texture up instead of walking the images.
+static_assert(std::ranges::adjacent_find(batteryImages, std::ranges::greater_equal{}, &BatteryImage::percent) ==
+                      std::ranges::end(batteryImages) &&
+                  batteryImages[std::size(batteryImages) - 1].percent == 100,
+              "the images run from the emptiest to the 100 image");
+constexpr std::array<int BatteryTextureSet::*, 101> textureOfCharge = [] {
+    std::array<int BatteryTextureSet::*, 101> table{};
+    table[0] = &BatteryTextureSet::currentTextureId;
+    std::size_t image = 0;
+    for (std::size_t charge = 1; charge < table.size(); ++charge) {
+        while (batteryImages[image].percent < charge) ++image;
+        table[charge] = batteryImages[image].textureId;
+    }
+    return table;
+}();
+
 int bandTexture(std::uint8_t percent) {
     const BatteryTextureSet& set = batteryTextureSet;
-    if (percent == 0) return set.currentTextureId;  // 0 has no image of its own
+    if (percent < textureOfCharge.size()) return set.*textureOfCharge[percent];
     // Each band shows the image named after its upper bound; 101 to 255
     // (255 is "no reading") fall in the top band.
-    for (const BatteryImage& image : batteryImages) {
-        if (percent <= image.percent) return set.*image.textureId;
-    }
     return set.textureId100;
 }
 

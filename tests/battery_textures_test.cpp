@@ -4,7 +4,6 @@
 #include "indicator/battery_textures.h"
 #include "tests/plugin_fixture.h"
 
-using ::testing::Each;
 using ::testing::ElementsAreArray;
 
 namespace {
@@ -127,7 +126,6 @@ TEST_F(BatteryTexturesTest, CachedFolderIsReusedWithoutAskingWindowsAgain) {
     EXPECT_EQ(createTextureFromPluginFolder("x/y.png"), 1000);
     EXPECT_THAT(substitute::record.texturePaths, ElementsAreArray({"E:\\cached\\x/y.png"}));
     EXPECT_TRUE(substitute::record.moduleQueries.empty());
-    EXPECT_THAT(substitute::record.texturePaths, Each(testing::StartsWith("E:\\cached\\")));
 }
 
 }  // namespace

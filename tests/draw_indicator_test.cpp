@@ -1,6 +1,8 @@
 // Choosing the image by battery band and the draw request it becomes.
 #include <gmock/gmock.h>
 
+#include <string>
+
 #include "indicator/draw_indicator.h"
 #include "indicator/battery_textures.h"
 #include "settings/settings.h"
@@ -38,6 +40,19 @@ TEST_F(DrawIndicatorTest, EachBandShowsTheImageNamedAfterItsUpperBound) {
         EXPECT_EQ(drawnIdFor(static_cast<std::uint8_t>(c.percent)), c.image);
         EXPECT_EQ(batteryTextureSet.lastDrawnPercent, c.percent);
         EXPECT_EQ(batteryTextureSet.currentTextureId, c.image);
+    }
+}
+
+TEST_F(DrawIndicatorTest, ChargesAboveOneHundredShowTheHundredImageAfterALowerBand) {
+    // Each reached from a band with another image, so that the 100 image is
+    // chosen, not kept from before.
+    for (const int above : {101, 254, 255}) {
+        for (const int lower : {1, 47, 90}) {
+            SCOPED_TRACE(std::to_string(lower) + " then " + std::to_string(above));
+            ASSERT_NE(drawnIdFor(static_cast<std::uint8_t>(lower)), 100);
+            EXPECT_EQ(drawnIdFor(static_cast<std::uint8_t>(above)), 100);
+            EXPECT_EQ(batteryTextureSet.currentTextureId, 100);
+        }
     }
 }
 

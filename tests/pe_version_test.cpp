@@ -295,6 +295,9 @@ TEST(PeVersion, OnlyAProductNameOfTallowmarkNamesThePlugin) {
         {"another key", [](File& f, std::size_t key, std::size_t) { f[key + 20] = 'f'; }, false},
         {"value in another case", [](File& f, std::size_t, std::size_t value) { f[value] = 't'; }, false},
         {"another value", [](File& f, std::size_t, std::size_t value) { f[value + 18] = 'c'; }, false},
+        // "Tallowmarks": the name with a letter more, in place of its NUL.
+        {"value that only starts with it", [](File& f, std::size_t, std::size_t value) { f[value + 20] = 's'; },
+         false},
         {"value cut short by a NUL", [](File& f, std::size_t, std::size_t value) { f[value + 12] = 0; }, false},
         {"value cut short by its length",
          [](File& f, std::size_t key, std::size_t) { put16(f, key - 4, 5); }, false},

@@ -94,6 +94,23 @@ TEST(Preview, OpaqueWhileHeldHalfTransparentLateInTheFadeAndGoneAtThreeSeconds) 
     EXPECT_FALSE(black.captures[4].frame.drawn);
 }
 
+TEST(Preview, AnAlphaAboveOneDrawsExactlyAsSolidAsOne) {
+    // At 1 s after the release the plug-in passes alpha 1, at 2.25 s about
+    // 1.5; the game draws both solid, so the two screens are the same, over
+    // a mid grey where too much opacity and too little would both show.
+    SimulatedGame s = sampleGame(1920, 1080, 128);
+    s.moments = {1.0, 2.25};
+    const SimulatedGameResult result = playSimulatedGame(s);
+    ASSERT_EQ(result.captures.size(), 2u);
+    const Capture& solid = result.captures[0];
+    const Capture& late = result.captures[1];
+    ASSERT_TRUE(solid.frame.drawn && late.frame.drawn);
+    EXPECT_EQ(solid.frame.alpha, 1.0f);
+    EXPECT_GT(late.frame.alpha, 1.4f);
+    ASSERT_GE(changedArea(solid.screen, 128).right, 0) << "nothing drawn";
+    EXPECT_TRUE(late.screen.pixels == solid.screen.pixels);
+}
+
 TEST(Preview, ChargeChoosesTheImageAndTheTexturesComeFromThePluginFolder) {
     SimulatedGame s = sampleGame(1280, 720, 0);
     s.chargePercent = 8;

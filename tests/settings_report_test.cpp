@@ -177,6 +177,31 @@ TEST(KeyTable, EachBrowserKeyStandsForOneCodeAndEachCodeHasOneName) {
     EXPECT_TRUE(browserCodes.contains("F24") && browserCodes.contains("KeyZ") && browserCodes.contains("Numpad9"));
 }
 
+// Key capture takes the code of the key whose browser codes hold the pressed
+// key's KeyboardEvent.code. A page cannot tell Windows' left and right codes
+// (0xA0 to 0xA5) apart from what it sees, so either Shift, Ctrl or Alt gives
+// the code the game reads for both.
+TEST(KeyTable, KeyCaptureGivesEachBrowserKeyItsWindowsCode) {
+    const auto codeOf = [](const std::string& browserCode) {
+        for (const Key& key : keys) {
+            std::istringstream words(key.browserCodes);
+            for (std::string word; words >> word;) {
+                if (word == browserCode) return key.code;
+            }
+        }
+        return -1;
+    };
+    struct Case {
+        const char* browserCode;
+        std::int32_t code;
+    };
+    for (const Case c : {Case{"ShiftLeft", 0x10}, Case{"ShiftRight", 0x10}, Case{"ControlLeft", 0x11},
+                         Case{"ControlRight", 0x11}, Case{"AltLeft", 0x12}, Case{"AltRight", 0x12},
+                         Case{"F3", 0x72}, Case{"KeyK", 0x4B}, Case{"Numpad0", 0x60}}) {
+        EXPECT_EQ(codeOf(c.browserCode), c.code) << c.browserCode;
+    }
+}
+
 TEST_F(SettingsReportTest, ShortestTextReadsBackAsTheSameFloat) {
     for (const float value : {0.05f, 0.09f, 0.95f, 0.1f, 1.0f / 3.0f, 0.0f, -0.0f, 1e-7f, 123456.79f,
                               std::nextafter(0.5f, 1.0f), std::numeric_limits<float>::denorm_min(),
@@ -211,6 +236,21 @@ TEST_F(SettingsReportTest, AWrittenFileReadsBackToTheSameFiveValues) {
     }
     EXPECT_THAT(settingsFileText({0x72, 0.05f, 0.09f, 0.95f, 0.08f}),
                 HasSubstr("<SHOW_INDICATOR_KEY>0x72</SHOW_INDICATOR_KEY>  <!-- F3 -->"));
+}
+
+TEST_F(SettingsReportTest, AWrittenCodeThatNamesNoKeyKeepsANoteSayingSo) {
+    struct Case {
+        std::int32_t key;
+        const char* text;
+    };
+    for (const Case c : {Case{0x88, "0x88"}, Case{0, "0x0"}, Case{0xFF, "0xFF"}, Case{-5, "-0x5"}}) {
+        SCOPED_TRACE(c.text);
+        ASSERT_STREQ(keyName(c.key), "");
+        // The element, then a comment with words in it, not an empty one.
+        EXPECT_THAT(settingsFileText({c.key, 0.05f, 0.09f, 0.95f, 0.08f}),
+                    ::testing::ContainsRegex(std::string("<SHOW_INDICATOR_KEY>") + c.text +
+                                             "</SHOW_INDICATOR_KEY> *<!-- *[A-Za-z][^\n]*-->\n"));
+    }
 }
 
 }  // namespace
