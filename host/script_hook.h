@@ -28,3 +28,7 @@ void nativeInit(UINT64 hash);
 void nativePush64(UINT64 value);
 PUINT64 nativeCall();
 }
+
+// The one native the plug-in calls, GET_ASPECT_RATIO(BOOL physicalAspect):
+// one argument, a float result.
+inline constexpr UINT64 getAspectRatioHash = 0xF1307EF624A80D87;

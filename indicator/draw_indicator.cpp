@@ -14,9 +14,6 @@ constinit std::uint8_t batteryPercent = 100;
 
 namespace {
 
-// GET_ASPECT_RATIO(BOOL physicalAspect): one argument, a float result.
-constexpr UINT64 getAspectRatioHash = 0xF1307EF624A80D87;
-
 // Instance 0 of the texture at draw level -9999, on screen for 75 ms: the loop
 // renews it every frame, and it vanishes soon after the loop stops asking.
 constexpr int drawInstance = 0;

@@ -44,14 +44,23 @@ fi
 # tinyxml2's source, for the Windows build.
 bash "$(dirname "$0")/fetch-tinyxml2-source.sh"
 
+if ! command -v npm >/dev/null; then
+    echo "setup: installing npm"
+    $sudo apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm >/dev/null
+fi
+
+# The setup page's build and checks: esbuild, TypeScript and ESLint at the
+# versions setup_page/web/package-lock.json pins.
+web="$(dirname "$0")/../setup_page/web"
+if ! (cd "$web" && npm ls --depth=0 >/dev/null 2>&1); then
+    echo "setup: installing the setup page's build tools"
+    (cd "$web" && npm ci --no-audit --no-fund)
+fi
+
 # axe-core, the accessibility checker the setup page's browser tests load into
 # the page, at the version tests/browser/package-lock.json pins.
 if [ ! -f "$(dirname "$0")/../tests/browser/node_modules/axe-core/axe.min.js" ]; then
-    if ! command -v npm >/dev/null; then
-        echo "setup: installing npm"
-        $sudo apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends npm >/dev/null
-    fi
     echo "setup: installing axe-core for the browser tests"
     (cd "$(dirname "$0")/../tests/browser" && npm ci --no-audit --no-fund)
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # clang-tidy (bugprone, performance, portability) and cppcheck over the
 # project's own sources as the native build compiles them (its
-# compile_commands.json), the tests aside. Fails on any finding.
+# compile_commands.json), the tests aside; TypeScript (strict), ESLint and
+# the import-cycle check over the setup page's scripts. Fails on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -25,6 +26,13 @@ cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ \
     --project=build/native/compile_commands.json \
     --file-filter='plugin/*' --file-filter='settings/*' --file-filter='indicator/*' \
     --file-filter='host/*' --file-filter='tools/*' --file-filter='setup_page/*' || status=1
+
+web=setup_page/web
+echo "tsc (strict, checkJs):"
+(cd "$web" && ./node_modules/.bin/tsc -p .) || status=1
+echo "eslint:"
+(cd "$web" && ./node_modules/.bin/eslint --max-warnings 0 .) || status=1
+(cd "$web" && node checks/import-cycles.mjs .) || status=1
 
 [ "$status" -eq 0 ] && echo "static checks: clean"
 exit "$status"

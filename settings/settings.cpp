@@ -34,12 +34,14 @@ std::string childText(const tinyxml2::XMLElement* parent, const char* name) {
 
 void storeSettings(const tinyxml2::XMLDocument& document) {
     const tinyxml2::XMLElement* settings = settingsBlock(document);
-    IndicatorSettings& s = indicatorSettings;
-    s.showIndicatorKey = parseIntegerForm(childText(settings, settingNames[0])).value_or(0);
-    s.sizeX = parseFloatForm(childText(settings, settingNames[1])).value_or(0.0f);
-    s.sizeY = parseFloatForm(childText(settings, settingNames[2])).value_or(0.0f);
-    s.posX = parseFloatForm(childText(settings, settingNames[3])).value_or(0.0f);
-    s.posY = parseFloatForm(childText(settings, settingNames[4])).value_or(0.0f);
+    for (const SettingField& field : settingFields) {
+        const std::string text = childText(settings, field.element);
+        if (field.form == SettingForm::integer) {
+            indicatorSettings.*field.integer = parseIntegerForm(text).value_or(0);
+        } else {
+            indicatorSettings.*field.decimal = parseFloatForm(text).value_or(0.0f);
+        }
+    }
 }
 
 void loadSettings() {

@@ -17,9 +17,31 @@ class XMLElement;
 class XMLText;
 }  // namespace tinyxml2
 
-// The elements inside <SETTINGS> that hold the five values, in the order the
-// reader stores them: the key, then SIZE_X, SIZE_Y, POS_X, POS_Y.
-inline constexpr const char* settingNames[] = {"SHOW_INDICATOR_KEY", "SIZE_X", "SIZE_Y", "POS_X", "POS_Y"};
+// How a setting's text becomes its value.
+enum class SettingForm : std::uint8_t {
+    integer,  // C's integer forms: decimal, 0x hexadecimal, leading-0 octal
+    decimal,  // a decimal number with a full stop
+};
+
+// One setting: its element inside <SETTINGS>, the member of IndicatorSettings
+// that stores it (named as the setup page names it), and its form.
+struct SettingField {
+    const char* element;
+    const char* member;
+    SettingForm form;
+    std::int32_t IndicatorSettings::*integer;  // for SettingForm::integer, else null
+    float IndicatorSettings::*decimal;         // for SettingForm::decimal, else null
+};
+
+// The settings, in the order the reader stores them and the file lists them.
+// Every reader, writer and report of the file goes by this table.
+inline constexpr SettingField settingFields[] = {
+    {"SHOW_INDICATOR_KEY", "showIndicatorKey", SettingForm::integer, &IndicatorSettings::showIndicatorKey, nullptr},
+    {"SIZE_X", "sizeX", SettingForm::decimal, nullptr, &IndicatorSettings::sizeX},
+    {"SIZE_Y", "sizeY", SettingForm::decimal, nullptr, &IndicatorSettings::sizeY},
+    {"POS_X", "posX", SettingForm::decimal, nullptr, &IndicatorSettings::posX},
+    {"POS_Y", "posY", SettingForm::decimal, nullptr, &IndicatorSettings::posY},
+};
 
 // The settings file's name, in the current directory.
 inline constexpr const char* settingsFileName = "Tallowmark.xml";

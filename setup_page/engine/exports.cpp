@@ -1,9 +1,10 @@
 // What the page's JavaScript calls in the engine, besides the plug-in's own
-// entry (DllMain): the report, the key table, the settings file writer, the
-// reader run again on a changed file, a probe of the draw request, and the
-// game's screen rules. Texts stay valid until the next call that returns one.
+// entry (DllMain): its tables, the report, the settings file writer, the
+// reader run again on a changed file, a probe of the draw request, the game's
+// screen rules and the reader of a file's version. Texts stay valid until the
+// next call that returns one. setup_page/engine/engine.d.ts declares them for
+// the page, and a test holds the two to the built module.
 #include <algorithm>
-#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <utility>
@@ -29,35 +30,42 @@ const char* returned(std::string value) {
     return text.c_str();
 }
 
-// Where each of the five values lies in the settings record, in the order of
-// settingNames; the page reads the record through these.
-constexpr std::size_t settingOffsets[] = {
-    offsetof(IndicatorSettings, showIndicatorKey), offsetof(IndicatorSettings, sizeX),
-    offsetof(IndicatorSettings, sizeY), offsetof(IndicatorSettings, posX), offsetof(IndicatorSettings, posY)};
-static_assert(std::size(settingOffsets) == std::size(settingNames));
+// The record the page fills in for the file writer.
+IndicatorSettings written;
 
 float box[4];
 
 }  // namespace
 
+// Everything the page needs to know once, in one answer: the settings (their
+// elements, the page's names, forms and places in the settings record), the
+// file names, the images as the plug-in asks for them, and the key table.
+PAGE_EXPORT(pageTables) const char* pageTables() {
+    std::vector<PageSetting> settings;
+    for (const SettingField& field : settingFields) {
+        const void* member = field.form == SettingForm::integer
+                                 ? static_cast<const void*>(&(indicatorSettings.*field.integer))
+                                 : static_cast<const void*>(&(indicatorSettings.*field.decimal));
+        settings.push_back({field.element, field.member, field.form,
+                            static_cast<int>(static_cast<const char*>(member) -
+                                             reinterpret_cast<const char*>(&indicatorSettings))});
+    }
+    std::vector<const char*> images;
+    for (const BatteryImage& image : batteryImages) images.push_back(image.path);
+    return returned(pageTablesJson({settings, settingsFileName, TALLOWMARK_PLUGIN_FILE_NAME, images, keys}));
+}
+
 PAGE_EXPORT(settingsReport) const char* settingsReport() {
     return returned(reportJson(reportOnSettingsFile()));
 }
 
-PAGE_EXPORT(settingCount) int settingCount() {
-    return static_cast<int>(std::size(settingNames));
-}
-PAGE_EXPORT(settingName) const char* settingName(int index) {
-    return settingNames[index];
-}
-PAGE_EXPORT(settingOffset) int settingOffset(int index) {
-    return static_cast<int>(settingOffsets[index]);
-}
-PAGE_EXPORT(settingsFileName) const char* exportedSettingsFileName() {
-    return settingsFileName;
-}
+// The record the plug-in stores its values in, and the one the page fills
+// in for settingsFileText; both laid out as pageTables says.
 PAGE_EXPORT(settingsAddress) const IndicatorSettings* settingsAddress() {
     return &indicatorSettings;
+}
+PAGE_EXPORT(writtenSettings) IndicatorSettings* writtenSettings() {
+    return &written;
 }
 
 // The reader once more, on whatever the page's file system now holds: as a
@@ -72,31 +80,13 @@ PAGE_EXPORT(probeDraw) void probeDraw() {
     drawIndicator(1.0f);
 }
 
-// The eleven images as the plug-in asks for them, relative to its folder:
-// the folder check looks for the same files.
-PAGE_EXPORT(batteryImageCount) int batteryImageCount() {
-    return static_cast<int>(std::size(batteryImages));
-}
-PAGE_EXPORT(batteryImagePath) const char* batteryImagePath(int index) {
-    return batteryImages[index].path;
-}
-
-PAGE_EXPORT(keyCount) int keyCount() {
-    return static_cast<int>(keys.size());
-}
-PAGE_EXPORT(keyCode) std::int32_t keyCode(int index) {
-    return keys[static_cast<std::size_t>(index)].code;
-}
-PAGE_EXPORT(keyBrowserCodes) const char* keyBrowserCodes(int index) {
-    return keys[static_cast<std::size_t>(index)].browserCodes;
-}
 PAGE_EXPORT(keyName) const char* exportedKeyName(std::int32_t code) {
     return keyName(code);
 }
 
-PAGE_EXPORT(settingsFileText)
-const char* exportedSettingsFileText(std::int32_t key, float sizeX, float sizeY, float posX, float posY) {
-    return returned(settingsFileText({key, sizeX, sizeY, posX, posY}));
+// The file Save writes for the values in writtenSettings.
+PAGE_EXPORT(settingsFileText) const char* exportedSettingsFileText() {
+    return returned(settingsFileText(written));
 }
 PAGE_EXPORT(floatText) const char* floatText(float value) {
     return returned(shortestFloatText(value));

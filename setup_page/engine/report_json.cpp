@@ -1,6 +1,7 @@
 #include "setup_page/engine/report_json.h"
 
 #include <cstdio>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -53,6 +54,52 @@ std::string reportJson(const SettingsReport& report) {
             out += ",\"message\":";
             appendString(out, reason.message);
             out += '}';
+        }
+        out += "]}";
+    }
+    out += "]}";
+    return out;
+}
+
+std::string pageTablesJson(const PageTables& tables) {
+    std::string out = "{\"settings\":[";
+    for (const PageSetting& setting : tables.settings) {
+        if (&setting != &tables.settings.front()) out += ',';
+        out += "{\"element\":";
+        appendString(out, setting.element);
+        out += ",\"member\":";
+        appendString(out, setting.member);
+        out += setting.form == SettingForm::integer ? ",\"form\":\"integer\"" : ",\"form\":\"decimal\"";
+        out += ",\"offset\":" + std::to_string(setting.offset) + "}";
+    }
+    out += "],\"settingsFileName\":";
+    appendString(out, tables.settingsFileName);
+    out += ",\"pluginFileName\":";
+    appendString(out, tables.pluginFileName);
+    out += ",\"images\":[";
+    for (const char* const& image : tables.images) {
+        if (&image != &tables.images.front()) out += ',';
+        appendString(out, image);
+    }
+    out += "],\"keys\":[";
+    bool first = true;
+    for (const Key& key : tables.keys) {
+        if (!first) out += ',';
+        first = false;
+        out += "{\"code\":" + std::to_string(key.code) + ",\"name\":";
+        appendString(out, key.name);
+        out += ",\"browserCodes\":[";
+        std::string_view codes = key.browserCodes;
+        bool firstCode = true;
+        while (!codes.empty()) {
+            const std::size_t space = codes.find(' ');
+            const std::string_view code = codes.substr(0, space);
+            if (!code.empty()) {
+                if (!firstCode) out += ',';
+                firstCode = false;
+                appendString(out, code);
+            }
+            codes = space == std::string_view::npos ? std::string_view() : codes.substr(space + 1);
         }
         out += "]}";
     }

@@ -230,10 +230,8 @@ SettingsReport reportOnSettingsFile() {
                                              std::to_string(first) + "; the one on line " + std::to_string(next) +
                                              " is ignored. Keep one block.";
     }
-    bool first = true;
-    for (const char* name : settingNames) {
-        report.settings.push_back(describe(settings, name, first, unreadable));
-        first = false;
+    for (const SettingField& field : settingFields) {
+        report.settings.push_back(describe(settings, field.element, field.form == SettingForm::integer, unreadable));
     }
     return report;
 }

@@ -1,37 +1,49 @@
 // A small scripting interface for tests and power users: window.tallowmark.
+// It is installed as the page's script starts, so that `ready` can be
+// awaited at once; every other member works once `ready` has resolved.
+import { engine, readAside, setCharge, setFile, setScreen, setValues, state } from "./state.js";
 
-let resolveReady;
-const ready = new Promise((resolve) => { resolveReady = resolve; });
+/** @typedef {import("../engine/engine").Settings} Settings */
+/** @typedef {import("../engine/engine").DrawRequest} DrawRequest */
+/** @typedef {import("./engine_host.js").Box} Box */
 
-window.tallowmark = {
-    ready,
-    // The five values the plug-in stores for a file's bytes (a Uint8Array).
-    readSettings: (bytes) => readAside(bytes || null, (plugin) => plugin.settings()),
-    // The page's description of a file: per setting the text found and the reasons.
-    report: (bytes) => readAside(bytes || null, (plugin) => plugin.report()),
-    keyName: (code) => engine.plugin.keyName(code),
-    // Loads a file as if the player had dropped it on the page.
-    load: (bytes, name) => setFile(bytes, name || "a file"),
-    settings: () => Object.assign({}, engine.settings),
-    setSettings: (values) => setValues(values),
-    fileText: () => engine.plugin.fileText(engine.settings),
-    setScreen: (width, height) => setScreen(width, height),
-    // As the slider: a fresh load, which samples the charge at once.
-    setCharge: (percent) => {
-        state.battery = null;
-        state.noReading = percent === 255;
-        if (percent !== 255) state.charge = percent;
-        restart();
-    },
-    hold: (down) => { state.holdButton = down; },
-    phase: () => Object.assign({}, engine.phase),
-    lastDraw: () => (engine.lastDraw ? Object.assign({}, engine.lastDraw) : null),
-    // Where the game would draw the image for the current settings, in screen pixels.
-    drawBox: () => (engine.probeDraw ? boxAt(engine.probeDraw, state.screen.width, state.screen.height) : null),
-    warnings: () => $("warnings").textContent,
-    // The findings of the game folder checked last, through either way in.
-    folderReport: async () => {
-        await folderCheck.done;
-        return { findings: (folderCheck.findings || []).map((f) => Object.assign({}, f)) };
-    },
-};
+/**
+ * What the interface needs of the page beyond the state.
+ * @typedef {object} PageParts
+ * @property {Promise<void>} ready resolved once the engine is loaded
+ * @property {() => Promise<{findings: {code: string, message: string, path: string}[], text: string}>} folderReport
+ * @property {() => string} warnings the off-screen warning as shown
+ * @property {(request: DrawRequest, width: number, height: number) => Box} boxAt
+ */
+
+/** @param {PageParts} parts */
+export function installInterface(parts) {
+    /** @type {any} */ (window).tallowmark = {
+        ready: parts.ready,
+        /** The five values the plug-in stores for a file's bytes. @param {Uint8Array} [bytes] */
+        readSettings: (bytes) => readAside(bytes || null, (plugin) => plugin.settings()),
+        /** The page's description of a file: per setting the text found and the reasons. @param {Uint8Array} [bytes] */
+        report: (bytes) => readAside(bytes || null, (plugin) => plugin.report()),
+        /** @param {number} code */
+        keyName: (code) => engine.plugin.keyName(code),
+        /** Loads a file as if the player had dropped it on the page. @param {Uint8Array} bytes @param {string} [name] */
+        load: (bytes, name) => setFile(bytes, name || "a file"),
+        settings: () => ({ ...engine.settings }),
+        /** @param {Partial<Settings>} values */
+        setSettings: (values) => setValues(values),
+        fileText: () => engine.plugin.fileText(engine.settings),
+        /** @param {number} width @param {number} height */
+        setScreen: (width, height) => setScreen(width, height),
+        /** As the slider: a fresh load, which samples the charge at once. @param {number} percent */
+        setCharge: (percent) => setCharge(percent),
+        /** @param {boolean} down */
+        hold: (down) => { state.holdButton = down; },
+        phase: () => ({ ...engine.phase }),
+        lastDraw: () => (engine.lastDraw ? { ...engine.lastDraw } : null),
+        /** Where the game would draw the image for the current settings, in screen pixels. */
+        drawBox: () => (engine.probeDraw ? parts.boxAt(engine.probeDraw, state.screen.width, state.screen.height) : null),
+        warnings: () => parts.warnings(),
+        /** The findings of the game folder checked last, through either way in, and the help-thread text. */
+        folderReport: () => parts.folderReport(),
+    };
+}

@@ -1,36 +1,44 @@
 // The game's screen on the page: the background, then every draw request
 // still showing, placed, stacked and faded by the game's rules, which the
 // engine carries (the same code as the simulated game's).
+import { $ } from "../dom.js";
+import { engine, state } from "../state.js";
 
-const canvas = $("screen");
-const context = canvas.getContext("2d");
-const images = {};  // the battery images by the percentage in their names
+/** @typedef {import("../../engine/engine").DrawRequest} DrawRequest */
+
+// How faint the battery is drawn where it will show while nothing shows.
+const FAINT = 0.3;
+
+/** @type {Record<string, HTMLImageElement>} the battery images by the percentage in their names */
+const images = {};
+/** @type {HTMLCanvasElement | null} */
 let scene = null;
 
-// How wide the screen shows on the page, in CSS pixels: kept from the
-// browser's layout as it changes, so that a drag step never waits for one.
-let shownWidth = 0;
-new ResizeObserver((entries) => {
-    shownWidth = entries[entries.length - 1].contentRect.width;
-    if (engine.plugin) renderBox();
-}).observe(canvas);
-const pageScale = () => (shownWidth || canvas.clientWidth) / state.screen.width;
-
-// The screen rectangle of a request as the plug-in would make it on a
-// width x height screen: the same request, with the aspect ratio it would
-// query there.
-function boxAt(request, width, height) {
-    return engine.plugin.screenBox(request, width, height, Math.fround(width / height));
+/**
+ * Loads the battery images, by the percentage in their names ("05" … "100").
+ * @param {Record<string, string>} urls
+ */
+export async function loadImages(urls) {
+    await Promise.all(Object.entries(urls).map(([percent, url]) => new Promise((resolve) => {
+        const image = new Image();
+        image.onload = resolve;
+        image.onerror = resolve;
+        image.src = url;
+        images[percent] = image;
+    })));
 }
 
-// The page's own backdrop, a street at dusk drawn with a few rectangles: it
-// only gives the battery something to stand on. (The preview draws a
-// backdrop of its own.)
+/**
+ * The page's own backdrop, a street at dusk drawn with a few rectangles: it
+ * only gives the battery something to stand on. (The preview draws a
+ * backdrop of its own.)
+ * @param {number} width @param {number} height
+ */
 function makeScene(width, height) {
     const off = document.createElement("canvas");
     off.width = width;
     off.height = height;
-    const g = off.getContext("2d");
+    const g = /** @type {CanvasRenderingContext2D} */ (off.getContext("2d"));
     const horizon = Math.floor(height * 2 / 3);
     const sky = g.createLinearGradient(0, 0, 0, horizon);
     sky.addColorStop(0, "rgb(96,126,168)");
@@ -51,11 +59,15 @@ function makeScene(width, height) {
     return off;
 }
 
+/** @param {DrawRequest} request */
 function imageOf(request) {
-    return images[(request.path.match(/battery-(\d+)\.png$/) || [])[1]];
+    const percent = (request.path.match(/battery-(\d+)\.png$/) || [])[1];
+    return percent === undefined ? undefined : images[percent];
 }
 
-function renderScreen() {
+export function renderScreen() {
+    const canvas = /** @type {HTMLCanvasElement} */ ($("screen"));
+    const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d"));
     const { width, height } = state.screen;
     if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
@@ -69,8 +81,6 @@ function renderScreen() {
         context.drawImage(scene, 0, 0);
     }
     const plugin = engine.plugin;
-    const now = tick();
-    engine.requests = engine.requests.filter((r) => plugin.requestShows(r, now));
     const stacked = [...engine.requests].sort((a, b) => (plugin.drawnBefore(a, b) ? -1 : plugin.drawnBefore(b, a) ? 1 : 0));
     // While nothing shows, the battery is drawn faintly where it will show.
     const faint = stacked.length === 0 && engine.probeDraw ? [engine.probeDraw] : [];
@@ -83,5 +93,3 @@ function renderScreen() {
         context.globalAlpha = 1;
     }
 }
-
-const FAINT = 0.3;

@@ -1,0 +1,233 @@
+// The page's state and the world it gives the plug-in: the working
+// directory's one file, the clock, the keys held, the battery and the screen.
+// `state` holds what the player chose; `engine` what the plug-in's code
+// answered for it. Views read both; only the functions here change them, and
+// each change ends in one call of the listener that main.js sets, which
+// renders the views.
+import * as host from "./engine_host.js";
+
+/** @typedef {import("../engine/engine").Settings} Settings */
+/** @typedef {import("../engine/engine").SettingsReport} SettingsReport */
+/** @typedef {import("../engine/engine").DrawRequest} DrawRequest */
+/** @typedef {import("./engine_host.js").Plugin} Plugin */
+
+// Where the page's plug-in believes it lies; only its folder matters, for
+// the images' paths.
+const MODULE_FOLDER = "C:\\Games\\Grand Theft Auto V\\";
+// Ten minutes of uptime when the page opens, so the indicator starts hidden.
+const clockStart = 600000 - performance.now();
+export const tick = () => Math.floor(performance.now() + clockStart);
+
+export const SAMPLE_NAME = "the sample settings";
+
+export const state = {
+    /** @type {Uint8Array | null} the settings file the plug-in reads */
+    fileBytes: null,
+    fileName: SAMPLE_NAME,
+    edited: false,
+    screen: { width: 1920, height: 1080 },
+    /** @type {ImageBitmap | null} */
+    screenshot: null,
+    charge: 47,
+    noReading: false,
+    /** @type {{level: number} | null} the browser's BatteryManager, once chosen */
+    battery: null,
+    holdButton: false,
+    /** @type {Set<number>} */
+    pressedKeys: new Set(),
+    capturingKey: false,
+};
+
+export const engine = {
+    /** @type {Plugin} the running load of the plug-in */
+    plugin: /** @type {any} */ (null),
+    /** @type {Settings} the five values it stores */
+    settings: /** @type {any} */ (null),
+    /** @type {DrawRequest | null} its draw request for them, with the key held */
+    probeDraw: null,
+    /** @type {SettingsReport} what the page says about the file */
+    report: /** @type {any} */ (null),
+    /** @type {DrawRequest[]} draw requests the game still shows */
+    requests: [],
+    drawOrder: 0,
+    /** @type {DrawRequest | null} */
+    lastDraw: null,
+    drewThisFrame: false,
+    /** @type {{phase: "full" | "fading" | "hidden", alpha: number}} */
+    phase: { phase: "hidden", alpha: 0 },
+};
+
+/** @type {() => void} */
+let listener = () => {};
+/** Sets what runs after every change of the values: main.js renders the views. @param {() => void} render */
+export function onChange(render) {
+    listener = render;
+}
+
+/** The charge the plug-in samples: the browser's battery, "no reading" (255) or the slider's. */
+export function chargeNow() {
+    if (state.battery) return Math.round(state.battery.level * 100);
+    return state.noReading ? 255 : state.charge;
+}
+
+/** Whether the show key is held on the page, by the button or the keyboard. */
+export function showKeyHeld() {
+    return state.holdButton || (engine.settings !== null && state.pressedKeys.has(engine.settings.showIndicatorKey));
+}
+
+// A file for the plug-in's reader to read for a moment in place of the
+// page's own (null: no file); undefined the rest of the time.
+/** @type {Uint8Array | null | undefined} */
+let fileAside;
+
+/** @returns {import("./engine_host.js").World} */
+function world() {
+    return {
+        file: () => (fileAside !== undefined ? fileAside : state.fileBytes),
+        tick,
+        keyDown: (code) => state.pressedKeys.has(code) || (state.holdButton && engine.settings !== null &&
+                                                            code === engine.settings.showIndicatorKey),
+        power: () => ({ ok: true, percent: chargeNow() }),
+        aspectRatio: () => Math.fround(state.screen.width / state.screen.height),
+        // Asked for after the load has read the engine's tables.
+        get moduleFileName() { return MODULE_FOLDER + host.pageTables().pluginFileName; },
+        onDraw: (request) => {
+            request.order = engine.drawOrder++;
+            engine.requests = engine.requests.filter((r) => !engine.plugin.takesThePlaceOf(request, r));
+            engine.requests.push(request);
+            engine.lastDraw = request;
+            engine.drewThisFrame = true;
+        },
+    };
+}
+
+// Takes in what the plug-in now answers, and has the views show it.
+function refresh() {
+    engine.settings = engine.plugin.settings();
+    engine.probeDraw = engine.plugin.probe();
+    engine.report = engine.plugin.report();
+    listener();
+}
+
+/** Compiles the engine and starts the plug-in on `file`. @param {Uint8Array<ArrayBuffer>} module @param {Uint8Array} file */
+export async function startEngine(module, file) {
+    await host.compile(module);
+    state.fileBytes = file;
+    restart();
+}
+
+/** The engine's static tables. */
+export const tables = () => host.pageTables();
+
+/**
+ * A fresh load of the plug-in, as the game starts it: it reads the file and
+ * samples the battery on its first frame.
+ */
+export function restart() {
+    if (engine.plugin) engine.plugin.unload();
+    engine.requests = [];
+    engine.lastDraw = null;
+    engine.plugin = host.load(world());
+    engine.plugin.runFrame();
+    refresh();
+}
+
+/**
+ * Asks the running plug-in `question` while its reader has read `bytes`
+ * (null: no file) in place of the page's file, then has it read the page's
+ * file again.
+ * @template T
+ * @param {Uint8Array | null} bytes
+ * @param {(plugin: Plugin) => T} question
+ * @returns {T}
+ */
+export function readAside(bytes, question) {
+    fileAside = bytes;
+    try {
+        engine.plugin.readAgain();
+        return question(engine.plugin);
+    } finally {
+        fileAside = undefined;
+        engine.plugin.readAgain();
+    }
+}
+
+/** Stands `bytes` in as the player's file, named `name`, and starts the plug-in afresh on it. @param {Uint8Array} bytes @param {string} name */
+export function setFile(bytes, name) {
+    state.fileBytes = bytes;
+    state.fileName = name;
+    state.edited = false;
+    restart();
+}
+
+/**
+ * Writes the values into a file as the page saves it, optionally with one
+ * element's text as the player typed it, and has the running plug-in read it.
+ * @param {Partial<Settings>} values
+ * @param {{name: string, text: string}} [typed]
+ */
+export function setValues(values, typed) {
+    const next = { ...engine.settings, ...values };
+    let text = engine.plugin.fileText(next);
+    if (typed) {
+        const escaped = typed.text.replace(/&/g, "&amp;").replace(/</g, "&lt;");
+        const open = `<${typed.name}>`, close = `</${typed.name}>`;
+        const start = text.indexOf(open) + open.length;
+        text = text.slice(0, start) + escaped + text.slice(text.indexOf(close, start));
+    }
+    state.fileBytes = new TextEncoder().encode(text);
+    state.edited = true;
+    engine.plugin.readAgain();
+    refresh();
+}
+
+/** Sets the screen's size, which the plug-in reads at load. @param {number} width @param {number} height */
+export function setScreen(width, height) {
+    state.screen = { width, height };
+    restart();
+}
+
+/** Sets the charge the plug-in samples (255: no reading), with a fresh load that samples it at once. @param {number} percent */
+export function setCharge(percent) {
+    state.battery = null;
+    state.noReading = percent === 255;
+    if (percent !== 255) state.charge = percent;
+    restart();
+}
+
+/**
+ * The charge as the page's controls choose it: the slider's percentage, or
+ * no reading; a fresh load samples it at once.
+ * @param {number} percent @param {boolean} noReading
+ */
+export function chooseCharge(percent, noReading) {
+    state.battery = null;
+    state.charge = percent;
+    state.noReading = noReading;
+    restart();
+}
+
+/** Uses the browser's battery from now on. @param {{level: number}} battery */
+export function useBattery(battery) {
+    state.battery = battery;
+    restart();
+}
+
+/** Runs one frame of the plug-in's loop and keeps what it drew; returns the engine's stop, if it stopped. */
+export function runFrame() {
+    engine.drewThisFrame = false;
+    const plugin = engine.plugin;
+    const ran = plugin.runFrame();
+    const previous = engine.phase;
+    if (!engine.drewThisFrame || !engine.lastDraw) {
+        engine.phase = { phase: "hidden", alpha: 0 };
+    } else {
+        // The fade starts at 2.0 and passes 1.0 half-way; a 1.0 after
+        // fading has begun still belongs to the fade.
+        const fading = !showKeyHeld() && (engine.lastDraw.alpha !== 1 || previous.phase === "fading");
+        engine.phase = { phase: fading ? "fading" : "full", alpha: engine.lastDraw.alpha };
+    }
+    const now = tick();
+    engine.requests = engine.requests.filter((r) => plugin.requestShows(r, now));
+    return ran === false ? plugin.stopped() : null;
+}

@@ -1,0 +1,107 @@
+// Section 2's numbers, the battery's box over the screen, and the warnings
+// for screens it does not fit.
+import { $, setText } from "../dom.js";
+import { engine, state, tables } from "../state.js";
+import { SMALLEST_SIDE, commonSizesOff, drawsSomething, offScreen } from "../rules/layout.js";
+import { shown } from "./values.js";
+
+/** @typedef {import("../../engine/engine").DrawRequest} DrawRequest */
+/** @typedef {import("../../engine/engine").SettingMember} SettingMember */
+
+/**
+ * The screen rectangle of a request as the plug-in would make it on a
+ * width x height screen: the same request, with the aspect ratio it would
+ * query there.
+ * @param {DrawRequest} request @param {number} width @param {number} height
+ */
+export function boxAt(request, width, height) {
+    return engine.plugin.screenBox(request, width, height, Math.fround(width / height));
+}
+
+/**
+ * The number fields: the element, the member and the input's id for each
+ * setting after the key ("SIZE_X" is shown in #size-x).
+ * @returns {{element: string, member: SettingMember, id: string}[]}
+ */
+export const numberFields = () => tables().settings.filter((s) => s.form === "decimal")
+    .map((s) => ({ element: s.element, member: s.member, id: s.element.toLowerCase().replace("_", "-") }));
+
+// How wide the screen shows on the page, in CSS pixels: kept from the
+// browser's layout as it changes, so that a drag step never waits for one.
+let shownWidth = 0;
+/** @param {number} width */
+export function setShownWidth(width) {
+    shownWidth = width;
+}
+/** Page pixels per screen pixel. */
+export const pageScale = () => (shownWidth || $("screen").clientWidth) / state.screen.width;
+
+export function renderNumbers() {
+    for (const { member, id } of numberFields()) {
+        const input = /** @type {HTMLInputElement} */ ($(id));
+        if (document.activeElement !== input) input.value = shown(engine.settings[member], member);
+    }
+}
+
+export function renderBox() {
+    const element = $("box");
+    const probe = engine.probeDraw;
+    if (!probe) {
+        element.hidden = true;
+        return;
+    }
+    element.hidden = false;
+    const box = boxAt(probe, state.screen.width, state.screen.height);
+    const scale = pageScale();
+    element.style.left = `${box.left * scale}px`;
+    element.style.top = `${box.top * scale}px`;
+    element.style.width = `${Math.max(2, box.width * scale)}px`;
+    element.style.height = `${Math.max(2, box.height * scale)}px`;
+    // With no area nothing will show, so there is nothing to hold a key for.
+    element.classList.toggle("empty", !drawsSomething(probe));
+    // The hint under the box keeps to the screen's side the box is on.
+    element.classList.toggle("right", box.left + box.width / 2 > state.screen.width / 2);
+}
+
+/** The warnings for the settings in use, in words. */
+function warningMessages() {
+    const messages = [];
+    const probe = engine.probeDraw;
+    if (probe && !drawsSomething(probe)) {
+        // Nothing shows at all, so where it would lie does not matter.
+        messages.push("With a size of 0 or less nothing shows.");
+        for (const entry of engine.report.settings) {
+            if (entry.name.startsWith("SIZE") && entry.reasons.some((r) => r.code === "decimal-comma")) {
+                messages.push(`${entry.name} reads as 0 because of its decimal comma: write it with a full stop.`);
+            }
+        }
+    } else if (probe) {
+        const { width, height } = state.screen;
+        if (offScreen(boxAt(probe, width, height), width, height)) {
+            messages.push(`At ${width}×${height} the image lies partly or wholly off the screen.`);
+        } else {
+            const off = commonSizesOff(probe, boxAt);
+            if (off.length) {
+                messages.push(`At ${off.map(([w, h]) => `${w}×${h}`).join(", ")} the image lies partly off ` +
+                              "the screen.");
+            }
+        }
+        const small = boxAt(probe, 1920, 1080);
+        if (small.width < SMALLEST_SIDE || small.height < SMALLEST_SIDE) {
+            messages.push(`At 1920×1080 the image is smaller than ${SMALLEST_SIDE} pixels on a side ` +
+                          `(${small.width.toFixed(1)}×${small.height.toFixed(1)}): hard to see.`);
+        }
+    }
+    return messages;
+}
+
+export function renderWarnings() {
+    setText($("warnings"), warningMessages().join(" "));
+    const probe = engine.probeDraw;
+    /** @type {HTMLButtonElement} */ ($("fit")).disabled = !probe || !drawsSomething(probe);
+}
+
+/** Says that the image cannot fit every screen at its size. */
+export function renderTooLargeToFit() {
+    setText($("warnings"), "The image is too large to fit on every screen: make it smaller first.");
+}

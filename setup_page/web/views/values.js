@@ -1,0 +1,20 @@
+// How the page shows a stored value.
+import { engine } from "../state.js";
+
+/** @typedef {import("../../engine/engine").SettingMember} SettingMember */
+
+/** A key code in hexadecimal, as the file writes it. @param {number} code */
+export const hex = (code) => `0x${(code >>> 0).toString(16).toUpperCase()}`;
+
+/**
+ * A value as the page shows it: a key with its code and name, a number as
+ * the shortest text that the plug-in reads back as the same float.
+ * @param {number} value @param {SettingMember} member
+ */
+export function shown(value, member) {
+    if (member === "showIndicatorKey") {
+        const name = engine.plugin.keyName(value);
+        return `${value} (${hex(value)}${name ? ", " + name : ", no key"})`;
+    }
+    return engine.plugin.floatText(value);
+}
