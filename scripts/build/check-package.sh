@@ -52,6 +52,9 @@ done <<<"$shipped"
 if grep -Eq '(src|href)="(https?:)?//' "$out/unpacked/Tallowmark-setup.html"; then
     echo "FAIL: Tallowmark-setup.html loads something from outside"; exit 1
 fi
+# The page's size cap, from the build (TALLOWMARK_PAGE_SIZE_LIMIT in CMakeLists.txt).
+page_limit=${TALLOWMARK_PAGE_SIZE_LIMIT:?"the page's size cap is not set (TALLOWMARK_PAGE_SIZE_LIMIT)"}
 page_size=$(stat -c %s "$out/unpacked/Tallowmark-setup.html")
-[ "$page_size" -le 400000 ] || { echo "FAIL: Tallowmark-setup.html is $page_size bytes"; exit 1; }
+[ "$page_size" -le "$page_limit" ] || {
+    echo "FAIL: Tallowmark-setup.html is $page_size bytes, over the cap of $page_limit"; exit 1; }
 echo "package $(basename "$zip"): ok ($(stat -c %s "$out/unpacked/Tallowmark.asi")-byte plug-in)"

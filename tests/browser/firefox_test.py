@@ -17,8 +17,9 @@ import unittest
 
 import websocket
 
+from page_base import console_problems, native_read
+
 PAGE = os.environ["TALLOWMARK_SETUP_PAGE"]
-READ_SETTINGS = os.environ["TALLOWMARK_READ_SETTINGS"]
 
 FIXTURE = ("<SETTINGS><SHOW_INDICATOR_KEY>010</SHOW_INDICATOR_KEY><SIZE_X>0,05</SIZE_X>"
            "<SIZE_Y>1.00000005960464477539062501</SIZE_Y><POS_X><!-- c -->0.5</POS_X><POS_Y>-0</POS_Y></SETTINGS>")
@@ -98,20 +99,11 @@ class Firefox(unittest.TestCase):
         self.assertEqual(result["type"], "success", result)
         seen = json.loads(result["result"]["value"])
 
-        folder = tempfile.mkdtemp(prefix="tallowmark-firefox-read-")
-        try:
-            with open(os.path.join(folder, "Tallowmark.xml"), "w", encoding="utf-8") as file:
-                file.write(FIXTURE)
-            native = json.loads(subprocess.run([READ_SETTINGS], cwd=folder, check=True, capture_output=True,
-                                               text=True).stdout)
-        finally:
-            shutil.rmtree(folder)
-        self.assertEqual(seen["read"], native)
+        self.assertEqual(seen["read"], native_read(FIXTURE))
         self.assertEqual(seen["held"], {"phase": "full", "alpha": 1})
         self.assertEqual(seen["rows"], 5)
         self.assertIn("runs on this page", seen["status"])
-        errors = [entry for entry in self.logged if entry.get("level") in ("error", "warn")]
-        self.assertEqual(errors, [], "the page logged errors")
+        self.assertEqual(console_problems(self.logged), [], "the page logged errors")
 
 
 if __name__ == "__main__":

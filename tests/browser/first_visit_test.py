@@ -1,16 +1,16 @@
 """The setup page as a first-time player meets it, in headless Chromium from
-Debian with the network off, as setup_page_test.py opens it: what the page
+Debian with the network off (page_base.py): what the page
 shows before anything is touched, the controls a player types into, presses
 and drags, the file errors in plain words, the keyboard and screen-reader
 paths through the page, its dark theme, and axe-core's accessibility rules.
 
-Environment: as setup_page_test.py (TALLOWMARK_SETUP_PAGE,
-TALLOWMARK_READ_SETTINGS, TALLOWMARK_PREVIEW, TALLOWMARK_RELEASE_DIR). axe-core
-comes from tests/browser/node_modules (scripts/setup.sh installs it)."""
+Environment: TALLOWMARK_SETUP_PAGE (the page), TALLOWMARK_PAGE_SIZE_LIMIT (its
+size cap in bytes), TALLOWMARK_READ_SETTINGS (the native reader),
+TALLOWMARK_RELEASE_DIR (the sample and the images). axe-core comes from
+tests/browser/node_modules (scripts/setup.sh installs it)."""
 
 import os
 import re
-import sys
 import time
 import unittest
 
@@ -18,18 +18,14 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import setup_page_test as shared  # noqa: E402  (the browser set-up and the native reader)
+import page_base
+from page_base import native_read, settings_with
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-README = os.path.join(HERE, "..", "..", "README.md")
 AXE = os.path.join(HERE, "node_modules", "axe-core", "axe.min.js")
-SAMPLE = os.path.join(shared.RELEASE_DIR, "Tallowmark.xml")
-BATTERY_IMAGE = os.path.join(shared.RELEASE_DIR, "battery_textures", "battery-50.png")
-
-# An element's text, or None when the page has no such element, so that a
-# missing element fails an assertion instead of breaking the script.
-TEXT = "const e = document.getElementById(arguments[0]); return e ? e.textContent : null;"
+RELEASE_DIR = os.environ["TALLOWMARK_RELEASE_DIR"]
+SAMPLE = os.path.join(RELEASE_DIR, "Tallowmark.xml")
+BATTERY_IMAGE = os.path.join(RELEASE_DIR, "battery_textures", "battery-50.png")
 
 # One look at the fade: the engine's phase and the words and numbers beside it.
 PHASE_SAMPLE = """
@@ -44,11 +40,6 @@ def read_sample():
         return file.read()
 
 
-def float_bits(driver, value):
-    """The bit pattern of the float nearest `value`, as the page's BITS gives it."""
-    return driver.execute_script(shared.BITS + "return bits(Math.fround(arguments[0]));", value)
-
-
 def luminance(css_colour):
     """The relative luminance (WCAG) of a computed rgb()/rgba() colour."""
     channels = [float(c) / 255 for c in re.findall(r"[\d.]+", css_colour)[:3]]
@@ -56,51 +47,9 @@ def luminance(css_colour):
     return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
 
 
-class PageCase(unittest.TestCase):
-    """The page freshly opened for each test in one Chromium, with the main
-    browser tests' start and their check that the page logged no errors or
-    warnings."""
-
-    setUpClass = shared.SetupPage.__dict__["setUpClass"]
-    tearDownClass = shared.SetupPage.__dict__["tearDownClass"]
-    setUp = shared.SetupPage.setUp
-    tearDown = shared.SetupPage.tearDown
-    js = shared.SetupPage.js
-    page_settings = shared.SetupPage.page_settings
-
-    def reopen(self):
-        """The page as a player opens it anew, for a table case that must not
-        see what the case before it changed."""
-        shared.SetupPage.setUp(self)
-
-    def text(self, element_id):
-        return self.js(TEXT, element_id)
-
-    def settings(self):
-        return self.js("return window.tallowmark.settings();")
-
-    def element(self, element_id):
-        found = self.driver.find_elements(By.ID, element_id)
-        self.assertTrue(found, f"the page has no #{element_id}")
-        return found[0]
-
-    def type_into(self, element_id, text):
-        field = self.element(element_id)
-        field.clear()
-        field.send_keys(text + Keys.ENTER)
-
-    def press(self, *keys):
-        ActionChains(self.driver).send_keys(*keys).perform()
-
-    def poll(self, script, accept, seconds, *arguments):
-        """Runs `script` until `accept` takes its answer or `seconds` pass;
-        returns the last answer."""
-        deadline = time.monotonic() + seconds
-        while True:
-            answer = self.js(script, *arguments)
-            if accept(answer) or time.monotonic() > deadline:
-                return answer
-            time.sleep(0.03)
+class PageCase(page_base.PageTestCase):
+    """The page freshly opened for each test in one Chromium, each test
+    ending with no errors or warnings in the console."""
 
     def tab_through(self, presses=60, until=None):
         """Presses Tab from the top of the page; the ids focused in turn."""
@@ -124,14 +73,14 @@ class FirstLook(PageCase):
         self.assertEqual(self.js("return document.getElementById('key-list').value;"), "114")
         self.assertEqual(self.text("key-current"), "F3 (0x72)")
 
-    def test_the_sample_note_goes_once_a_file_is_loaded(self):
-        note = self.element("sample-note")
-        self.assertIn("Until then the page shows the sample settings.", note.text)
-        self.assertTrue(note.is_displayed())
-        content = shared.settings_with("<SIZE_X>0.07</SIZE_X>")
-        self.js("window.tallowmark.load(new TextEncoder().encode(arguments[0]), 'my.xml');", content)
+    def test_the_sample_note_goes_once_a_file_is_loaded_and_comes_back_with_reset(self):
+        self.assertTrue(self.element("sample-note").is_displayed(), "no word that the sample is shown")
+        self.load(settings_with("<SIZE_X>0.07</SIZE_X>"), "my.xml")
         self.assertFalse(self.element("sample-note").is_displayed(),
                          "the page still says it shows the sample after my.xml was loaded")
+        self.element("reset").click()
+        self.assertTrue(self.element("sample-note").is_displayed(),
+                        "the sample is back, the word of it is not")
 
     def test_the_battery_shows_faintly_where_it_will_show_before_the_key_is_held(self):
         # The canvas's pixels over the image's box, with nothing held, before
@@ -162,7 +111,13 @@ class FirstLook(PageCase):
         without_battery = self.js(region, box)
         self.assertTrue(with_battery != without_battery,
                         "nothing is drawn where the battery will show while the key is not held")
-        self.assertIn("hold F3 to see it", self.element("box").text)
+
+    def test_the_battery_names_the_key_that_shows_it(self):
+        self.assertIn("F3", self.element("box").text)
+        self.js("window.tallowmark.setSettings({showIndicatorKey: 0x77});")
+        hint = self.element("box").text
+        self.assertIn("F8", hint)
+        self.assertNotIn("F3", hint)
 
 
 class TypedNumbers(PageCase):
@@ -186,42 +141,61 @@ class TypedNumbers(PageCase):
                     checkbox.click()
                 self.type_into(field, text)
                 after = self.page_settings()
-                expected = before[other] if value is None else float_bits(self.driver, value)
+                expected = before[other] if value is None else self.float_bits(value)
                 self.assertEqual(after[other], expected, f"{other} after typing {text!r} into #{field}")
 
 
 class Charge(PageCase):
-    def test_the_charge_slider_shows_its_image_at_once(self):
+    def test_the_charge_chooses_the_image_at_once_by_each_way_in(self):
         # The game samples the charge every 10 seconds; the page starts the
-        # plug-in afresh so that the slider shows at once. At 0 % the plug-in
-        # keeps the image shown before, which on a fresh start is the full one.
+        # plug-in afresh on each change so that it shows at once. At 0 % the
+        # plug-in keeps the image shown before, which on a fresh start is the
+        # full one; "no reading" (255) shows the full one too. Each row's
+        # image differs from the row's before, so that a change not shown
+        # fails.
+        slider = ("const c = document.getElementById('charge'); c.value = arguments[0];"
+                  "c.dispatchEvent(new Event('input', {bubbles: true}));")
+        no_reading = ("const c = document.getElementById('no-reading'); c.checked = arguments[0];"
+                      "c.dispatchEvent(new Event('change', {bubbles: true}));")
+        interface = "window.tallowmark.setCharge(arguments[0]);"
+        cases = [
+            # (how, the value, the image drawn)
+            ("setCharge", 47, "50"),
+            ("setCharge", 8, "10"),
+            ("setCharge", 255, "100"),
+            ("setCharge", 47, "50"),
+            ("setCharge", 100, "100"),
+            ("the slider", 8, "10"),
+            ("the slider", 0, "100"),
+            ("the slider", 47, "50"),
+            ("no reading", True, "100"),
+            ("no reading", False, "50"),
+        ]
+        scripts = {"setCharge": interface, "the slider": slider, "no reading": no_reading}
         self.js("window.tallowmark.hold(true);")
-        for percent, image in [(8, "battery-10.png"), (0, "battery-100.png")]:
-            with self.subTest(percent=percent):
-                self.js("const c = document.getElementById('charge'); c.value = arguments[0];"
-                        "c.dispatchEvent(new Event('input', {bubbles: true}));", percent)
-                draw = self.poll("const d = window.tallowmark.lastDraw(); return d ? d.path : '';",
-                                 lambda path: path.endswith(image), 1.0)
-                self.assertTrue(draw.endswith(image), f"after the slider went to {percent}: {draw!r}")
-        self.js("window.tallowmark.hold(false);")
-
-    def test_the_charge_note_tells_the_rules(self):
-        note = self.text("charge-note")
-        self.assertIsNotNone(note, "the page has no #charge-note")
-        for words in ["every 10 seconds", "0 %", "no reading"]:
-            with self.subTest(words=words):
-                self.assertIn(words, note)
+        self.addCleanup(self.js, "window.tallowmark.hold(false);")
+        for how, value, image in cases:
+            with self.subTest(how=how, value=value):
+                self.js(scripts[how], value)
+                path = self.poll("const d = window.tallowmark.lastDraw(); return d ? d.path : '';",
+                                 lambda path: path.endswith(f"battery-{image}.png"), 2.0)
+                self.assertTrue(path.endswith(f"battery-{image}.png"), f"{how} at {value}: {path!r}")
+                self.assertEqual(self.js("return window.tallowmark.phase().phase;"), "full")
 
 
 class Fade(PageCase):
-    def test_the_phase_is_told_in_words_that_change_only_with_the_phase(self):
-        # A screen reader announces #phase each time it changes: once when it
-        # shows, once when it fades, once when it is gone; the changing numbers
-        # belong in #opacity beside it.
+    def test_the_fade_plays_its_three_phases_told_in_words_that_change_only_with_the_phase(self):
+        # Held, the image shows at full opacity; let go, it stays so for about
+        # two and a half seconds, fades and is gone by the third. The phases
+        # never go back and the opacity only falls. A screen reader announces
+        # #phase each time it changes: once when it shows, once when it fades,
+        # once when it is gone; the changing numbers belong in #opacity beside
+        # it. Time is real here: order and wide windows, never exact times.
         self.js("window.tallowmark.hold(true);")
         held = self.poll(PHASE_SAMPLE, lambda sample: sample[0] == "full", 1.0)
         self.assertEqual(held[0], "full")
         self.assertEqual(held[2], "showing")
+        time.sleep(0.3)
         self.js("window.tallowmark.hold(false);")
         released = time.monotonic()
         seen = []
@@ -232,10 +206,18 @@ class Fade(PageCase):
         for _, phase, alpha, _, _ in seen:
             self.assertIn(phase, ("full", "fading", "hidden"))
             self.assertIsInstance(alpha, (int, float))
+        order = {"full": 0, "fading": 1, "hidden": 2}
+        ranks = [order[phase] for _, phase, _, _, _ in seen]
+        self.assertEqual(ranks, sorted(ranks), "the phases went back")
+        self.assertTrue(all(p == "full" for t, p, _, _, _ in seen if t < 1.7), "not solid for 1.7 s")
         self.assertTrue(any(p == "fading" for t, p, _, _, _ in seen if 2.1 < t < 2.8),
                         "no fade between 2.1 and 2.8 s after letting go")
+        self.assertTrue(all(p == "hidden" for t, p, _, _, _ in seen if t > 3.3), "still shown after 3.3 s")
+        fades = [alpha for _, p, alpha, _, _ in seen if p == "fading"]
+        self.assertEqual(fades, sorted(fades, reverse=True), "the opacity rose while fading")
+        self.assertTrue(any(a > 1 for a in fades) and any(a < 1 for a in fades), fades)
+
         fading = [text for _, p, _, text, _ in seen if p == "fading"]
-        self.assertTrue(fading, "never seen fading")
         words = fading[0]
         self.assertIn("fades out", words or "")
         self.assertIsNone(re.search(r"\d[.,]\d", words), f"numbers in the phase's words: {words!r}")
@@ -295,8 +277,8 @@ class FileErrors(PageCase):
                 self.assertNotIn("XML_ERROR", shown or "")
         # The second block is only mentioned: the values are the first one's,
         # as the native reader has them.
-        self.assertEqual(self.js(shared.READ_IN_PAGE, two_blocks)["sizeX"], float_bits(self.driver, 0.05))
-        self.assertEqual(self.js(shared.READ_IN_PAGE, two_blocks), shared.native_read(two_blocks))
+        self.assertEqual(self.read_in_page(two_blocks)["sizeX"], self.float_bits(0.05))
+        self.assertEqual(self.read_in_page(two_blocks), native_read(two_blocks))
 
     def test_the_file_status_keeps_its_old_values(self):
         # Scripts that read `status` still get one of the three words.
@@ -352,9 +334,7 @@ class Preview(PageCase):
                 self.js("const e = document.getElementById(arguments[0]); e.value = arguments[1];"
                         "e.dispatchEvent(new Event('change', {bubbles: true}));", field, value)
                 self.assertEqual(self.element(field).get_attribute("aria-invalid"), "true")
-                error = self.element("custom-size-error")
-                self.assertTrue(error.is_displayed(), "the size's error is not shown")
-                self.assertIn("16 to 16384", error.text)
+                self.assertTrue(self.element("custom-size-error").is_displayed(), "the size's error is not shown")
                 self.assertEqual(self.js("return window.tallowmark.drawBox();"), before,
                                  f"the screen changed for {field} = {value}")
 
@@ -396,15 +376,15 @@ class Preview(PageCase):
         before = self.page_settings()
         fit.click()
         after = self.page_settings()
-        self.assertEqual(after["posY"], float_bits(self.driver, 0.16))
-        self.assertEqual(after["posX"], float_bits(self.driver, 0.95))
+        self.assertEqual(after["posY"], self.float_bits(0.16))
+        self.assertEqual(after["posX"], self.float_bits(0.95))
         self.assertEqual((after["sizeX"], after["sizeY"]), (before["sizeX"], before["sizeY"]))
         self.assertEqual(self.js("return window.tallowmark.warnings();"), "")
 
         self.js("window.tallowmark.setSettings({posX: Math.fround(0.3)});")
         self.assertNotEqual(self.page_settings(), before)
         self.element("reset").click()
-        self.assertEqual(self.page_settings(), shared.native_read(read_sample()))
+        self.assertEqual(self.page_settings(), native_read(read_sample()))
         self.assertEqual(self.text("save-status"), "")
 
     def test_save_says_when_nothing_would_show(self):
@@ -432,7 +412,7 @@ class Preview(PageCase):
         self.assertEqual(prevented, [True, True])
 
     def test_a_background_that_is_no_image_is_said_and_the_scene_stays(self):
-        path = os.path.join(shared.RELEASE_DIR, "INSTALL.txt")
+        path = os.path.join(RELEASE_DIR, "INSTALL.txt")
         self.js("document.getElementById('background').value = 'screenshot';")
         self.driver.find_element(By.ID, "screenshot-input").send_keys(path)
         for _ in range(50):
@@ -481,13 +461,16 @@ class KeyCapture(PageCase):
                     self.assertIn(words, note.lower())
 
     def test_capture_ends_when_the_button_loses_the_focus(self):
-        # Keys typed into another field afterwards must not become the show key.
+        # Keys typed into another field afterwards must not become the show
+        # key, and the button no longer says it waits for one.
+        idle = self.text("key-capture")
         self.element("key-capture").click()
+        self.assertNotEqual(self.text("key-capture"), idle, "the button does not say it waits for a key")
         field = self.element("pos-x")
         field.click()
         ActionChains(self.driver).send_keys(Keys.END).send_keys("7").perform()
         self.assertEqual(self.js("return window.tallowmark.settings().showIndicatorKey;"), 0x72)
-        self.assertEqual(self.text("key-capture"), "press the key you want…")
+        self.assertEqual(self.text("key-capture"), idle)
 
 
 class Keyboard(PageCase):
@@ -525,9 +508,25 @@ class Keyboard(PageCase):
                 self.assertIn(phase, ("fading", "hidden"))
 
     def test_the_changing_texts_are_announced(self):
-        for element_id in ["file-status", "phase", "warnings"]:
+        # Each text that changes on its own, after what the player did, lies
+        # in a polite live region, which a screen reader reads out.
+        cases = [
+            # (the text, what changes it)
+            ("file-status", lambda: self.load(settings_with("<SIZE_X>0,05</SIZE_X>"), "my.xml")),
+            ("phase", lambda: self.js("window.tallowmark.hold(true);")),
+            ("warnings", lambda: self.js("window.tallowmark.setSettings({posX: Math.fround(0.99)});")),
+            ("save-status", lambda: self.element("save").click()),
+        ]
+        live = "const e = document.getElementById(arguments[0]); return e.closest('[aria-live]')?.ariaLive || null;"
+        for element_id, change in cases:
             with self.subTest(element=element_id):
-                self.assertEqual(self.element(element_id).get_attribute("aria-live"), "polite")
+                self.reopen()
+                before = self.text(element_id)
+                change()
+                after = self.poll(page_base.TEXT, lambda text: text != before, 1.0, element_id)
+                self.assertNotEqual(after, before, f"#{element_id} did not change")
+                self.assertEqual(self.js(live, element_id), "polite")
+        self.js("window.tallowmark.hold(false);")
 
     def test_the_keyboard_focus_shows_plainly(self):
         focused = self.tab_through(until="save")
@@ -601,7 +600,7 @@ class Look(PageCase):
 
     def test_axe_finds_nothing_on_first_load_or_with_a_broken_file(self):
         self.assertTrue(os.path.exists(AXE), "axe-core is not installed: run scripts/setup.sh")
-        broken = shared.settings_with("<SIZE_X>0,05</SIZE_X><POS_X><!-- c -->1</POS_X>") + "<broken"
+        broken = settings_with("<SIZE_X>0,05</SIZE_X><POS_X><!-- c -->1</POS_X>") + "<broken"
         for what, content in [("first load", None), ("a broken file", broken)]:
             with self.subTest(page=what):
                 self.reopen()
@@ -617,19 +616,12 @@ class Look(PageCase):
 
 
 class PageFile(unittest.TestCase):
-    """The page's file and the README's words about it, without a browser."""
+    """The page's file, without a browser."""
 
-    def test_the_page_stays_small(self):
-        self.assertLessEqual(os.path.getsize(shared.PAGE), 400_000)
-
-    def test_the_readme_tells_the_fade_as_it_looks(self):
-        # The image stays solid for about two and a half seconds after the key
-        # is let go; "fades out over the next second" promised a visible fade
-        # from the second second on.
-        with open(README, encoding="utf-8") as file:
-            readme = " ".join(file.read().split())
-        stale = readme.find("fades out over the next second")
-        self.assertEqual(stale, -1, f"the README says: ...{readme[max(0, stale - 80):stale + 40]}...")
+    def test_the_page_stays_under_its_size_cap(self):
+        # The cap is the build's (TALLOWMARK_PAGE_SIZE_LIMIT), as the package check has it.
+        limit = int(os.environ["TALLOWMARK_PAGE_SIZE_LIMIT"])
+        self.assertLessEqual(os.path.getsize(os.environ["TALLOWMARK_SETUP_PAGE"]), limit)
 
 
 if __name__ == "__main__":

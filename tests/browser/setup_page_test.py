@@ -5,83 +5,24 @@ The page's answers are compared with the native reader and the preview.
 Environment: TALLOWMARK_SETUP_PAGE (the page), TALLOWMARK_READ_SETTINGS and
 TALLOWMARK_PREVIEW (native tools), TALLOWMARK_RELEASE_DIR (the images)."""
 
-import json
 import os
 import shutil
 import subprocess
 import tempfile
-import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
-import chromium
+import page_base
+from page_base import native_read, settings_with
 
-PAGE = os.environ["TALLOWMARK_SETUP_PAGE"]
-READ_SETTINGS = os.environ["TALLOWMARK_READ_SETTINGS"]
 PREVIEW = os.environ["TALLOWMARK_PREVIEW"]
 RELEASE_DIR = os.environ["TALLOWMARK_RELEASE_DIR"]
 
-# The page's five values as the native tool prints them: floats as bit
-# patterns, taken in the page (JSON on the way back would lose -0).
-BITS = """
-const bits = (x) => { const v = new DataView(new ArrayBuffer(4)); v.setFloat32(0, x, true);
-                      return v.getUint32(0, true).toString(16).padStart(8, "0"); };
-const inBits = (s) => ({showIndicatorKey: s.showIndicatorKey, sizeX: bits(s.sizeX), sizeY: bits(s.sizeY),
-                        posX: bits(s.posX), posY: bits(s.posY)});
-"""
 
-READ_IN_PAGE = BITS + "return inBits(window.tallowmark.readSettings(new TextEncoder().encode(arguments[0])));"
-
-
-def settings_with(children):
-    return "<SETTINGS>" + children + "</SETTINGS>"
-
-
-def native_read(content):
-    """What the native reader stores for a file with `content`."""
-    folder = tempfile.mkdtemp(prefix="tallowmark-browser-")
-    try:
-        with open(os.path.join(folder, "Tallowmark.xml"), "wb") as file:
-            file.write(content.encode("utf-8") if isinstance(content, str) else content)
-        output = subprocess.run([READ_SETTINGS], cwd=folder, check=True, capture_output=True, text=True).stdout
-        return json.loads(output)
-    finally:
-        shutil.rmtree(folder)
-
-
-class SetupPage(unittest.TestCase):
-    @classmethod
-    def setUpClass(cls):
-        cls.profile = tempfile.mkdtemp(prefix="tallowmark-chromium-")
-        cls.driver = chromium.start_chromium(cls.profile)
-        cls.driver.set_network_conditions(offline=True, latency=0, download_throughput=0, upload_throughput=0)
-        cls.driver.set_script_timeout(30)
-
-    @classmethod
-    def tearDownClass(cls):
-        cls.driver.quit()
-        shutil.rmtree(cls.profile, ignore_errors=True)
-
-    def setUp(self):
-        self.driver.get("file://" + PAGE)
-        error = self.driver.execute_async_script(
-            "const done = arguments[0];"
-            "window.tallowmark.ready.then(() => done(null)).catch((e) => done(String(e)));")
-        self.assertIsNone(error)
-
-    def tearDown(self):
-        problems = [entry for entry in self.driver.get_log("browser") if entry["level"] in ("SEVERE", "WARNING")]
-        self.assertEqual(problems, [], "the page logged errors")
-
-    def js(self, script, *arguments):
-        return self.driver.execute_script(script, *arguments)
-
-    def page_settings(self):
-        return self.js(BITS + "return inBits(window.tallowmark.settings());")
-
+class SetupPage(page_base.PageTestCase):
     def test_reader_gives_in_the_page_exactly_what_the_native_reader_gives(self):
         fixtures = [
             open(os.path.join(RELEASE_DIR, "Tallowmark.xml"), encoding="utf-8").read(),
@@ -99,7 +40,7 @@ class SetupPage(unittest.TestCase):
         ]
         for content in fixtures:
             with self.subTest(content=content[:60]):
-                page = self.js(READ_IN_PAGE, content)
+                page = self.read_in_page(content)
                 self.assertEqual(page, native_read(content))
 
     def test_each_failure_kind_gets_its_reason(self):
@@ -177,7 +118,7 @@ class SetupPage(unittest.TestCase):
         text = self.js("return window.tallowmark.fileText();")
         self.assertIn("<!-- K -->", text)
         self.assertEqual(native_read(text), self.page_settings())
-        self.assertEqual(self.page_settings()["sizeX"], self.js(BITS + "return bits(Math.fround(0.123456789));"))
+        self.assertEqual(self.page_settings()["sizeX"], self.float_bits(0.123456789))
 
     def test_the_drawing_lands_where_the_preview_puts_it(self):
         for width, height, settings in [(1920, 1080, None), (2560, 1080, {"posX": 0.25, "posY": 0.5}),
@@ -216,37 +157,6 @@ class SetupPage(unittest.TestCase):
         self.assertIn("At 1920×1080 the image", self.js("return window.tallowmark.warnings();"))
         self.js("window.tallowmark.setSettings({posX: Math.fround(0.5), posY: Math.fround(0.5)});")
         self.assertEqual(self.js("return window.tallowmark.warnings();"), "")
-
-    def test_the_fade_plays_through_its_three_phases(self):
-        self.js("window.tallowmark.hold(true);")
-        time.sleep(0.3)
-        self.js("window.tallowmark.hold(false);")
-        released = time.monotonic()
-        seen = []
-        while time.monotonic() - released < 3.6:
-            phase = self.js("return window.tallowmark.phase();")
-            seen.append((time.monotonic() - released, phase["phase"], phase["alpha"]))
-            time.sleep(0.04)
-        order = {"full": 0, "fading": 1, "hidden": 2}
-        ranks = [order[p] for _, p, _ in seen]
-        self.assertEqual(ranks, sorted(ranks), "the phases went back")
-        self.assertTrue(all(p == "full" for t, p, _ in seen if t < 1.7))
-        self.assertTrue(any(p == "fading" for t, p, _ in seen if 2.1 < t < 2.8))
-        self.assertTrue(all(p == "hidden" for t, p, _ in seen if t > 3.3))
-        fades = [a for _, p, a in seen if p == "fading"]
-        self.assertEqual(fades, sorted(fades, reverse=True))
-        self.assertTrue(any(a > 1 for a in fades) and any(a < 1 for a in fades))
-
-    def test_the_charge_chooses_the_image(self):
-        for percent, image in [(47, "50"), (8, "10"), (255, "100"), (100, "100")]:
-            with self.subTest(percent=percent):
-                self.js("window.tallowmark.setScreen(1920, 1080);")  # a fresh load: a sample at once
-                self.js("window.tallowmark.setCharge(arguments[0]); window.tallowmark.hold(true);", percent)
-                self.js("window.tallowmark.setScreen(1920, 1080);")
-                time.sleep(0.3)
-                draw = self.js("return window.tallowmark.lastDraw();")
-                self.js("window.tallowmark.hold(false);")
-                self.assertTrue(draw["path"].endswith(f"battery-{image}.png"), draw["path"])
 
 
 if __name__ == "__main__":
