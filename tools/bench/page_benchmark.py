@@ -4,7 +4,8 @@ long after navigation the engine is ready, and what one drag step costs, a
 pointermove on #box handled synchronously, from dispatch to return.
 
 Usage: page_benchmark.py PAGE [PAGE...]; with several pages (say, two
-versions of the page) each is measured in the same browser, in turn."""
+versions of the page) each is measured in the same browser, in turn. The
+browser is started as the page's tests start it (tests/browser/page_base.py)."""
 
 import os
 import shutil
@@ -12,8 +13,8 @@ import statistics
 import sys
 import tempfile
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "browser"))
+import page_base  # noqa: E402  (the page's tests' one way to start Chromium and open the page)
 
 STEPS = 300
 
@@ -46,30 +47,17 @@ window.tallowmark.ready.then(() => {
 """
 
 
-def browser():
-    profile = tempfile.mkdtemp(prefix="tallowmark-bench-")
-    options = webdriver.ChromeOptions()
-    options.binary_location = shutil.which("chromium") or "/usr/bin/chromium"
-    for argument in ["--headless=new", "--disable-gpu", "--disable-quic", "--no-first-run",
-                     "--disable-background-networking", "--disable-component-update", "--disable-sync",
-                     "--window-size=1366,900", "--user-data-dir=" + profile, "--host-resolver-rules=MAP * ~NOTFOUND"]:
-        options.add_argument(argument)
-    if hasattr(os, "geteuid") and os.geteuid() == 0:
-        options.add_argument("--no-sandbox")  # Chromium will not start as root otherwise
-    driver = webdriver.Chrome(service=Service(shutil.which("chromedriver") or "/usr/bin/chromedriver"),
-                              options=options)
-    driver.set_script_timeout(60)
-    return driver, profile
-
-
 def main(pages):
-    driver, profile = browser()
+    profile = tempfile.mkdtemp(prefix="tallowmark-bench-")
+    driver = page_base.start_chromium(profile, script_timeout=60, window_size=(1366, 900))
     try:
         print(f"{'page':<40} {'ready (ms)':>11} {'drag step median (ms)':>22} {'p95':>7} {'max':>7}")
         for page in pages:
             readies, steps = [], []
             for _ in range(3):
-                driver.get("file://" + os.path.abspath(page))
+                error = page_base.open_page(driver, page)
+                if error:
+                    sys.exit(f"{page}: the engine did not start: {error}")
                 readies.append(driver.execute_async_script(READY))
                 steps += driver.execute_async_script(DRAG)[20:]  # the first steps warm the code up
             steps.sort()
