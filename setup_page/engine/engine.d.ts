@@ -15,6 +15,7 @@ export interface EngineExports {
     asyncify_stop_unwind(): void;
     asyncify_start_rewind(data: number): void;
     asyncify_stop_rewind(): void;
+    asyncify_get_state(): number;
     asyncifyBuffer(): number;
     pageTables(): number;
     settingsReport(): number;

@@ -9,19 +9,17 @@
 
 #include "settings/settings.h"
 
-namespace {
-
-unsigned bits(float value) {
-    return std::bit_cast<std::uint32_t>(value);
-}
-
-}  // namespace
-
 int main() {
     loadSettings();
-    const IndicatorSettings& s = indicatorSettings;
-    std::printf(R"({"showIndicatorKey": %d, "sizeX": "%08x", "sizeY": "%08x", "posX": "%08x", "posY": "%08x"})"
-                "\n",
-                s.showIndicatorKey, bits(s.sizeX), bits(s.sizeY), bits(s.posX), bits(s.posY));
+    std::printf("{");
+    for (const SettingField& field : settingFields) {
+        std::printf("%s\"%s\": ", &field != settingFields ? ", " : "", field.member);
+        if (field.form == SettingForm::integer) {
+            std::printf("%d", indicatorSettings.*field.integer);
+        } else {
+            std::printf("\"%08x\"", std::bit_cast<std::uint32_t>(indicatorSettings.*field.decimal));
+        }
+    }
+    std::printf("}\n");
     return 0;
 }

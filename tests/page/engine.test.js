@@ -1,0 +1,130 @@
+// The page's engine in Node: its reader gives exactly what the plug-in's
+// native reader gives, its file writer writes files that the native reader
+// reads back as the same values, and its boundary is what the page declares.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join } from "node:path";
+
+import { encode, engineBytes, loadEngine } from "./engine_world.js";
+
+const source = process.env.TALLOWMARK_SOURCE_DIR || join(import.meta.dirname, "..", "..");
+const readSettings = process.env.TALLOWMARK_READ_SETTINGS;
+
+/** What the native reader stores for a settings file's bytes, floats as their bits. @param {Uint8Array} bytes */
+function nativeRead(bytes) {
+    if (!readSettings) throw new Error("TALLOWMARK_READ_SETTINGS names the native reader");
+    const folder = mkdtempSync(join(tmpdir(), "tallowmark-"));
+    try {
+        writeFileSync(join(folder, "Tallowmark.xml"), bytes);
+        return JSON.parse(execFileSync(readSettings, { cwd: folder, encoding: "utf8" }));
+    } finally {
+        rmSync(folder, { recursive: true });
+    }
+}
+
+/** The engine's values in the native reader's form. @param {Record<string, number>} values */
+function asBits(values) {
+    const bits = (/** @type {number} */ f) => {
+        const view = new DataView(new ArrayBuffer(4));
+        view.setFloat32(0, f);
+        return view.getUint32(0).toString(16).padStart(8, "0");
+    };
+    return Object.fromEntries(Object.entries(values).map(([name, value]) =>
+        [name, name === "showIndicatorKey" ? value : bits(value)]));
+}
+
+const settingsWith = (/** @type {string} */ inner) => `<SETTINGS>${inner}</SETTINGS>`;
+
+// The fuzzer's seeds, the sample, and files that each take the reader down
+// another path.
+const fixtures = [
+    ...readdirSync(join(source, "tests/fuzz/corpus/settings")).map((name) => ({
+        name, bytes: new Uint8Array(readFileSync(join(source, "tests/fuzz/corpus/settings", name))),
+    })),
+    { name: "the sample", bytes: new Uint8Array(readFileSync(join(source, "release/Tallowmark.xml"))) },
+    ...[
+        settingsWith("<SHOW_INDICATOR_KEY>010</SHOW_INDICATOR_KEY><SIZE_X>0,05</SIZE_X>"),
+        settingsWith("<SHOW_INDICATOR_KEY>0X7b</SHOW_INDICATOR_KEY><POS_X><!-- c -->0.5</POS_X>"),
+        settingsWith("<SIZE_X>1e999</SIZE_X><SIZE_Y>1e-400</SIZE_Y><POS_X>.25e1</POS_X><POS_Y>  7px</POS_Y>"),
+        settingsWith("<SHOW_INDICATOR_KEY>-2147483648</SHOW_INDICATOR_KEY><SIZE_X><![CDATA[0.3]]></SIZE_X>"),
+        settingsWith("<SIZE_X>0.05</SIZE_X><POS_X>0.9</POS_X>") + "<broken",
+        "\ufeff<?xml version=\"1.0\"?>" + settingsWith("<POS_Y>0.123456789</POS_Y>"),
+        "",
+    ].map((text) => ({ name: text.slice(0, 50), bytes: encode(text) })),
+];
+
+test("the engine's reader stores exactly what the native reader stores", async (t) => {
+    for (const { name, bytes } of fixtures) {
+        await t.test(name, () => {
+            const { plugin } = loadEngine(bytes);
+            assert.deepEqual(asBits(plugin.settings()), nativeRead(bytes));
+        });
+    }
+});
+
+test("a file the engine writes reads back natively as the values it was written from", async (t) => {
+    const cases = [
+        { showIndicatorKey: 0x72, sizeX: 0.05, sizeY: 0.09, posX: 0.95, posY: 0.08 },
+        { showIndicatorKey: 0x42, sizeX: Math.fround(1 / 3), sizeY: 1e-7, posX: -0.25, posY: 1.5 },
+        // A code that names no key, and the extremes of the key's range.
+        { showIndicatorKey: 0xFF, sizeX: 0, sizeY: 0, posX: 0, posY: 0 },
+        { showIndicatorKey: -2147483648, sizeX: 3.4028234663852886e38, sizeY: 1.401298464324817e-45, posX: 1, posY: 1 },
+    ];
+    for (const values of cases) {
+        await t.test(JSON.stringify(values), () => {
+            const { plugin } = loadEngine(null);
+            const text = plugin.fileText(values);
+            const stored = Object.fromEntries(Object.entries(values).map(([k, v]) =>
+                [k, k === "showIndicatorKey" ? v : Math.fround(v)]));
+            assert.deepEqual(nativeRead(encode(text)), asBits(stored));
+        });
+    }
+});
+
+test("the saved file begins with the sample's own head", () => {
+    const sample = readFileSync(join(source, "release/Tallowmark.xml"), "utf8");
+    const { plugin } = loadEngine(null);
+    const text = plugin.fileText({ showIndicatorKey: 0x72, sizeX: 0.05, sizeY: 0.09, posX: 0.95, posY: 0.08 });
+    const head = sample.slice(0, sample.indexOf("<SETTINGS>"));
+    assert.ok(head.includes("<!--"), "the sample has a comment to share");
+    assert.equal(text.slice(0, head.length), head);
+});
+
+test("the tables name every setting once, in the reader's order, at places that hold its value", () => {
+    const bytes = encode(settingsWith("<SHOW_INDICATOR_KEY>7</SHOW_INDICATOR_KEY><SIZE_X>1</SIZE_X>" +
+        "<SIZE_Y>2</SIZE_Y><POS_X>3</POS_X><POS_Y>4</POS_Y>"));
+    const { plugin, tables } = loadEngine(bytes);
+    assert.deepEqual(tables.settings.map((s) => s.element), ["SHOW_INDICATOR_KEY", "SIZE_X", "SIZE_Y", "POS_X", "POS_Y"]);
+    assert.deepEqual(plugin.settings(), { showIndicatorKey: 7, sizeX: 1, sizeY: 2, posX: 3, posY: 4 });
+    assert.equal(tables.settingsFileName, "Tallowmark.xml");
+    assert.equal(tables.pluginFileName, "Tallowmark.asi");
+    assert.equal(new Set(tables.settings.map((s) => s.offset)).size, tables.settings.length);
+});
+
+test("the key table, the images and the key names agree", () => {
+    const { plugin, tables } = loadEngine(null);
+    assert.equal(tables.images.length, 11);
+    assert.ok(tables.images.every((path) => /^battery_textures\/battery-\d+\.png$/.test(path)), tables.images.join());
+    for (const key of tables.keys) assert.equal(plugin.keyName(key.code), key.name);
+    assert.equal(plugin.keyName(0), "");
+    const byBrowserCode = new Map(tables.keys.flatMap((k) => k.browserCodes.map((c) => [c, k.code])));
+    assert.equal(byBrowserCode.get("F3"), 0x72);
+});
+
+test("the engine's boundary is the one engine.d.ts declares and imports.txt lists", () => {
+    const module = new WebAssembly.Module(engineBytes);
+    const declarations = readFileSync(join(source, "setup_page/engine/engine.d.ts"), "utf8");
+    /** @param {string} name */
+    const members = (name) => {
+        const body = declarations.slice(declarations.indexOf(`export interface ${name} {`));
+        return [...body.slice(0, body.indexOf("\n}")).matchAll(/^ {4}(\w+)[(:]/gm)].map((m) => m[1]).sort();
+    };
+    assert.deepEqual(WebAssembly.Module.exports(module).map((e) => e.name).sort(), members("EngineExports"));
+    const envImports = WebAssembly.Module.imports(module).filter((i) => i.module === "env").map((i) => i.name).sort();
+    assert.deepEqual(envImports, members("EngineImports"));
+    const listed = readFileSync(join(source, "host/browser/imports.txt"), "utf8").split("\n").filter(Boolean).sort();
+    assert.deepEqual(envImports, listed);
+});
