@@ -1,0 +1,247 @@
+// The facts of a picked folder, gathered once: which edition of the game it
+// holds and at which version, where each file the plug-in needs lies (in the
+// game folder, or where below it), the plug-in's and Script Hook V's
+// versions, the images, the settings file, and what the host's two logs say.
+// Below the picked folder it reads names only, two levels down; it opens no
+// archive and reads files only in slices (io.js).
+
+import { EDITIONS, SCRIPT_HOOK, LOADER_LOG, HOOK_LOG, SETUP_PAGE, DOCUMENTS_SETTINGS_FILE,
+    DOCUMENTS_PROFILES, SEARCH_DEPTH } from "./game_files.js";
+import { fileVersion, logLines } from "./io.js";
+import { parseLoaderLog, parseHookLog } from "./logs.js";
+import { settingsProblems } from "../rules/settings_problems.js";
+
+/** @typedef {import("./types.js").Folder} Folder */
+/** @typedef {import("./types.js").Facts} Facts */
+/** @typedef {import("./types.js").FolderContext} FolderContext */
+/** @typedef {import("./types.js").TextureFacts} TextureFacts */
+/** @typedef {import("./types.js").SettingsFacts} SettingsFacts */
+
+/**
+ * One name in the picked folder or below it.
+ * @typedef {object} Entry
+ * @property {string} dir the folder it lies in, below the picked folder, with a trailing "\\"
+ * @property {string} name as spelled
+ * @property {string} lower
+ * @property {"file" | "folder"} kind
+ * @property {number} depth 0 in the picked folder
+ * @property {Folder} parent
+ */
+
+/**
+ * The names in `folder` and its subfolders `depth` levels down, shallowest first.
+ * @param {Folder} folder
+ * @param {number} depth
+ * @returns {Promise<Entry[]>}
+ */
+export async function listNames(folder, depth) {
+    /** @type {Entry[]} */
+    const entries = [];
+    let level = [folder];
+    for (let d = 0; d <= depth && level.length; d++) {
+        /** @type {Folder[]} */
+        const next = [];
+        const listed = await Promise.all(level.map(async (f) => ({ f, names: await f.names() })));
+        for (const { f, names } of listed) {
+            for (const name of names.files) {
+                entries.push({ dir: f.path, name, lower: name.toLowerCase(), kind: "file", depth: d, parent: f });
+            }
+            for (const name of names.folders) {
+                entries.push({ dir: f.path, name, lower: name.toLowerCase(), kind: "folder", depth: d, parent: f });
+            }
+            if (d < depth) {
+                for (const sub of await Promise.all(names.folders.map((name) => f.folder(name)))) {
+                    if (sub) next.push(sub);
+                }
+            }
+        }
+        level = next;
+    }
+    return entries;
+}
+
+/**
+ * @param {Entry[]} entries
+ * @param {string} name
+ * @param {"file" | "folder"} kind
+ */
+const below = (entries, name, kind) => {
+    const lower = name.toLowerCase();
+    return entries.find((e) => e.depth > 0 && e.kind === kind && e.lower === lower) || null;
+};
+
+/** @param {Blob} file */
+async function decodesWithBitmap(file) {
+    try {
+        (await createImageBitmap(file)).close();
+        return true;
+    } catch {
+        return false;
+    }
+}
+
+/**
+ * @param {Folder} folder
+ * @param {FolderContext} context
+ * @returns {Promise<Facts>}
+ */
+export async function gatherFacts(folder, context) {
+    const entries = await listNames(folder, SEARCH_DEPTH);
+    const top = entries.filter((e) => e.depth === 0);
+    /** @param {string} name */
+    const hasFile = (name) => top.some((e) => e.kind === "file" && e.lower === name.toLowerCase());
+    /** @param {string} name */
+    const hasFolder = (name) => top.some((e) => e.kind === "folder" && e.lower === name.toLowerCase());
+    const pluginName = context.pluginFileName;
+
+    /** @type {Facts} */
+    const facts = {
+        folderName: folder.name,
+        pluginFileName: pluginName,
+        settingsFileName: context.settingsFileName,
+        pageVersion: context.pageVersion,
+        showKeyName: context.keyName(context.showKey()),
+        edition: null,
+        wrongFolder: null,
+        gameVersion: null,
+        scriptHook: { here: false, below: null },
+        scriptHookVersion: null,
+        scriptHookNewerThanLog: false,
+        loader: { here: false, below: null },
+        otherLoaders: [],
+        asiFiles: [],
+        plugin: null,
+        textures: null,
+        settings: { here: false, nearMiss: null, problems: [] },
+        loaderLog: null,
+        hookLog: null,
+    };
+
+    const edition = EDITIONS.find((e) => hasFile(e.exe));
+    if (!edition) {
+        const exeBelow = EDITIONS.map((e) => below(entries, e.exe, "file")).find((e) => e);
+        if (hasFile(pluginName) && hasFile(SETUP_PAGE)) facts.wrongFolder = { kind: "zip", path: "" };
+        else if (hasFile(DOCUMENTS_SETTINGS_FILE) && hasFolder(DOCUMENTS_PROFILES)) {
+            facts.wrongFolder = { kind: "documents", path: "" };
+        } else if (exeBelow) facts.wrongFolder = { kind: "parent", path: exeBelow.dir };
+        return facts;
+    }
+    facts.edition = edition.id;
+    const exe = await folder.file(edition.exe);
+    facts.gameVersion = exe && await fileVersion(exe, context.pe);
+
+    /** @param {string} name */
+    const placed = (name) => {
+        const found = hasFile(name) ? null : below(entries, name, "file");
+        return { here: hasFile(name), below: found ? found.dir + found.name : null };
+    };
+    facts.scriptHook = placed(SCRIPT_HOOK);
+    facts.loader = placed(edition.loader);
+    facts.otherLoaders = EDITIONS.filter((e) => e !== edition && hasFile(e.loader)).map((e) => e.loader);
+    facts.asiFiles = top.filter((e) => e.kind === "file" && e.lower.endsWith(".asi")).map((e) => e.name);
+    const hookDll = facts.scriptHook.here ? await folder.file(SCRIPT_HOOK) : null;
+    if (hookDll) facts.scriptHookVersion = await fileVersion(hookDll, context.pe);
+
+    // The plug-in: in the game folder, else the shallowest one below it.
+    const pluginEntry = hasFile(pluginName) ? null : below(entries, pluginName, "file");
+    const pluginFolder = hasFile(pluginName) ? folder : pluginEntry ? pluginEntry.parent : null;
+    const plugin = pluginFolder && await pluginFolder.file(pluginName);
+
+    const loaderFile = await folder.file(LOADER_LOG);
+    const hookFile = await folder.file(HOOK_LOG);
+    if (loaderFile) facts.loaderLog = parseLoaderLog(await logLines(loaderFile), pluginName);
+    if (hookFile) facts.hookLog = parseHookLog(await logLines(hookFile), pluginName);
+    facts.scriptHookNewerThanLog = Boolean(hookDll && hookFile && hookFile.lastModified < hookDll.lastModified);
+
+    if (plugin && pluginFolder) {
+        facts.plugin = {
+            dir: pluginFolder.path,
+            version: await fileVersion(plugin, context.pe),
+            newerThanLogs: Boolean(loaderFile && hookFile && loaderFile.lastModified < plugin.lastModified &&
+                hookFile.lastModified < plugin.lastModified),
+        };
+        facts.textures = await textureFacts(pluginFolder, entries, context);
+    }
+    facts.settings = await settingsFacts(folder, entries, context);
+    return facts;
+}
+
+/**
+ * The images beside the plug-in, or where they lie instead.
+ * @param {Folder} pluginFolder
+ * @param {Entry[]} entries
+ * @param {FolderContext} context
+ * @returns {Promise<TextureFacts>}
+ */
+async function textureFacts(pluginFolder, entries, context) {
+    const images = context.imagePaths.map((p) => p.split("/"));
+    const texturesName = images[0][0];
+    const names = images.map((parts) => parts[parts.length - 1]);
+    const dir = pluginFolder.path + texturesName;
+    /** @type {TextureFacts} */
+    const facts = { state: "ok", dir, found: null, missing: [], unreadable: [] };
+    /** @param {Folder} f */
+    const imagesIn = async (f) => {
+        const listed = new Set((await f.names()).files.map((n) => n.toLowerCase()));
+        return names.filter((n) => listed.has(n.toLowerCase()));
+    };
+    const textures = await pluginFolder.folder(texturesName);
+    if (textures) {
+        const present = await imagesIn(textures);
+        if (present.length === 0) {
+            // Unpacked once too often: battery_textures\battery_textures\.
+            const nested = await textures.folder(texturesName);
+            if (nested && (await imagesIn(nested)).length) {
+                return { ...facts, state: "nested", found: nested.path };
+            }
+            return { ...facts, state: "empty" };
+        }
+        const decodes = context.decodesAsImage || decodesWithBitmap;
+        for (const name of names) {
+            const image = await textures.file(name);
+            if (!image) facts.missing.push(name);
+            else if (!(await decodes(image))) facts.unreadable.push(name);
+        }
+        return facts;
+    }
+    if ((await imagesIn(pluginFolder)).length) return { ...facts, state: "loose", found: pluginFolder.path };
+    const elsewhere = entries.find((e) => e.kind === "folder" && e.lower === texturesName.toLowerCase() &&
+        e.dir !== pluginFolder.path);
+    if (elsewhere) return { ...facts, state: "elsewhere", found: elsewhere.dir + elsewhere.name };
+    return { ...facts, state: "missing" };
+}
+
+/**
+ * The settings file in the game folder and what the plug-in reads from it,
+ * or a file that was meant to be it: Notepad's added .txt (which Explorer
+ * hides), a second download's "(1)", a doubled .xml, or one below.
+ * @param {Folder} folder
+ * @param {Entry[]} entries
+ * @param {FolderContext} context
+ * @returns {Promise<SettingsFacts>}
+ */
+async function settingsFacts(folder, entries, context) {
+    const name = context.settingsFileName;
+    const file = await folder.file(name);
+    if (file) {
+        const { report, values } = context.readSettings(new Uint8Array(await file.arrayBuffer()));
+        return { here: true, nearMiss: null, problems: settingsProblems(report, values, context.keyName) };
+    }
+    const lower = name.toLowerCase();
+    const dot = lower.lastIndexOf(".");
+    const copy = new RegExp(`^${literal(lower.slice(0, dot))} \\(\\d+\\)${literal(lower.slice(dot))}$`);
+    /** @param {string} n @returns {"txt" | "copy" | "double-xml" | null} */
+    const kind = (n) => (n === `${lower}.txt` ? "txt" : n === `${lower}${lower.slice(dot)}` ? "double-xml" :
+        copy.test(n) ? "copy" : null);
+    const top = entries.filter((e) => e.depth === 0 && e.kind === "file");
+    for (const k of /** @type {const} */ (["txt", "copy", "double-xml"])) {
+        const found = top.find((e) => kind(e.lower) === k);
+        if (found) return { here: false, nearMiss: { path: found.name, kind: k }, problems: [] };
+    }
+    const deeper = below(entries, name, "file");
+    return { here: false, nearMiss: deeper ? { path: deeper.dir + deeper.name, kind: "below" } : null, problems: [] };
+}
+
+/** @param {string} text */
+const literal = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
+

@@ -1,0 +1,168 @@
+// The host's two logs, read line by line into plain facts: the ASI loader's
+// (asiloader.log) and Script Hook V's (ScriptHookV.log), in the forms they
+// are written in. A line of another form is skipped, never guessed at.
+// Pure: lines in, facts out.
+
+/** @typedef {import("./types.js").LoaderLog} LoaderLog */
+/** @typedef {import("./types.js").HookLog} HookLog */
+/** @typedef {import("./types.js").HookVersion} HookVersion */
+
+/** @param {string} a @param {string} b */
+const sameName = (a, b) => a.toLowerCase() === b.toLowerCase();
+/** The file name at the end of a Windows path. @param {string} path */
+const baseName = (path) => path.slice(Math.max(path.lastIndexOf("\\"), path.lastIndexOf("/")) + 1);
+
+const LOADER_HEADER = /^\/\/ GTA V (ENHANCED )?ASI LOADER \(build [^)]*\)/;
+const LOADER_START = /^LOADER: Loading \*\.asi plugins\s*$/;
+const LOADER_FINISH = /^LOADER: Finished loading \*\.asi plugins\s*$/;
+const ASI_LOADING = /^ASI: Loading "([^"]+)"\s*$/;
+// The outcome, indented under its "ASI: Loading" line: the module's address
+// in sixteen hex digits, or the failure.
+const ASI_LOADED = /^\s+"([^"]+)" => [0-9A-Fa-f]{16}\s*$/;
+const ASI_FAILED = /^\s+"([^"]+)" failed to load\s*$/;
+
+/**
+ * @param {string[]} lines
+ * @param {string} pluginFileName
+ * @returns {LoaderLog}
+ */
+export function parseLoaderLog(lines, pluginFileName) {
+    /** @type {LoaderLog} */
+    const log = { edition: null, header: "", loadingStarted: false, loadingFinished: false, asiLines: 0,
+        plugin: null, notable: [] };
+    const header = LOADER_HEADER.exec(lines[0] || "");
+    if (header) {
+        log.header = lines[0].trim();
+        log.edition = header[1] ? "enhanced" : "legacy";
+    }
+    let loading = null;
+    for (const line of lines) {
+        if (LOADER_START.test(line)) {
+            log.loadingStarted = true;
+            continue;
+        }
+        if (LOADER_FINISH.test(line)) {
+            if (log.loadingStarted) log.loadingFinished = true;
+            continue;
+        }
+        const start = ASI_LOADING.exec(line);
+        if (start) {
+            loading = baseName(start[1]);
+            if (log.loadingStarted && !log.loadingFinished) log.asiLines++;
+            if (sameName(loading, pluginFileName)) log.notable.push(line.trim());
+            continue;
+        }
+        const loaded = ASI_LOADED.exec(line);
+        const failed = loaded ? null : ASI_FAILED.exec(line);
+        const result = loaded || failed;
+        if (result && loading !== null && sameName(result[1], pluginFileName)) {
+            log.plugin = loaded ? "loaded" : "failed";
+            log.notable.push(line.trim());
+        }
+    }
+    return log;
+}
+
+/**
+ * Script Hook V's version as its log's first line or its file version writes
+ * it: "1.0.<build>.<revision>" (a letter may follow the revision: "1.0.573.1a")
+ * for releases that know the Legacy edition only, "<Legacy build>.<revision>/
+ * <Enhanced build>.<revision>" for releases for both; null for any other form.
+ * @param {string} text without the leading "v"
+ * @returns {HookVersion | null}
+ */
+export function parseHookVersion(text) {
+    const legacyOnly = /^1\.0\.(\d+)\.(\d+)[a-z]?$/.exec(text);
+    if (legacyOnly) {
+        return { text: `v${text}`, legacy: { build: Number(legacyOnly[1]), revision: Number(legacyOnly[2]) },
+            enhanced: null };
+    }
+    const both = /^(\d+)\.(\d+)\/(\d+)\.(\d+)$/.exec(text);
+    if (both) {
+        return { text: `v${text}`, legacy: { build: Number(both[1]), revision: Number(both[2]) },
+            enhanced: { build: Number(both[3]), revision: Number(both[4]) } };
+    }
+    return null;
+}
+
+/**
+ * Script Hook V's version from ScriptHookV.dll's file version, in either
+ * form: 1.0.<build>.<revision>, or <Legacy build>.<revision>.<Enhanced
+ * build>.<revision>. The first PC release of the game was build 335, the
+ * first of the Enhanced edition build 812; a number that fits neither form
+ * is null, and nothing is compared with it.
+ * @param {number[]} number
+ * @returns {HookVersion | null}
+ */
+export function hookVersionFromFile(number) {
+    const [a, b, c, d] = number;
+    if (a === 1 && b === 0 && c >= 335) return { text: `v1.0.${c}.${d}`, legacy: { build: c, revision: d }, enhanced: null };
+    if (a >= 335 && c >= 812) {
+        return { text: `v${a}.${b}/${c}.${d}`, legacy: { build: a, revision: b }, enhanced: { build: c, revision: d } };
+    }
+    return null;
+}
+
+const HOOK_HEADER = /^\/\/ GTA V SCRIPT HOOK \(build [^,]*, v([^)\s]+)\)/;
+const HOOK_ENTRY = /^\[\d\d:\d\d:\d\d\] (.*?)\s*$/;
+const GAME_TAG = /^VER_(EN_)?1_0_(\d+)_(\d+)(?:_[A-Z]+)?$/;
+
+/**
+ * @param {string[]} lines
+ * @param {string} pluginFileName
+ * @returns {HookLog}
+ */
+export function parseHookLog(lines, pluginFileName) {
+    /** @type {HookLog} */
+    const log = { version: null, header: "", gameTag: null, unknownGame: false, fatal: null, registered: false,
+        launched: false, crashed: false, unregistered: false, notable: [] };
+    const header = HOOK_HEADER.exec(lines[0] || "");
+    if (header) {
+        log.header = lines[0].trim();
+        log.version = parseHookVersion(header[1]);
+    }
+    /** @param {string} name */
+    const ours = (name) => sameName(name, pluginFileName);
+    for (const line of lines) {
+        const entry = HOOK_ENTRY.exec(line);
+        if (!entry) continue;
+        const text = entry[1];
+        let match;
+        if (/^FATAL: Unknown game version$/.test(text)) {
+            log.unknownGame = true;
+            log.notable.push(line.trim());
+        } else if ((match = /^FATAL: (.+)$/.exec(text))) {
+            log.fatal = log.fatal || `FATAL: ${match[1]}`;
+            log.notable.push(line.trim());
+        } else if ((match = /^INIT: Success, game version is (\S+)$/.exec(text))) {
+            const tag = GAME_TAG.exec(match[1]);
+            if (tag) {
+                log.gameTag = { edition: tag[1] ? "enhanced" : "legacy", build: Number(tag[2]),
+                    revision: Number(tag[3]), text: match[1] };
+            }
+        } else if ((match = /^INIT: Registering (?:script|additional script thread) '([^']+)' \(0x[0-9A-Fa-f]+\)$/
+            .exec(text))) {
+            if (ours(match[1])) {
+                log.registered = true;
+                log.notable.push(line.trim());
+            }
+        } else if ((match = /^CORE: Launching main\(\) for '([^']+)' \(0x[0-9A-Fa-f]+\), id \d+$/.exec(text))) {
+            if (ours(match[1])) {
+                log.launched = true;
+                log.notable.push(line.trim());
+            }
+        } else if ((match = /^CORE: An exception occurred while executing '([^']+)' \(0x[0-9A-Fa-f]+\), id \d+$/
+            .exec(text))) {
+            if (ours(match[1])) log.crashed = true;
+            log.notable.push(line.trim());
+        } else if ((match = /^UNINIT: Unregistering script '([^']+)'$/.exec(text))) {
+            if (ours(match[1])) {
+                log.unregistered = true;
+                log.notable.push(line.trim());
+            }
+        } else if ((match = /^CORE: Started thread '([^']+)' \(0x[0-9A-Fa-f]+\), id \d+ active \d+$/.exec(text))) {
+            if (ours(match[1])) log.notable.push(line.trim());
+        }
+    }
+    return log;
+}

@@ -1,0 +1,70 @@
+// The plain-text report for a help thread: the page's and the plug-in's
+// versions, the edition and its executable's file version, Script Hook V's
+// version, the loader, every finding with its code and words, and the log
+// lines that name the plug-in or are fatal errors or exceptions. Always in
+// English, for the people who answer in those threads. Windows user names
+// in paths are replaced by <user>.
+
+import { edition as editionOf, SCRIPT_HOOK, LOADER_LOG, HOOK_LOG } from "./game_files.js";
+import { hookVersionFromFile } from "./logs.js";
+import { versionText } from "./findings.js";
+
+/** @typedef {import("./types.js").Facts} Facts */
+/** @typedef {import("./types.js").Finding} Finding */
+
+/**
+ * Replaces the user name in every "C:\Users\<name>\" (either slash, any drive).
+ * @param {string} text
+ */
+export function withoutUserNames(text) {
+    return text.replace(/([A-Za-z]:[\\/]+Users[\\/]+)[^\\/"'\r\n]+/gi, "$1<user>");
+}
+
+/**
+ * @param {Facts} facts
+ * @param {Finding[]} findings
+ * @returns {string}
+ */
+export function reportText(facts, findings) {
+    const lines = ["Tallowmark: Check my game folder", `Page: ${facts.pageVersion}`];
+    const plugin = facts.plugin;
+    lines.push(`Plug-in: ${!plugin ? `no ${facts.pluginFileName} found` :
+        `${plugin.dir}${facts.pluginFileName} ` + (!plugin.version ? "(no version resource)" :
+            `${versionText(plugin.version.number)}${plugin.version.ours ? "" : " (not Tallowmark's)"}`)}`);
+    if (!facts.edition) {
+        lines.push("Game: not a game folder" + (facts.wrongFolder ? ` (${facts.wrongFolder.kind})` : ""));
+    } else {
+        const edition = editionOf(facts.edition);
+        lines.push(`Game: ${edition.title}, ${edition.exe} ` +
+            (facts.gameVersion ? versionText(facts.gameVersion.number) : "(no file version)"));
+        const file = facts.scriptHookVersion;
+        const known = file && hookVersionFromFile(file.number);
+        const fromLog = facts.hookLog && facts.hookLog.version;
+        lines.push(`Script Hook V: ${!facts.scriptHook.here ? `no ${SCRIPT_HOOK} in the game folder` +
+            (facts.scriptHook.below ? ` (one in ${facts.scriptHook.below})` : "") :
+            file ? `${SCRIPT_HOOK} file version ${versionText(file.number)}${known ? ` (${known.text})` : ""}` :
+                `${SCRIPT_HOOK} without a file version`}` +
+            (fromLog ? `; its log: ${fromLog.text}` : "") +
+            (facts.hookLog && facts.hookLog.gameTag ? `, ${facts.hookLog.gameTag.text}` : ""));
+        lines.push(`Loader: ${edition.loader} ${facts.loader.here ? "in the game folder" :
+            facts.loader.below ? `in ${facts.loader.below}` : "missing"}` +
+            (facts.otherLoaders.length ? `; also ${facts.otherLoaders.join(", ")}` : "") +
+            (facts.loaderLog ? `; ${LOADER_LOG}: ${facts.loaderLog.header || "present"}` : `; no ${LOADER_LOG}`));
+    }
+    lines.push("", "Findings:");
+    for (const finding of findings) {
+        lines.push(`- ${finding.code} (${finding.severity}): ${finding.message}` +
+            (finding.path ? ` [${finding.path}]` : ""));
+    }
+    /** @param {string} name @param {string[]} logLines */
+    const logPart = (name, logLines) => {
+        if (!logLines.length) return;
+        lines.push("", `${name}:`);
+        for (const line of logLines) lines.push(`  ${line}`);
+    };
+    if (facts.loaderLog) logPart(LOADER_LOG, facts.loaderLog.notable);
+    if (facts.hookLog) {
+        logPart(HOOK_LOG, [facts.hookLog.header, ...facts.hookLog.notable].filter((line) => line));
+    }
+    return withoutUserNames(lines.join("\n") + "\n");
+}

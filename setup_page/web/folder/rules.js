@@ -1,0 +1,154 @@
+// From a folder's facts to the findings it raises, each with the facts its
+// words need and the path it names. Pure: facts in, raised findings out;
+// their words and their order are the findings table's (findings.js).
+
+import { edition as editionOf, SCRIPT_HOOK, LOADER_LOG, HOOK_LOG, LOADER_FOLDERS, OPENIV_MODS } from "./game_files.js";
+import { hookVersionFromFile } from "./logs.js";
+import { isProblem, versionText } from "./findings.js";
+
+/** @typedef {import("./types.js").Facts} Facts */
+/** @typedef {import("./types.js").Raised} Raised */
+/** @typedef {import("./types.js").HookVersion} HookVersion */
+
+/** @param {number[]} a @param {number[]} b */
+function compareVersions(a, b) {
+    for (let i = 0; i < Math.max(a.length, b.length); i++) {
+        const x = a[i] || 0;
+        const y = b[i] || 0;
+        if (x !== y) return x < y ? -1 : 1;
+    }
+    return 0;
+}
+
+/**
+ * @param {Facts} facts
+ * @returns {Raised[]}
+ */
+export function raise(facts) {
+    /** @type {Raised[]} */
+    const raised = [];
+    /** @param {string} name */
+    const where = (name) => `${facts.folderName}\\${name}`;
+    const common = { folderName: facts.folderName, pluginFileName: facts.pluginFileName,
+        settingsFileName: facts.settingsFileName, showKeyName: facts.showKeyName };
+    /** @param {string} code @param {string} path @param {Record<string, any>} [data] */
+    const add = (code, path, data = {}) => raised.push({ code, path, data: { ...common, ...data } });
+
+    if (!facts.edition) {
+        add("not-game-folder", "", { wrongFolder: facts.wrongFolder });
+        return raised;
+    }
+    const edition = editionOf(facts.edition);
+    Object.assign(common, { exe: edition.exe, loader: edition.loader, editionTitle: edition.title });
+    const game = facts.gameVersion ? facts.gameVersion.number : null;
+    const gameText = game ? versionText(game) : null;
+    // The game's build, where its file version has the form 1.0.<build>.<revision>.
+    const gameBuild = game && game[0] === 1 && game[1] === 0 ? [game[2], game[3]] : null;
+
+    // Script Hook V's version: ScriptHookV.dll's own, where it carries one in
+    // a known form; else its log's first line, unless the DLL is newer than
+    // that log (then the log is its predecessor's).
+    const hook = facts.hookLog;
+    const hookLogCurrent = hook && !facts.scriptHookNewerThanLog ? hook : null;
+    const fromFile = facts.scriptHookVersion ? hookVersionFromFile(facts.scriptHookVersion.number) : null;
+    const hookVersion = fromFile || (hookLogCurrent && hookLogCurrent.version) || null;
+    /** @param {HookVersion} v */
+    const knowsGame = (v) => {
+        const known = v[edition.id];
+        return Boolean(known && gameBuild && compareVersions([known.build, known.revision], gameBuild) >= 0);
+    };
+    const hookOlder = Boolean(hookVersion && gameBuild && !knowsGame(hookVersion));
+    const outdated = hookOlder || Boolean(hookLogCurrent && hookLogCurrent.unknownGame);
+
+    // The game updated since Script Hook V's log was written: its game version is not the executable's.
+    const tag = hook && hook.gameTag;
+    const beforeUpdate = Boolean(tag && gameBuild &&
+        (tag.edition !== edition.id || compareVersions([tag.build, tag.revision], gameBuild) !== 0));
+
+    add("game-found", where(edition.exe), { gameVersion: gameText, hookVersion: hookVersion && hookVersion.text,
+        hookFileVersion: facts.scriptHookVersion && !fromFile ? versionText(facts.scriptHookVersion.number) : null });
+    if (!game) add("game-version-unknown", where(edition.exe));
+
+    if (!facts.scriptHook.here) {
+        add("script-hook-missing", where(facts.scriptHook.below || SCRIPT_HOOK), { below: facts.scriptHook.below });
+    }
+    if (outdated) {
+        add("hook-outdated", where(fromFile ? SCRIPT_HOOK : HOOK_LOG), { hookVersion: hookOlder && hookVersion ?
+            hookVersion.text : null, gameVersion: gameText, editionKnown: Boolean(hookVersion && hookVersion[edition.id]) });
+    } else if (hookLogCurrent && hookLogCurrent.fatal) {
+        add("hook-fatal", where(HOOK_LOG), { fatal: hookLogCurrent.fatal });
+    }
+    if (!facts.loader.here) {
+        add("asi-loader-missing", where(facts.loader.below || edition.loader),
+            { below: facts.loader.below, otherLoaders: facts.otherLoaders });
+    }
+    const loaderLog = facts.loaderLog;
+    if (loaderLog && loaderLog.loadingStarted && loaderLog.loadingFinished && loaderLog.asiLines === 0 &&
+        facts.asiFiles.length) {
+        add("loader-found-none", where(LOADER_LOG), { asiFiles: facts.asiFiles });
+    }
+
+    const plugin = facts.plugin;
+    if (!plugin) {
+        add("plugin-missing", where(facts.pluginFileName));
+    } else {
+        const pluginPath = where(plugin.dir + facts.pluginFileName);
+        const dir = plugin.dir.toLowerCase();
+        const inLoaderFolder = LOADER_FOLDERS.some((name) => dir === `${name}\\`);
+        if (plugin.dir && inLoaderFolder && !loaderLog) {
+            add("plugin-in-loader-folder", pluginPath, { dir: plugin.dir });
+        } else if (plugin.dir) {
+            add("plugin-elsewhere", pluginPath, { dir: plugin.dir, inLoaderFolder,
+                inMods: dir.startsWith(`${OPENIV_MODS}\\`) });
+        }
+        const page = [...facts.pageVersion.split(".").map(Number), 0, 0, 0, 0].slice(0, 4);
+        if (!plugin.version || !plugin.version.ours) {
+            add("plugin-not-ours", pluginPath);
+        } else if (compareVersions(plugin.version.number, page) !== 0) {
+            add("plugin-version", pluginPath, { installed: versionText(plugin.version.number),
+                page: versionText(page), pluginNewer: compareVersions(plugin.version.number, page) > 0 });
+        }
+    }
+    const textures = facts.textures;
+    if (plugin && textures) {
+        if (textures.state === "ok") {
+            for (const name of textures.missing) add("texture-missing", where(`${textures.dir}\\${name}`), { name });
+            for (const name of textures.unreadable) {
+                add("texture-unreadable", where(`${textures.dir}\\${name}`), { name });
+            }
+        } else {
+            add("textures-missing", where(textures.found || textures.dir), { state: textures.state,
+                dir: where(textures.dir), found: textures.found && where(textures.found), pluginDir: plugin.dir });
+        }
+    }
+
+    const settings = facts.settings;
+    if (!settings.here) {
+        add("settings-missing", where(settings.nearMiss ? settings.nearMiss.path : facts.settingsFileName),
+            { nearMiss: settings.nearMiss && { kind: settings.nearMiss.kind, path: where(settings.nearMiss.path) } });
+    } else if (settings.problems.length) {
+        add("settings-problem", where(facts.settingsFileName), { problems: settings.problems });
+    }
+
+    // What the logs say of the plug-in: not as good news when they are from before a game update.
+    if (loaderLog && loaderLog.plugin === "failed") add("loader-failed", where(LOADER_LOG));
+    else if (loaderLog && loaderLog.plugin === "loaded" && !beforeUpdate) add("loader-loaded", where(LOADER_LOG));
+    if (hook && hook.crashed) add("plugin-crashed", where(HOOK_LOG));
+    if (beforeUpdate && tag) {
+        add("logs-older-than-game", where(HOOK_LOG), { logGame: `1.0.${tag.build}.${tag.revision}`,
+            gameVersion: gameText });
+    } else if (hook) {
+        if (hook.launched) {
+            if (!hook.crashed) add("hook-running", where(HOOK_LOG));
+        } else if (hook.registered) {
+            add("hook-registered-only", where(HOOK_LOG));
+        } else if (facts.scriptHookNewerThanLog || (!hook.unknownGame && !hook.fatal)) {
+            add("hook-no-plugin", where(HOOK_LOG));
+        }
+    }
+    if (plugin && plugin.newerThanLogs) add("logs-older-than-plugin", where(""));
+    if (!loaderLog && !hook) add("no-logs-yet", where(""));
+
+    if (!raised.some((r) => isProblem(r.code))) add("all-good", "");
+    return raised;
+}

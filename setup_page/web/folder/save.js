@@ -1,0 +1,82 @@
+// Saving the settings into the picked game folder. An existing file's bytes
+// go to <name>.bak first, or .bak-2, -3 and on where that name holds other
+// bytes, unless a backup already holds the same bytes: no backup is
+// overwritten, and nothing else is written or deleted.
+
+/** @typedef {import("./types.js").Folder} Folder */
+
+/** @param {Uint8Array} a @param {Uint8Array} b */
+const sameBytes = (a, b) => a.length === b.length && a.every((byte, i) => byte === b[i]);
+
+/** @param {FileSystemFileHandle} entry */
+const bytesOf = async (entry) => new Uint8Array(await (await entry.getFile()).arrayBuffer());
+
+/** @param {FileSystemDirectoryHandle} handle @param {string} name @param {Uint8Array<ArrayBuffer>} bytes */
+async function write(handle, name, bytes) {
+    const writable = await (await handle.getFileHandle(name, { create: true })).createWritable();
+    await writable.write(bytes);
+    await writable.close();
+}
+
+/** The words Save shows, by what happened. */
+export const SAVE_WORDS = {
+    /** @param {string} path */
+    alreadyHolds: (path) => `${path} already holds these settings.`,
+    /** @param {string} path @param {string | null} backup */
+    saved: (path, backup) => `Saved ${path}.` + (backup ? ` The file it replaced is in ${backup}.` : "") +
+        " Restart the game to use it.",
+    notAllowed: "the browser was not allowed to write into the folder",
+};
+
+/**
+ * Writes `text` as the settings file into `folder` (one picked through the
+ * directory picker), keeping the file it replaces; returns the words to show.
+ * @param {Folder} folder
+ * @param {string} text
+ * @param {string} settingsFileName
+ * @returns {Promise<string>}
+ */
+export async function saveIntoFolder(folder, text, settingsFileName) {
+    const handle = folder.handle;
+    if (!handle) throw new Error(SAVE_WORDS.notAllowed);
+    // The permission calls are Chromium's, not yet in TypeScript's DOM types.
+    /** @typedef {(options: {mode: "readwrite"}) => Promise<string>} PermissionCall */
+    const ask = /** @type {{queryPermission: PermissionCall, requestPermission: PermissionCall}} */ (
+        /** @type {unknown} */ (handle));
+    if ((await ask.queryPermission({ mode: "readwrite" })) !== "granted" &&
+        (await ask.requestPermission({ mode: "readwrite" })) !== "granted") {
+        throw new Error(SAVE_WORDS.notAllowed);
+    }
+    /** @type {Map<string, FileSystemHandle>} */
+    const names = new Map();
+    for await (const entry of handle.values()) names.set(entry.name.toLowerCase(), entry);
+    const bytes = new TextEncoder().encode(text);
+    const lower = settingsFileName.toLowerCase();
+    const existing = names.get(lower);
+    /** @type {string | null} */
+    let backup = null;
+    if (existing && existing.kind === "file") {
+        const old = await bytesOf(/** @type {FileSystemFileHandle} */ (existing));
+        if (sameBytes(old, bytes)) return SAVE_WORDS.alreadyHolds(`${folder.name}\\${existing.name}`);
+        /** @param {number} n */
+        const backupName = (n) => (n === 1 ? `${settingsFileName}.bak` : `${settingsFileName}.bak-${n}`);
+        // A backup that already holds these bytes will do, wherever it is.
+        const isBackup = (/** @type {string} */ key) => key === `${lower}.bak` ||
+            (key.startsWith(`${lower}.bak-`) && /^\d+$/.test(key.slice(lower.length + 5)));
+        for (const [key, entry] of names) {
+            if (entry.kind === "file" && isBackup(key) &&
+                sameBytes(await bytesOf(/** @type {FileSystemFileHandle} */ (entry)), old)) {
+                backup = entry.name;
+                break;
+            }
+        }
+        for (let n = 1; !backup; n++) {
+            if (names.has(backupName(n).toLowerCase())) continue;
+            await write(handle, backupName(n), old);
+            backup = backupName(n);
+        }
+    }
+    const target = existing && existing.kind === "file" ? existing.name : settingsFileName;
+    await write(handle, target, bytes);
+    return SAVE_WORDS.saved(`${folder.name}\\${target}`, backup && `${folder.name}\\${backup}`);
+}

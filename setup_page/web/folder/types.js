@@ -1,0 +1,148 @@
+// The types the folder check shares with the rest of the page, as JSDoc.
+// SettingsReport and Settings stand here for the engine's own declarations
+// until the page's modules point at them; their names stay.
+
+/** @typedef {import("./game_files.js").EditionId} EditionId */
+
+/** @typedef {{ number: number[], ours: boolean }} FileVersion */
+
+/**
+ * @typedef {object} SettingsReport
+ * @property {{status: string, code: string, message: string}} file
+ * @property {{name: string, found: boolean, text: string, reasons: {code: string, message: string}[]}[]} settings
+ */
+
+/**
+ * @typedef {object} Settings
+ * @property {number} showIndicatorKey
+ * @property {number} sizeX
+ * @property {number} sizeY
+ * @property {number} posX
+ * @property {number} posY
+ */
+
+/**
+ * The engine's reader of a Windows file's version, in two steps from slices.
+ * @typedef {object} PeReader
+ * @property {() => number} peHeadSize
+ * @property {(head: Uint8Array) => {found: boolean, offset: number, length: number, baseRva: number}} peResourceRange
+ * @property {(resources: Uint8Array, baseRva: number) => {found: boolean, ms: number, ls: number, ours: boolean}} peVersion
+ */
+
+/**
+ * What the folder check needs from the page.
+ * @typedef {object} FolderContext
+ * @property {PeReader} pe
+ * @property {(bytes: Uint8Array) => {report: SettingsReport, values: Settings}} readSettings the plug-in's reader and the page's report, on those bytes
+ * @property {(bytes: Uint8Array, name: string) => boolean} openSettingsFile stands the folder's settings file in section 1; true when that replaced the player's edits on the page
+ * @property {(code: number) => string} keyName "" when the code names no key
+ * @property {() => number} showKey the show key in use now
+ * @property {string[]} imagePaths "battery_textures/battery-05.png" … as the plug-in asks for them
+ * @property {string} settingsFileName from the engine
+ * @property {string} pluginFileName from the engine
+ * @property {string} pageVersion
+ * @property {((folder: Folder | null) => void) | undefined} [pickedFolderChanged] told when the folder Save may write into changes
+ * @property {((file: Blob) => Promise<boolean>) | undefined} [decodesAsImage] whether an image file decodes (createImageBitmap when not given)
+ */
+
+/**
+ * A folder as the check sees it, from either way in. Names match without
+ * regard to case; `names()` gives them as they are spelled.
+ * @typedef {object} Folder
+ * @property {string} name
+ * @property {string} path its path below the picked folder, with a trailing "\\" ("" for the picked folder)
+ * @property {FileSystemDirectoryHandle | null} handle the picker's handle (the picked folder only), which Save writes through
+ * @property {(name: string) => Promise<File | null>} file
+ * @property {(name: string) => Promise<Folder | null>} folder
+ * @property {() => Promise<{files: string[], folders: string[]}>} names
+ */
+
+/**
+ * Script Hook V's version in either of its forms: the Legacy build it knows
+ * and, from the releases for both editions on, the Enhanced build.
+ * @typedef {object} HookVersion
+ * @property {string} text as Script Hook V writes it: "v1.0.573.1a", "v3586.0/889.22"
+ * @property {{build: number, revision: number} | null} legacy
+ * @property {{build: number, revision: number} | null} enhanced
+ */
+
+/**
+ * What the ASI loader's log says.
+ * @typedef {object} LoaderLog
+ * @property {EditionId | null} edition from its first line
+ * @property {string} header its first line, when it is the loader's
+ * @property {boolean} loadingStarted "LOADER: Loading *.asi plugins"
+ * @property {boolean} loadingFinished "LOADER: Finished loading *.asi plugins"
+ * @property {number} asiLines "ASI: Loading …" lines between the two
+ * @property {"loaded" | "failed" | null} plugin what became of the plug-in
+ * @property {string[]} notable the lines that name the plug-in
+ */
+
+/**
+ * What Script Hook V's log says.
+ * @typedef {object} HookLog
+ * @property {HookVersion | null} version from its first line
+ * @property {string} header its first line, when it is Script Hook V's
+ * @property {{edition: EditionId, build: number, revision: number, text: string} | null} gameTag "game version is VER_…"
+ * @property {boolean} unknownGame "FATAL: Unknown game version"
+ * @property {string | null} fatal the first other "FATAL: …"
+ * @property {boolean} registered
+ * @property {boolean} launched
+ * @property {boolean} crashed an exception while executing the plug-in's script
+ * @property {boolean} unregistered
+ * @property {string[]} notable the lines that name the plug-in, and the fatal and exception lines
+ */
+
+/** @typedef {{here: boolean, below: string | null}} Placed a file in the game folder, or where below it */
+
+/**
+ * @typedef {object} PluginFacts
+ * @property {string} dir the folder it lies in, below the game folder ("" for the game folder itself)
+ * @property {FileVersion | null} version
+ * @property {boolean} newerThanLogs modified after both logs were written (false without both)
+ */
+
+/**
+ * @typedef {object} TextureFacts
+ * @property {"ok" | "missing" | "empty" | "nested" | "loose" | "elsewhere"} state
+ * @property {string} dir where the images' folder belongs (below the game folder)
+ * @property {string | null} found where the images are instead ("nested", "loose", "elsewhere")
+ * @property {string[]} missing images missing from a folder that holds some
+ * @property {string[]} unreadable images that do not decode
+ */
+
+/**
+ * @typedef {object} SettingsFacts
+ * @property {boolean} here in the game folder
+ * @property {{path: string, kind: "txt" | "copy" | "double-xml" | "below"} | null} nearMiss a file that was meant to be it
+ * @property {{code: string, message: string}[]} problems why nothing would show with it
+ */
+
+/**
+ * Everything the rules decide from: plain data, gathered from a folder.
+ * @typedef {object} Facts
+ * @property {string} folderName
+ * @property {string} pluginFileName
+ * @property {string} settingsFileName
+ * @property {string} pageVersion
+ * @property {string} showKeyName "" when the show key names no key
+ * @property {EditionId | null} edition null: neither executable lies in the folder
+ * @property {{kind: "zip" | "documents" | "parent", path: string} | null} wrongFolder what a folder without the game seems to be
+ * @property {FileVersion | null} gameVersion the executable's file version
+ * @property {Placed} scriptHook
+ * @property {FileVersion | null} scriptHookVersion ScriptHookV.dll's own file version
+ * @property {boolean} scriptHookNewerThanLog ScriptHookV.dll modified after its log
+ * @property {Placed} loader the edition's loader
+ * @property {string[]} otherLoaders the other edition's loader, where it lies in the game folder
+ * @property {string[]} asiFiles the .asi files in the game folder
+ * @property {PluginFacts | null} plugin
+ * @property {TextureFacts | null} textures beside the plug-in (null without one)
+ * @property {SettingsFacts} settings
+ * @property {LoaderLog | null} loaderLog
+ * @property {HookLog | null} hookLog
+ */
+
+/** @typedef {{code: string, path: string, data: Record<string, any>}} Raised a finding the rules raise, before words */
+/** @typedef {{code: string, message: string, path: string, severity: "problem" | "note"}} Finding */
+
+export {};

@@ -1,0 +1,202 @@
+// The folder check's findings over rows of facts, without a browser or a
+// folder: each row a change to a healthy install's facts and the codes the
+// rules must raise. Whatever the row, problems come before notes, no code
+// comes twice, and "all-good" shows exactly when no problem does.
+
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { raise } from "../../setup_page/web/folder/rules.js";
+import { describe, FINDINGS, isProblem } from "../../setup_page/web/folder/findings.js";
+import { parseLoaderLog, parseHookLog } from "../../setup_page/web/folder/logs.js";
+import { fixtureLog } from "./fixtures/folder/layout.js";
+
+const lines = (name) => fixtureLog(name).split(/\r?\n/);
+const PLUGIN = "Tallowmark.asi";
+const IMAGES_MISSING_NONE = { missing: [], unreadable: [] };
+
+/** A healthy install's facts, as gatherFacts gives them, for either edition. */
+function healthy(edition) {
+    const enhanced = edition === "enhanced";
+    return {
+        folderName: "Grand Theft Auto V", pluginFileName: PLUGIN, settingsFileName: "Tallowmark.xml",
+        pageVersion: "1.0.0", showKeyName: "F3", edition, wrongFolder: null,
+        gameVersion: { number: enhanced ? [1, 0, 889, 22] : [1, 0, 3258, 0], ours: false },
+        scriptHook: { here: true, below: null }, scriptHookVersion: null, scriptHookNewerThanLog: false,
+        loader: { here: true, below: null }, otherLoaders: [], asiFiles: [PLUGIN],
+        plugin: { dir: "", version: { number: [1, 0, 0, 0], ours: true }, newerThanLogs: false },
+        textures: { state: "ok", dir: "battery_textures", found: null, ...IMAGES_MISSING_NONE },
+        settings: { here: true, nearMiss: null, problems: [] },
+        loaderLog: parseLoaderLog(lines(enhanced ? "enhanced_asiloader.log" : "legacy_asiloader.log"), PLUGIN),
+        hookLog: parseHookLog(lines(enhanced ? "enhanced_ScriptHookV.log" : "legacy_ScriptHookV.log"), PLUGIN),
+    };
+}
+
+const hookLog = (text) => parseHookLog(text.split("\n"), PLUGIN);
+const loaderLog = (text) => parseLoaderLog(text.split("\n"), PLUGIN);
+const set = (changes) => (facts) => Object.assign(facts, changes);
+const merge = (key, changes) => (facts) => Object.assign(facts[key], changes);
+const noLogs = set({ loaderLog: null, hookLog: null });
+const withHook = (text) => set({ hookLog: hookLog(text) });
+const HEADER_3095 = "// GTA V SCRIPT HOOK (build Jun 20 2024, v1.0.3095.0)";
+const STARTED = "[12:00:01] INIT: Started";
+const LAUNCHED = "[12:00:03] INIT: Registering script 'Tallowmark.asi' (0x00007FFB12340000)\n" +
+    "[12:00:10] CORE: Launching main() for 'Tallowmark.asi' (0x00007FFB12340000), id 0";
+const GOOD = ["game-found", "loader-loaded", "hook-running", "all-good"];
+
+// Each row: the edition, the changes to its healthy facts, the codes given
+// (exactly and in order when `exact`), codes never given, the first code,
+// and words that must stand in a code's message or path.
+const ROWS = [
+    { name: "a healthy Legacy install", changes: [], gives: GOOD, exact: true },
+    { name: "a healthy Enhanced install", edition: "enhanced", changes: [], gives: GOOD, exact: true,
+        words: { "game-found": "GTA V Enhanced: GTA5_Enhanced.exe version 1.0.889.22" } },
+    { name: "no logs yet", changes: [noLogs], gives: ["game-found", "no-logs-yet", "all-good"], exact: true },
+    { name: "not a game folder", changes: [set({ edition: null })], gives: ["not-game-folder"], exact: true,
+        words: { "not-game-folder": "GTA5_Enhanced.exe" } },
+    { name: "the zip's own folder", changes: [set({ edition: null, wrongFolder: { kind: "zip", path: "" } })],
+        gives: ["not-game-folder"], words: { "not-game-folder": "the folder unpacked from Tallowmark's zip" } },
+    { name: "the settings folder in Documents",
+        changes: [set({ edition: null, wrongFolder: { kind: "documents", path: "" } })],
+        gives: ["not-game-folder"], words: { "not-game-folder": "settings folder in Documents" } },
+    { name: "the folder above the game's",
+        changes: [set({ edition: null, wrongFolder: { kind: "parent", path: "Grand Theft Auto V\\" } })],
+        gives: ["not-game-folder"], words: { "not-game-folder": "Grand Theft Auto V\\" } },
+    { name: "no Script Hook V", changes: [merge("scriptHook", { here: false })], gives: ["script-hook-missing"] },
+    { name: "Script Hook V left in its zip's bin folder",
+        changes: [merge("scriptHook", { here: false, below: "bin\\ScriptHookV.dll" })],
+        gives: ["script-hook-missing"], words: { "script-hook-missing": "bin\\ScriptHookV.dll" } },
+    { name: "no loader for Enhanced, the Legacy one there instead", edition: "enhanced",
+        changes: [merge("loader", { here: false }), set({ otherLoaders: ["dinput8.dll"] })],
+        gives: ["asi-loader-missing"], words: { "asi-loader-missing": "xinput1_4.dll" } },
+    { name: "the loader in bin",
+        changes: [merge("loader", { here: false, below: "ScriptHookV_1.0.3258.0\\bin\\dinput8.dll" })],
+        gives: ["asi-loader-missing"], words: { "asi-loader-missing": "bin\\dinput8.dll" } },
+    { name: "Script Hook V does not know the game", changes: [withHook(`${HEADER_3095}\n${STARTED}\n` +
+        "[12:00:01] FATAL: Unknown game version")], gives: ["hook-outdated"], never: ["hook-fatal", "hook-running"] },
+    { name: "Script Hook V older than the game, by its log's first line",
+        changes: [withHook(`${HEADER_3095}\n${STARTED}\n${LAUNCHED}`)], gives: ["hook-outdated"],
+        words: { "hook-outdated": "v1.0.3095.0" } },
+    { name: "a Legacy-only Script Hook V in an Enhanced folder", edition: "enhanced",
+        changes: [withHook("// GTA V SCRIPT HOOK (build Oct 22 2024, v1.0.3258.0)\n" + STARTED)],
+        gives: ["hook-outdated"], words: { "hook-outdated": "knows only GTA V Legacy" } },
+    { name: "Script Hook V's file version older than the game, without a log",
+        changes: [noLogs, set({ scriptHookVersion: { number: [1, 0, 3095, 0], ours: false } })],
+        gives: ["hook-outdated", "no-logs-yet"], words: { "hook-outdated": "v1.0.3095.0" } },
+    { name: "Script Hook V for both editions, the Enhanced build older", edition: "enhanced",
+        changes: [set({ scriptHookVersion: { number: [3586, 0, 812, 8], ours: false } })],
+        gives: ["hook-outdated"], words: { "hook-outdated": "v3586.0/812.8" } },
+    { name: "Script Hook V's file version in an unknown form: shown, not compared",
+        changes: [set({ scriptHookVersion: { number: [2, 1, 0, 0], ours: false } })], gives: GOOD, exact: true,
+        words: { "game-found": "2.1.0.0" } },
+    { name: "a newer ScriptHookV.dll than its log, which says the game is unknown",
+        changes: [set({ scriptHookNewerThanLog: true }), withHook(`${HEADER_3095}\n${STARTED}\n` +
+            "[12:00:01] FATAL: Unknown game version")], gives: ["hook-no-plugin"], never: ["hook-outdated"] },
+    { name: "another fatal error", changes: [withHook(`// GTA V SCRIPT HOOK (build Oct 22 2024, v1.0.3258.0)\n` +
+        `${STARTED}\n[12:00:05] FATAL: Can't find native 0x63606A61DE68898A`)],
+        gives: ["hook-fatal"], words: { "hook-fatal": "Can't find native 0x63606A61DE68898A" } },
+    { name: "the loader found no plug-in at all", changes: [set({ loaderLog: loaderLog(
+        "// GTA V ASI LOADER (build May  2 2015)\nLOADER: Loading *.asi plugins\nLOADER: Finished loading *.asi plugins") })],
+        gives: ["loader-found-none"], never: ["loader-loaded"], words: { "loader-found-none": "code page" } },
+    { name: "the loader found none, and no .asi lies there to find", changes: [set({ asiFiles: [], loaderLog: loaderLog(
+        "LOADER: Loading *.asi plugins\nLOADER: Finished loading *.asi plugins") })], never: ["loader-found-none"] },
+    { name: "no plug-in", changes: [set({ plugin: null, textures: null })], gives: ["plugin-missing"] },
+    { name: "the plug-in in the zip's own folder below the game folder",
+        changes: [merge("plugin", { dir: "Tallowmark-1.0.0\\" })], gives: ["plugin-elsewhere"],
+        words: { "plugin-elsewhere": "Tallowmark-1.0.0\\Tallowmark.asi" } },
+    { name: "the plug-in in OpenIV's mods folder", changes: [merge("plugin", { dir: "mods\\" })],
+        gives: ["plugin-elsewhere"], words: { "plugin-elsewhere": "never plug-ins" } },
+    { name: "the plug-in in scripts, with the loader's log", changes: [merge("plugin", { dir: "scripts\\" })],
+        gives: ["plugin-elsewhere"], never: ["plugin-in-loader-folder"] },
+    { name: "the plug-in in scripts, without the loader's log: another loader may load it",
+        changes: [merge("plugin", { dir: "scripts\\" }), set({ loaderLog: null })],
+        gives: ["plugin-in-loader-folder", "hook-running", "all-good"], never: ["plugin-elsewhere"] },
+    { name: "the loader failed to load the plug-in", changes: [set({ loaderLog: loaderLog(
+        "LOADER: Loading *.asi plugins\nASI: Loading \"C:\\Games\\GTA V\\Tallowmark.asi\"\n" +
+        "     \"Tallowmark.asi\" failed to load\nLOADER: Finished loading *.asi plugins") })],
+        gives: ["loader-failed"], never: ["loader-loaded"] },
+    { name: "the plug-in's script crashed", changes: [set({ hookLog: parseHookLog(lines("crashed_ScriptHookV.log"), PLUGIN),
+        gameVersion: { number: [1, 0, 3586, 0], ours: false } })], gives: ["plugin-crashed"], never: ["hook-running"] },
+    { name: "another plug-in's script crashed", changes: [], never: ["plugin-crashed"] },
+    { name: "a plug-in that is not Tallowmark's", changes: [merge("plugin", { version: null })],
+        gives: ["plugin-not-ours"] },
+    { name: "the plug-in of another release", changes: [merge("plugin", { version: { number: [1, 0, 1, 0], ours: true } })],
+        gives: ["plugin-version"], words: { "plugin-version": "1.0.1.0" } },
+    ...["missing", "empty", "nested", "loose", "elsewhere"].map((state) => ({
+        name: `the images: ${state}`, changes: [merge("textures", { state, found: "Tallowmark-1.0.0\\battery_textures" })],
+        gives: ["textures-missing"], never: ["texture-missing"] })),
+    { name: "one image missing, one damaged",
+        changes: [merge("textures", { missing: ["battery-50.png"], unreadable: ["battery-20.png"] })],
+        gives: ["texture-missing", "texture-unreadable"],
+        words: { "texture-missing": "battery-50.png", "texture-unreadable": "battery-20.png" } },
+    ...[["txt", "Tallowmark.xml.txt"], ["copy", "Tallowmark (1).xml"], ["double-xml", "Tallowmark.xml.xml"],
+        ["below", "Tallowmark-1.0.0\\Tallowmark.xml"], [null, "Tallowmark.xml"]].map(([kind, path]) => ({
+        name: `no settings file, ${kind || "nothing like one"}`,
+        changes: [set({ settings: { here: false, problems: [], nearMiss: kind && { kind, path } } })],
+        gives: ["settings-missing"], words: { "settings-missing": path } })),
+    { name: "settings with which nothing shows",
+        changes: [merge("settings", { problems: [{ code: "no-size", message: "a size is 0 or less" }] })],
+        gives: ["settings-problem"], words: { "settings-problem": "a size is 0 or less" } },
+    { name: "the game updated since the logs", changes: [set({ gameVersion: { number: [1, 0, 3274, 0], ours: false } })],
+        gives: ["logs-older-than-game", "hook-outdated"], never: ["hook-running", "loader-loaded"],
+        words: { "logs-older-than-game": "1.0.3274.0" } },
+    { name: "the game updated since the logs, and Script Hook V since too",
+        changes: [set({ gameVersion: { number: [1, 0, 3274, 0], ours: false }, scriptHookNewerThanLog: true })],
+        gives: ["logs-older-than-game"], never: ["hook-outdated", "hook-running", "loader-loaded"] },
+    { name: "registered, never launched", changes: [withHook("[12:00:03] INIT: Registering additional script " +
+        "thread 'Tallowmark.asi' (0x00007FFB12340000)")], gives: ["hook-registered-only"], never: ["hook-running"] },
+    { name: "Script Hook V's log without the plug-in", changes: [withHook(STARTED)], gives: ["hook-no-plugin"] },
+    { name: "both logs older than the plug-in", changes: [merge("plugin", { newerThanLogs: true })],
+        gives: ["logs-older-than-plugin"] },
+    { name: "a game without a file version", changes: [set({ gameVersion: null })],
+        gives: ["game-found", "game-version-unknown", "loader-loaded", "hook-running", "all-good"], exact: true },
+    { name: "no Script Hook V and no plug-in", changes: [merge("scriptHook", { here: false }),
+        set({ plugin: null, textures: null })], gives: ["script-hook-missing", "plugin-missing"],
+        first: "script-hook-missing" },
+];
+
+test("each row of facts gives its findings, problems first", () => {
+    for (const row of ROWS) {
+        const facts = healthy(row.edition || "legacy");
+        for (const change of row.changes) change(facts);
+        const findings = describe(raise(facts));
+        const codes = findings.map((f) => f.code);
+        const where = `${row.name}: ${codes.join(", ")}`;
+        const severities = findings.map((f) => f.severity);
+        assert.deepEqual(severities, [...severities].sort((a, b) => (a === b ? 0 : a === "problem" ? -1 : 1)), where);
+        assert.equal(new Set(codes).size, codes.length, where);
+        assert.equal(codes.includes("all-good"), !severities.includes("problem"), where);
+        if (row.exact) assert.deepEqual(codes, row.gives, where);
+        for (const code of row.gives || []) assert.ok(codes.includes(code), `${where}: no ${code}`);
+        for (const code of row.never || []) assert.ok(!codes.includes(code), `${where}: ${code}`);
+        if (row.first) assert.equal(codes[0], row.first, where);
+        for (const [code, words] of Object.entries(row.words || {})) {
+            const finding = findings.find((f) => f.code === code);
+            assert.ok(finding && `${finding.message} ${finding.path}`.includes(words), `${where}: ${code} lacks ${words}`);
+        }
+        for (const finding of findings) assert.ok(finding.message.length > 20, `${where}: ${finding.code}`);
+    }
+});
+
+test("every code of the table is reached by a row, and each code stands once with a severity", () => {
+    const codes = FINDINGS.map((row) => row.code);
+    assert.equal(new Set(codes).size, codes.length);
+    for (const row of FINDINGS) assert.ok(["problem", "note"].includes(row.severity), row.code);
+    const reached = new Set();
+    for (const row of ROWS) {
+        const facts = healthy(row.edition || "legacy");
+        for (const change of row.changes) change(facts);
+        for (const raised of raise(facts)) reached.add(raised.code);
+    }
+    assert.deepEqual(codes.filter((code) => !reached.has(code)), []);
+});
+
+test("severity is the table's own data, not a position in it", () => {
+    // Today's codes keep their severity; the new notes never block all-good.
+    for (const code of ["not-game-folder", "hook-outdated", "logs-older-than-plugin", "plugin-crashed",
+        "loader-found-none", "logs-older-than-game"]) assert.ok(isProblem(code), code);
+    for (const code of ["game-version-unknown", "loader-loaded", "hook-running", "all-good", "no-logs-yet",
+        "game-found", "plugin-in-loader-folder"]) assert.ok(!isProblem(code), code);
+    const reversed = describe([{ code: "all-good", path: "", data: { showKeyName: "F3" } },
+        { code: "plugin-missing", path: "", data: { pluginFileName: PLUGIN, exe: "GTA5.exe" } }]);
+    assert.deepEqual(reversed.map((f) => f.code), ["plugin-missing", "all-good"]);
+});

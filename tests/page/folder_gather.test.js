@@ -1,0 +1,218 @@
+// The folder check from a folder's files to its findings, in Node: fixture
+// folders of both editions laid out as players have them (the host's logs
+// from the fixture files), read through the folder input's Files and through
+// a directory handle, and the help-thread report made from them.
+
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { folderFromFiles, folderFromHandle, logLines } from "../../setup_page/web/folder/io.js";
+import { gatherFacts } from "../../setup_page/web/folder/facts.js";
+import { raise } from "../../setup_page/web/folder/rules.js";
+import { describe } from "../../setup_page/web/folder/findings.js";
+import { reportText, withoutUserNames } from "../../setup_page/web/folder/report_text.js";
+import { context, healthy, folderFiles, fixtureLog, versioned, IMAGES, SETTINGS }
+    from "./fixtures/folder/layout.js";
+
+const GAME = "Grand Theft Auto V";
+
+/** Moves the file or folder `from` to `to` ("" for the game folder itself). */
+const move = (from, to) => (files) => {
+    for (const key of Object.keys(files)) {
+        const inside = from === "" ? key : key === from ? "" : key.startsWith(`${from}/`) ? key.slice(from.length + 1) : null;
+        if (inside === null) continue;
+        const target = [to, inside].filter((part) => part).join("/");
+        const value = files[key];
+        delete files[key];
+        files[target] = value;
+    }
+};
+const drop = (...paths) => (files) => { for (const p of paths) move(p, "\0dropped")(files); delete files["\0dropped"]; };
+const put = (path, content) => (files) => { files[path] = content; };
+const only = (...keep) => (files) => {
+    for (const key of Object.keys(files)) if (!keep.some((k) => key === k || key.startsWith(`${k}/`))) delete files[key];
+};
+const log = (name, fixture) => put(name, { text: fixtureLog(fixture), age: 0.5 });
+const GOOD = ["game-found", "loader-loaded", "hook-running", "all-good"];
+
+/** @returns {Record<string, any>} */
+function layOut(row) {
+    const files = healthy(row.edition || "legacy");
+    for (const change of row.changes) change(files);
+    return files;
+}
+
+async function check(name, files, way = folderFromFiles) {
+    const folder = way === folderFromFiles ? folderFromFiles(folderFiles(name, files)) : way(name, files);
+    const facts = await gatherFacts(folder, context);
+    const findings = describe(raise(facts));
+    return { facts, findings, codes: findings.map((f) => f.code) };
+}
+
+const ROWS = [
+    { name: "a healthy Legacy folder", changes: [], gives: GOOD, exact: true },
+    { name: "a healthy Enhanced folder", edition: "enhanced", changes: [], gives: GOOD, exact: true },
+    { name: "the zip unpacked as its own folder in the game folder",
+        changes: [move("Tallowmark.asi", "Tallowmark-1.0.0/Tallowmark.asi"),
+            move("battery_textures", "Tallowmark-1.0.0/battery_textures"),
+            move("Tallowmark.xml", "Tallowmark-1.0.0/Tallowmark.xml"), put("Tallowmark-1.0.0/Tallowmark-setup.html", "<html>")],
+        gives: ["plugin-elsewhere", "settings-missing"], never: ["textures-missing", "plugin-missing", "all-good"],
+        words: { "plugin-elsewhere": "Tallowmark-1.0.0\\Tallowmark.asi",
+            "settings-missing": "Tallowmark-1.0.0\\Tallowmark.xml" } },
+    { name: "the plug-in in OpenIV's mods folder",
+        changes: [move("Tallowmark.asi", "mods/Tallowmark.asi"), move("battery_textures", "mods/battery_textures")],
+        gives: ["plugin-elsewhere"], never: ["textures-missing"], words: { "plugin-elsewhere": "mods\\Tallowmark.asi" } },
+    { name: "Script Hook V's files left in its zip's bin folder",
+        changes: [move("ScriptHookV.dll", "ScriptHookV_1.0.3258.0/bin/ScriptHookV.dll"),
+            move("dinput8.dll", "ScriptHookV_1.0.3258.0/bin/dinput8.dll")],
+        gives: ["script-hook-missing", "asi-loader-missing"],
+        words: { "script-hook-missing": "ScriptHookV_1.0.3258.0\\bin\\ScriptHookV.dll",
+            "asi-loader-missing": "bin\\dinput8.dll" } },
+    { name: "Script Hook V's bin folder itself copied in, Enhanced", edition: "enhanced",
+        changes: [move("ScriptHookV.dll", "bin/ScriptHookV.dll")],
+        gives: ["script-hook-missing"], words: { "script-hook-missing": "move it up into the game folder" } },
+    { name: "the images one folder too deep", changes: [move("battery_textures", "battery_textures/battery_textures")],
+        gives: ["textures-missing"], never: ["texture-missing"],
+        words: { "textures-missing": "battery_textures\\battery_textures" } },
+    { name: "the images loose beside the plug-in", changes: [move("battery_textures", "")],
+        gives: ["textures-missing"], never: ["texture-missing"], words: { "textures-missing": "loose" } },
+    { name: "battery_textures empty", changes: [drop(...IMAGES), put("battery_textures/desktop.ini", "")],
+        gives: ["textures-missing"], never: ["texture-missing"] },
+    { name: "one image missing, one damaged",
+        changes: [drop("battery_textures/battery-50.png"), put("battery_textures/battery-20.png", "cut")],
+        gives: ["texture-missing", "texture-unreadable"], never: ["textures-missing"],
+        words: { "texture-missing": "battery-50.png", "texture-unreadable": "battery-20.png" } },
+    ...["Tallowmark (1).xml", "Tallowmark.xml.xml", "Tallowmark.xml.txt"].map((name) => ({
+        name: `the settings saved as ${name}`, changes: [move("Tallowmark.xml", name)],
+        gives: ["settings-missing"], words: { "settings-missing": name } })),
+    { name: "settings with a size of 0", changes: [put("Tallowmark.xml", SETTINGS.replace("0.05", "0"))],
+        gives: ["settings-problem"] },
+    { name: "the zip's own folder picked",
+        changes: [only("Tallowmark.asi", "battery_textures", "Tallowmark.xml"), put("Tallowmark-setup.html", "<html>")],
+        gives: ["not-game-folder"], exact: true, words: { "not-game-folder": "unpacked from Tallowmark's zip" } },
+    { name: "the game's settings folder in Documents",
+        changes: [only(), put("settings.xml", "<Settings/>"), put("Profiles/8F1C2A/pc_settings.bin", "")],
+        gives: ["not-game-folder"], exact: true, words: { "not-game-folder": "Documents" } },
+    { name: "the folder above the game's", folder: "common",
+        changes: [move("", "Grand Theft Auto V")],
+        gives: ["not-game-folder"], exact: true, words: { "not-game-folder": "common\\Grand Theft Auto V\\" } },
+    { name: "the loader found no plug-in under a Cyrillic path", folder: "Игры GTA V",
+        changes: [log("asiloader.log", "found_none_asiloader.log")],
+        gives: ["loader-found-none"], never: ["loader-loaded"] },
+    { name: "the game updated since its last start", changes: [put("GTA5.exe", versioned("1.0.3274.0"))],
+        gives: ["logs-older-than-game", "hook-outdated"], never: ["hook-running", "loader-loaded", "all-good"] },
+    { name: "the plug-in's script crashed", changes: [put("GTA5.exe", versioned("1.0.3586.0")),
+        log("ScriptHookV.log", "crashed_ScriptHookV.log")], gives: ["plugin-crashed"], never: ["hook-running"] },
+    { name: "Script Hook V older than the game", changes: [log("ScriptHookV.log", "unknown_game_ScriptHookV.log")],
+        gives: ["hook-outdated"], never: ["hook-no-plugin"] },
+    { name: "the plug-in in scripts with no loader's log: another loader may load it",
+        changes: [drop("asiloader.log", "dinput8.dll"), put("version.dll", "MZ"),
+            move("Tallowmark.asi", "scripts/Tallowmark.asi"), move("battery_textures", "scripts/battery_textures")],
+        gives: ["plugin-in-loader-folder", "asi-loader-missing"], never: ["plugin-elsewhere", "textures-missing"] },
+    { name: "the plug-in in plugins, the images left in the game folder",
+        changes: [move("Tallowmark.asi", "plugins/Tallowmark.asi")],
+        gives: ["plugin-elsewhere", "textures-missing"], words: { "textures-missing": "move it up" } },
+    { name: "no logs yet", changes: [drop("asiloader.log", "ScriptHookV.log")],
+        gives: ["game-found", "no-logs-yet", "all-good"], exact: true },
+    { name: "Script Hook V for both editions by its file version, no logs", edition: "enhanced",
+        changes: [drop("asiloader.log", "ScriptHookV.log"), put("ScriptHookV.dll", versioned("3586.0.889.22"))],
+        gives: ["game-found", "no-logs-yet", "all-good"], exact: true, words: { "game-found": "v3586.0/889.22" } },
+    { name: "Script Hook V's file version older than the Enhanced game", edition: "enhanced",
+        changes: [put("ScriptHookV.dll", { text: versioned("3442.0.812.8"), age: 0.1 })], gives: ["hook-outdated"] },
+    { name: "the Legacy loader in an Enhanced folder", edition: "enhanced",
+        changes: [move("xinput1_4.dll", "dinput8.dll")], gives: ["asi-loader-missing"],
+        words: { "asi-loader-missing": "dinput8.dll here is the other edition's loader" } },
+    { name: "a plug-in that is not Tallowmark's", changes: [put("Tallowmark.asi", { text: versioned("2.3.0.0"), age: 1 })],
+        gives: ["plugin-not-ours"] },
+    { name: "no plug-in anywhere", changes: [drop("Tallowmark.asi")], gives: ["plugin-missing"],
+        never: ["textures-missing"] },
+    { name: "both logs older than the plug-in", changes: [put("Tallowmark.asi", { text: versioned("1.0.0.0", true), age: 0.1 })],
+        gives: ["logs-older-than-plugin"] },
+    { name: "a game without a file version", changes: [put("GTA5.exe", "MZ no version")],
+        gives: ["game-found", "game-version-unknown", "loader-loaded", "hook-running", "all-good"], exact: true },
+];
+
+test("fixture folders give their findings", async () => {
+    for (const row of ROWS) {
+        const { findings, codes } = await check(row.folder || GAME, layOut(row));
+        const where = `${row.name}: ${codes.join(", ")}`;
+        if (row.exact) assert.deepEqual(codes, row.gives, where);
+        for (const code of row.gives) assert.ok(codes.includes(code), `${where}: no ${code}`);
+        for (const code of row.never || []) assert.ok(!codes.includes(code), `${where}: ${code}`);
+        assert.equal(codes.includes("all-good"), !findings.some((f) => f.severity === "problem"), where);
+        for (const [code, words] of Object.entries(row.words || {})) {
+            const finding = findings.find((f) => f.code === code);
+            assert.ok(finding && `${finding.message} ${finding.path}`.includes(words), `${where}: ${code} lacks ${words}`);
+        }
+    }
+});
+
+/** A directory handle over the same files, as the picker gives it. */
+function handleOver(name, files) {
+    const tree = { name, kind: "directory", children: new Map() };
+    for (const file of folderFiles(name, files)) {
+        let node = tree;
+        const parts = file.webkitRelativePath.split("/").slice(1);
+        for (const part of parts.slice(0, -1)) {
+            if (!node.children.has(part)) node.children.set(part, { name: part, kind: "directory", children: new Map() });
+            node = node.children.get(part);
+        }
+        node.children.set(file.name, { name: file.name, kind: "file", getFile: async () => file });
+    }
+    const wrap = (node) => node.kind === "file" ? node : {
+        name: node.name, kind: "directory",
+        async *values() { for (const child of node.children.values()) yield wrap(child); },
+    };
+    return wrap(tree);
+}
+
+test("the picker's handle and the folder input's files give the same findings", async () => {
+    for (const row of ROWS) {
+        const files = layOut(row);
+        const byFiles = await check(row.folder || GAME, files);
+        const byHandle = await check(row.folder || GAME, files, (name, f) => folderFromHandle(handleOver(name, f)));
+        assert.deepEqual(byHandle.findings, byFiles.findings, row.name);
+    }
+});
+
+test("the help-thread report: versions, edition, loader, every finding and the plug-in's log lines, no user name", async () => {
+    const { facts, findings } = await check(GAME, layOut({ edition: "enhanced", changes: [] }));
+    const text = reportText(facts, findings);
+    for (const words of ["Page: 1.0.0", "Tallowmark.asi 1.0.0.0", "GTA V Enhanced, GTA5_Enhanced.exe 1.0.889.22",
+        "v3586.0/889.22", "xinput1_4.dll in the game folder", "GTA V ENHANCED ASI LOADER",
+        "\"Tallowmark.asi\" => 00007FFA84B50000", "CORE: Launching main() for 'Tallowmark.asi'"]) {
+        assert.ok(text.includes(words), words);
+    }
+    for (const finding of findings) assert.ok(text.includes(`${finding.code} (${finding.severity}): ${finding.message}`));
+    assert.ok(fixtureLog("enhanced_asiloader.log").includes("Marta Kowalska"), "the fixture names a user");
+    assert.ok(!text.includes("Marta") && text.includes("C:\\Users\\<user>\\Games"), text);
+    assert.ok(!text.includes("NativeTrainer"), "another plug-in's lines stay out");
+
+    const crashed = await check(GAME, layOut({ changes: [put("GTA5.exe", versioned("1.0.3586.0")),
+        log("ScriptHookV.log", "crashed_ScriptHookV.log")] }));
+    assert.match(reportText(crashed.facts, crashed.findings), /An exception occurred while executing 'Tallowmark\.asi'/);
+});
+
+test("Windows user names in paths become <user>", () => {
+    const rows = [
+        ["C:\\Users\\Marta Kowalska\\Games\\GTA V", "C:\\Users\\<user>\\Games\\GTA V"],
+        ["d:/users/ivan/Documents", "d:/users/<user>/Documents"],
+        ["\"C:\\Users\\Иван\\OneDrive\\x.asi\" and E:\\Users\\b\\y", "\"C:\\Users\\<user>\\OneDrive\\x.asi\" and E:\\Users\\<user>\\y"],
+        ["C:\\Program Files\\Rockstar Games", "C:\\Program Files\\Rockstar Games"],
+    ];
+    for (const [path, expected] of rows) assert.equal(withoutUserNames(path), expected);
+});
+
+test("a large log is read at its head and its tail only", async () => {
+    const filler = "[12:00:11] CORE: waiting for the game\r\n";
+    const launch = "[12:00:10] CORE: Launching main() for 'Tallowmark.asi' (0x00007FFB12340000), id 0\r\n";
+    const big = (at) => {
+        let text = fixtureLog("legacy_ScriptHookV.log").split("\r\n").slice(0, 4).join("\r\n") + "\r\n";
+        text += filler.repeat(Math.ceil((at - text.length) / filler.length)) + launch;
+        return text + filler.repeat(Math.ceil((1024 * 1024 - text.length) / filler.length));
+    };
+    for (const [at, seen] of [[512 * 1024, false], [1024 * 1024 - 100 * 1024, true]]) {
+        const lines = await logLines(new Blob([big(at)]));
+        assert.equal(lines.some((line) => line.startsWith("[12:00:10] CORE: Launching")), seen, String(at));
+        assert.ok(lines[0].startsWith("// GTA V SCRIPT HOOK"));
+    }
+});
