@@ -10,7 +10,9 @@ Tallowmark.asi), TALLOWMARK_STAND_IN_HOST (a Windows DLL without Tallowmark's
 version resource, put as ScriptHookV.dll), TALLOWMARK_GAME_EXE (a Windows
 program with the version resource 1.0.3258.0, put as GTA5.exe),
 TALLOWMARK_GAME_EXE_NO_VERSION (one without a version resource),
-TALLOWMARK_RELEASE_DIR (battery_textures and Tallowmark.xml)."""
+TALLOWMARK_GAME_EXE_ENHANCED (one with 1.0.889.22, put as GTA5_Enhanced.exe),
+TALLOWMARK_SCRIPT_HOOK_VERSIONED (one with the file version 3586.0.889.22,
+put as ScriptHookV.dll), TALLOWMARK_RELEASE_DIR (battery_textures and Tallowmark.xml)."""
 
 import base64
 import functools
@@ -32,6 +34,8 @@ ASI = os.environ["TALLOWMARK_ASI"]
 STAND_IN_HOST = os.environ["TALLOWMARK_STAND_IN_HOST"]
 GAME_EXE = os.environ["TALLOWMARK_GAME_EXE"]
 GAME_EXE_NO_VERSION = os.environ["TALLOWMARK_GAME_EXE_NO_VERSION"]
+GAME_EXE_ENHANCED = os.environ["TALLOWMARK_GAME_EXE_ENHANCED"]
+SCRIPT_HOOK_VERSIONED = os.environ["TALLOWMARK_SCRIPT_HOOK_VERSIONED"]
 RELEASE_DIR = os.environ["TALLOWMARK_RELEASE_DIR"]
 
 GAME_FOLDER_NAME = "Grand Theft Auto V"
@@ -41,20 +45,27 @@ SLOW = 60  # seconds: generous, for a loaded machine
 
 # Another plug-in's line comes after Tallowmark's, with the other outcome:
 # only Tallowmark's own line may decide.
-LOADER_LOADED = [
-    "Ultimate ASI Loader log",
-    'ASI: Loading "C:\\Games\\Grand Theft Auto V\\Tallowmark.asi"',
-    '    "Tallowmark.asi" => 0x7ffb12340000',
-    'ASI: Loading "C:\\Games\\Grand Theft Auto V\\OtherMod.asi"',
-    '    "OtherMod.asi" failed to load',
+LOADER_HEAD = [
+    "// GTA V ASI LOADER (build May  2 2015)",
+    "//     (C) Alexander Blade 2015",
+    'LIB: "C:\\WINDOWS\\system32\\dinput8.dll" => 00007FFA52190000',
+    'API: "DirectInput8Create" => 00007FFA521A1E30',
+    "LOADER: Loading *.asi plugins",
 ]
-LOADER_FAILED = [
-    "Ultimate ASI Loader log",
+LOADER_END = ["LOADER: Finished loading *.asi plugins"]
+LOADER_LOADED = LOADER_HEAD + [
+    'ASI: Loading "C:\\Users\\Marta Kowalska\\Games\\Grand Theft Auto V\\Tallowmark.asi"',
+    '     "Tallowmark.asi" => 00007FFA83A40000',
+    'ASI: Loading "C:\\Users\\Marta Kowalska\\Games\\Grand Theft Auto V\\OtherMod.asi"',
+    '     "OtherMod.asi" failed to load',
+] + LOADER_END
+LOADER_FAILED = LOADER_HEAD + [
     'ASI: Loading "C:\\Games\\Grand Theft Auto V\\Tallowmark.asi"',
-    '    "Tallowmark.asi" failed to load',
+    '     "Tallowmark.asi" failed to load',
     'ASI: Loading "C:\\Games\\Grand Theft Auto V\\OtherMod.asi"',
-    '    "OtherMod.asi" => 0x7ffb00010000',
-]
+    '     "OtherMod.asi" => 00007FFA00010000',
+] + LOADER_END
+LOADER_FOUND_NONE = LOADER_HEAD + LOADER_END
 
 
 def hook_header(version="1.0.3258.0"):
@@ -180,14 +191,34 @@ def plugin_one_build_on():
 
 def write_bytes(name, data):
     def change(folder):
-        with open(os.path.join(folder, name), "wb") as file:
+        path = os.path.join(folder, name)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        with open(path, "wb") as file:
             file.write(data)
     return change
 
 
+# --- the Enhanced edition, as its loader and Script Hook V write its logs ---
+
+LOADER_ENHANCED = ["// GTA V ENHANCED ASI LOADER (build Mar 22 2025)"] + LOADER_LOADED[1:]
+HOOK_ENHANCED = [
+    "// GTA V SCRIPT HOOK (build Aug 13 2025, v3586.0/889.22)",
+    "[20:02:11] INIT: Started",
+    "[20:02:11] INIT: Success, game version is VER_EN_1_0_889_22",
+    "[20:02:11] INIT: Registering script 'Tallowmark.asi' (0x00007FFA84B51230)",
+    "[20:02:11] INIT: Registering additional script thread 'Menyoo.asi' (0x00007FFB2F0E1C40)",
+    "[20:02:40] CORE: Started thread 'Tallowmark.asi' (0x00007FFA84B51230), id 12 active 1",
+    "[20:02:40] CORE: Launching main() for 'Tallowmark.asi' (0x00007FFA84B51230), id 12",
+]
+TO_ENHANCED = [remove("GTA5.exe"), copy_in(GAME_EXE_ENHANCED, "GTA5_Enhanced.exe"),
+               rename("dinput8.dll", "xinput1_4.dll"), log("asiloader.log", LOADER_ENHANCED),
+               log("ScriptHookV.log", HOOK_ENHANCED)]
+CRASH = "[12:05:02] CORE: An exception occurred while executing 'Tallowmark.asi' (0x00007FFB12340000), id 0"
+
+
 OTHER_RELEASE, OTHER_RELEASE_VERSION = plugin_one_build_on()
 
-GOOD = ["loader-loaded", "hook-running", "all-good"]
+GOOD = ["game-found", "loader-loaded", "hook-running", "all-good"]
 
 # Each row: what it is (`name`), the changes to a good install (`changes`),
 # the codes the page must give (`gives`; exactly and in that order, when
@@ -210,7 +241,8 @@ FOLDERS = [
                   age("tallowmark.ASI", 3600)],
          gives=GOOD, exact=True),
     dict(name="a fresh install, the game not started since: no logs",
-         changes=[remove("asiloader.log"), remove("ScriptHookV.log")], gives=["all-good"], exact=True),
+         changes=[remove("asiloader.log"), remove("ScriptHookV.log")],
+         gives=["game-found", "no-logs-yet", "all-good"], exact=True),
     dict(name="not the game folder", changes=[remove("GTA5.exe")], gives=["not-game-folder"], exact=True),
     dict(name="no Script Hook V", changes=[remove("ScriptHookV.dll")], gives=["script-hook-missing"],
          never=["all-good"]),
@@ -313,7 +345,58 @@ FOLDERS = [
     dict(name="a GTA5.exe without a version, beside an older Script Hook V",
          changes=[copy_in(GAME_EXE_NO_VERSION, "GTA5.exe"),
                   log("ScriptHookV.log", [hook_header("1.0.3095.0")] + HOOK_RUNNING[1:])],
-         gives=["game-version-unknown", "loader-loaded", "hook-running", "all-good"], exact=True),
+         gives=["game-found", "game-version-unknown", "loader-loaded", "hook-running", "all-good"], exact=True),
+    # Both editions, the logs as players post them, and the mistakes players make.
+    dict(name="a complete Enhanced install", changes=TO_ENHANCED, gives=GOOD, exact=True,
+         words={"game-found": "GTA5_Enhanced.exe version 1.0.889.22"}),
+    dict(name="Enhanced, a ScriptHookV.dll with its file version, no logs yet",
+         changes=TO_ENHANCED + [copy_in(SCRIPT_HOOK_VERSIONED, "ScriptHookV.dll"), age("ScriptHookV.dll", 3600),
+                                remove("asiloader.log"), remove("ScriptHookV.log")],
+         gives=["game-found", "no-logs-yet", "all-good"], exact=True, words={"game-found": "v3586.0/889.22"}),
+    dict(name="Enhanced with the Legacy loader", changes=TO_ENHANCED + [rename("xinput1_4.dll", "dinput8.dll")],
+         gives=["asi-loader-missing"], never=["all-good"], words={"asi-loader-missing": "xinput1_4.dll"}),
+    dict(name="Script Hook V's files left in its zip's bin folder",
+         changes=[rename("ScriptHookV.dll", "ScriptHookV_3586.0/bin/ScriptHookV.dll"),
+                  rename("dinput8.dll", "ScriptHookV_3586.0/bin/dinput8.dll")],
+         gives=["script-hook-missing", "asi-loader-missing"], never=["all-good"],
+         words={"script-hook-missing": "bin\\ScriptHookV.dll", "asi-loader-missing": "bin\\dinput8.dll"}),
+    dict(name="the zip unpacked as its own folder in the game folder",
+         changes=[rename("Tallowmark.asi", "Tallowmark-1.0.0/Tallowmark.asi"),
+                  rename("battery_textures", "Tallowmark-1.0.0/battery_textures"),
+                  rename("Tallowmark.xml", "Tallowmark-1.0.0/Tallowmark.xml")],
+         gives=["plugin-elsewhere", "settings-missing"], never=["plugin-missing", "textures-missing", "all-good"],
+         words={"plugin-elsewhere": "Tallowmark-1.0.0\\Tallowmark.asi",
+                "settings-missing": "Tallowmark-1.0.0\\Tallowmark.xml"}),
+    dict(name="the plug-in in OpenIV's mods folder",
+         changes=[rename("Tallowmark.asi", "mods/Tallowmark.asi"), rename("battery_textures", "mods/battery_textures")],
+         gives=["plugin-elsewhere"], never=["plugin-missing", "all-good"],
+         words={"plugin-elsewhere": "mods\\Tallowmark.asi"}),
+    dict(name="the images one folder too deep",
+         changes=[rename("battery_textures", "unpacked"), rename("unpacked", "battery_textures/battery_textures")],
+         gives=["textures-missing"], never=["texture-missing", "all-good"],
+         words={"textures-missing": "battery_textures\\battery_textures"}),
+    dict(name="a second download of the settings", changes=[rename("Tallowmark.xml", "Tallowmark (1).xml")],
+         gives=["settings-missing"], never=["all-good"], words={"settings-missing": "Tallowmark (1).xml"}),
+    dict(name="the game updated since its last start",
+         changes=[log("ScriptHookV.log", [line.replace("VER_1_0_3258_0_STEAM", "VER_1_0_3095_0_STEAM")
+                                          for line in HOOK_RUNNING])],
+         gives=["logs-older-than-game"], never=["hook-running", "loader-loaded", "hook-outdated", "all-good"],
+         words={"logs-older-than-game": "1.0.3095.0"}),
+    dict(name="the plug-in's script crashed", changes=[log("ScriptHookV.log", HOOK_RUNNING + [CRASH])],
+         gives=["plugin-crashed"], never=["hook-running", "all-good"]),
+    dict(name="the loader found no plug-in at all", changes=[log("asiloader.log", LOADER_FOUND_NONE)],
+         gives=["loader-found-none"], never=["loader-loaded", "all-good"]),
+    dict(name="the plug-in in scripts, no loader's log",
+         changes=[remove("asiloader.log"), rename("Tallowmark.asi", "scripts/Tallowmark.asi"),
+                  rename("battery_textures", "scripts/battery_textures")],
+         gives=["plugin-in-loader-folder", "hook-running", "all-good"], never=["plugin-elsewhere"]),
+    dict(name="the folder unpacked from Tallowmark's zip",
+         changes=[remove("GTA5.exe"), write_bytes("Tallowmark-setup.html", b"<html></html>")],
+         gives=["not-game-folder"], exact=True, words={"not-game-folder": "unpacked from Tallowmark's zip"}),
+    dict(name="the game's settings folder in Documents",
+         changes=[remove("GTA5.exe"), write_bytes("settings.xml", b"<Settings/>"),
+                  write_bytes("Profiles/8F1C2A/pc_settings.bin", b"")],
+         gives=["not-game-folder"], exact=True, words={"not-game-folder": "Documents"}),
 ]
 
 
@@ -394,6 +477,34 @@ class GameFolderCheck(BrowserCase):
                 for code, words in row.get("words", {}).items():
                     finding = next(f for f in findings if f["code"] == code)
                     self.assertIn(words, finding["message"] + " " + finding["path"])
+
+    def test_the_report_for_a_help_thread_holds_the_versions_and_the_findings_and_no_user_name(self):
+        with tempfile.TemporaryDirectory(prefix="tallowmark-game-") as scratch:
+            folder = os.path.join(scratch, GAME_FOLDER_NAME)
+            lay_out_good_install(folder)
+            log("ScriptHookV.log", HOOK_RUNNING + [CRASH])(folder)
+            findings = self.check(folder)
+        text = self.js_async("return (await window.tallowmark.folderReport()).text;")
+        self.assertTrue(any("Marta Kowalska" in line for line in LOADER_LOADED), "the log names a user")
+        self.assertNotIn("Marta", text)
+        self.assertIn("C:\\Users\\<user>\\Games", text)
+        for words in ["GTA V Legacy, GTA5.exe 1.0.3258.0", "v1.0.3258.0", "dinput8.dll", CRASH[11:],
+                      '"Tallowmark.asi" => 00007FFA83A40000']:
+            self.assertIn(words, text)
+        self.assertNotIn("OtherMod", text)
+        for finding in findings:
+            self.assertIn(f"{finding['code']} (", text)
+            self.assertIn(finding["message"], text)
+        # The button copies it, or, where the browser will not, shows it to select.
+        copy = self.driver.find_element(By.ID, "folder-copy")
+        self.assertTrue(copy.is_displayed())
+        copy.click()
+        self.wait_for(lambda: self.text("folder-copy-status"), "copying said nothing")
+        shown = self.driver.find_element(By.ID, "folder-report-text")
+        if shown.is_displayed():
+            self.assertEqual(shown.get_attribute("value"), text)
+        else:
+            self.assertEqual(self.js_async("return await navigator.clipboard.readText();"), text)
 
     def test_big_files_are_read_only_in_slices_and_logs_only_at_head_and_tail(self):
         # A log of 1 MB: the first 4 KB hold the start and the registering;
@@ -680,6 +791,29 @@ class PickedGameFolder(BrowserCase):
             self.assertEqual(file.read(), self.file_text())
         # Nothing was written into the folder.
         self.assertEqual(self.folder_files(), before)
+
+    def test_the_page_says_it_is_reading_until_the_findings_show_and_checks_the_picked_folder_again(self):
+        self.open_page()
+        self.js_async(FILL_PRIVATE_FOLDER, "again", self.game_files)
+        # The picker stays open until the test lets it answer.
+        self.js("window.answerPicker = null; const folder = window.gameFolder;"
+                "window.showDirectoryPicker = () => new Promise((resolve) => {"
+                " window.answerPicker = () => resolve(folder); });")
+        self.assertFalse(self.driver.find_element(By.ID, "folder-again").is_displayed())
+        self.driver.find_element(By.ID, "game-folder-pick").click()
+        self.wait_for(lambda: self.js("return window.answerPicker !== null;"), "the picker never opened")
+        self.assertIn("Reading the folder", self.text("folder-status"))
+        self.js("window.answerPicker();")
+        self.assertEqual([f["code"] for f in self.checked_folder_report()], GOOD)
+        # Changed on disk, checked again without a new pick.
+        self.js_async("await window.gameFolder.removeEntry('Tallowmark.asi');")
+        self.js("window.showDirectoryPicker = () => { throw new Error('no new pick'); };")
+        again = self.driver.find_element(By.ID, "folder-again")
+        self.assertTrue(again.is_displayed())
+        again.click()
+        self.wait_for(lambda: "plugin-missing" in [f["code"] for f in self.js_async(
+            "return (await window.tallowmark.folderReport()).findings;")], "the second check did not see the change")
+        self.assertIn("again", self.text("save"))
 
     def test_a_cancelled_picker_says_no_folder_was_opened(self):
         self.open_page()

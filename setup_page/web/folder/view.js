@@ -38,6 +38,16 @@ function element(id) {
     return found;
 }
 
+/**
+ * Shows or hides an element: by its hidden attribute and by its own style,
+ * since the page's style gives every button a display that outweighs the attribute.
+ * @param {HTMLElement} target @param {boolean} shown
+ */
+function show(target, shown) {
+    target.hidden = !shown;
+    target.style.display = shown ? "" : "none";
+}
+
 /** @param {string} text */
 export function renderStatus(text) {
     element("folder-status").textContent = text;
@@ -75,20 +85,20 @@ export function renderFindings(findings) {
 
 /** @param {{copy: boolean, again: boolean}} shown */
 export function renderButtons(shown) {
-    element("folder-copy").hidden = !shown.copy;
-    element("folder-again").hidden = !shown.again;
+    show(element("folder-copy"), shown.copy);
+    show(element("folder-again"), shown.again);
 }
 
 /** @param {boolean} hasPicker */
 export function renderPicker(hasPicker) {
-    element("game-folder-pick").hidden = !hasPicker;
+    show(element("game-folder-pick"), hasPicker);
 }
 
 /** The report where the player can select it, or none. @param {string | null} text */
 export function renderReportText(text) {
     const area = /** @type {HTMLTextAreaElement} */ (element("folder-report-text"));
     area.value = text || "";
-    area.hidden = text === null;
+    show(area, text !== null);
     if (text !== null) area.select();
 }
 
