@@ -37,6 +37,13 @@ std::string settingsWith(const std::string& children) {
     return "<SETTINGS>" + children + "</SETTINGS>";
 }
 
+// A message as "words name=value ...".
+std::string wordsOf(const Message& message) {
+    std::string text = message.words;
+    for (const auto& [name, value] : message.params) text += " " + std::string(name) + "=" + value;
+    return text;
+}
+
 // The reason codes that the report gives `name`, in order, joined by spaces.
 std::string codesOf(const SettingsReport& report, const std::string& name) {
     for (const SettingReport& setting : report.settings) {
@@ -88,6 +95,10 @@ TEST_F(SettingsReportTest, EachWayAValueFailsGetsItsReason) {
          "octal no-such-key"},
         {"key no digits", settingsWith("<SHOW_INDICATOR_KEY>F3</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY",
          "no-digits"},
+        {"key 72: hexadecimal meant", settingsWith("<SHOW_INDICATOR_KEY>72</SHOW_INDICATOR_KEY>"),
+         "SHOW_INDICATOR_KEY", "hex-meant"},  // 72 is H; 0x72 is F3
+        {"key 114: no other reading", settingsWith("<SHOW_INDICATOR_KEY>114</SHOW_INDICATOR_KEY>"),
+         "SHOW_INDICATOR_KEY", ""},  // 0x114 names no key
         {"key out of range", settingsWith("<SHOW_INDICATOR_KEY>4294967296</SHOW_INDICATOR_KEY>"),
          "SHOW_INDICATOR_KEY", "out-of-range"},
         {"key names no key", settingsWith("<SHOW_INDICATOR_KEY>0xFF</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY",
@@ -113,26 +124,30 @@ TEST_F(SettingsReportTest, TheFileAsAWholeInPlainWords) {
         std::string content;
         const char* status;
         const char* code;
-        const char* says;       // in the file's message
+        const char* words;      // the file's message
         const char* rowCodes;   // SIZE_X's reasons
     };
     const Case cases[] = {
         {"fine", sample, "ok", "ok", "", ""},
-        {"broken after the block", sample + "<broken", "damaged", "damaged", "after the <SETTINGS> block", ""},
+        {"broken after the block", sample + "<broken", "damaged", "damaged", "file-broken-after line=1", ""},
         {"broken inside the block", "<SETTINGS>\n<SIZE_X>0.05</SIZE_X>\n<POS_Y>0.08</POS_X>\n</SETTINGS>", "damaged",
-         "damaged", "line 3, before the <SETTINGS> block ends", "file-unreadable"},
-        {"UTF-16 with its mark", utf16, "damaged", "utf-16", "save it again as UTF-8: in Notepad, Save As, Encoding UTF-8",
-         "file-unreadable"},
-        {"UTF-16 without a mark", utf16.substr(2), "damaged", "utf-16", "UTF-16", "file-unreadable"},
-        {"empty", "", "damaged", "empty", "empty", "file-unreadable"},
-        {"blank", " \n ", "damaged", "empty", "empty", "file-unreadable"},
+         "damaged", "file-broken-before line=3", "file-unreadable"},
+        {"UTF-16 with its mark", utf16, "damaged", "utf-16", "file-utf-16", "file-unreadable"},
+        {"UTF-16 without a mark", utf16.substr(2), "damaged", "utf-16", "file-utf-16", "file-unreadable"},
+        {"empty", "", "damaged", "empty", "file-empty", "file-unreadable"},
+        {"blank", " \n ", "damaged", "empty", "file-empty", "file-unreadable"},
         {"an image", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16), "damaged", "not-settings",
-         "not a settings file", "file-unreadable"},
-        {"plain text", "SIZE_X = 0.05", "damaged", "not-settings", "not a settings file", "file-unreadable"},
+         "file-not-settings file=Tallowmark.xml", "file-unreadable"},
+        {"plain text", "SIZE_X = 0.05", "damaged", "not-settings", "file-not-settings file=Tallowmark.xml",
+         "file-unreadable"},
+        // A page saved as Tallowmark.xml, well-formed or not.
+        {"a web page", "<!DOCTYPE html>\n<html><head><title>GTA5 mods</title></head><body><p>hi</body></html>",
+         "damaged", "not-settings", "file-web-page file=Tallowmark.xml", "file-unreadable"},
+        {"an XHTML page", "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body/></html>", "damaged", "not-settings",
+         "file-web-page file=Tallowmark.xml", "file-unreadable"},
         {"two blocks", sample + "\n" + settingsWith("<SIZE_X>0.5</SIZE_X>"), "ok", "second-settings",
-         "Only the first <SETTINGS> block is read, the one on line 1; the one on line 2 is ignored", ""},
-        {"two blocks on one line", sample + settingsWith(""), "ok", "second-settings",
-         "Only the first <SETTINGS> block is read; the second one after it is ignored", ""},
+         "second-on-line first=1 next=2", ""},
+        {"two blocks on one line", sample + settingsWith(""), "ok", "second-settings", "second-same-line", ""},
         {"no block at all", "<CONFIG/>", "ok", "ok", "", "no-settings"},
     };
     for (const Case& c : cases) {
@@ -140,8 +155,7 @@ TEST_F(SettingsReportTest, TheFileAsAWholeInPlainWords) {
         const SettingsReport report = reportFor(c.content);
         EXPECT_STREQ(report.status, c.status);
         EXPECT_STREQ(report.code, c.code);
-        EXPECT_THAT(report.message, HasSubstr(c.says));
-        EXPECT_THAT(report.message, Not(HasSubstr("XML_ERROR")));
+        EXPECT_EQ(wordsOf(report.message), c.words);
         EXPECT_EQ(codesOf(report, "SIZE_X"), c.rowCodes);
     }
 }
@@ -149,8 +163,8 @@ TEST_F(SettingsReportTest, TheFileAsAWholeInPlainWords) {
 TEST_F(SettingsReportTest, JsonEscapesWhatTheFileHolds) {
     const std::string json = reportJson(reportFor(settingsWith("<POS_X>\"a\\b\n\x01</POS_X>")));
     EXPECT_THAT(json, HasSubstr(R"({"name":"POS_X","found":true,"text":"\"a\\b\n\u0001","reasons":[)"));
-    EXPECT_THAT(json, HasSubstr(R"({"file":{"status":"ok","code":"ok","message":""},"settings":[{"name":"SHOW_INDICATOR_KEY",)"));
-    EXPECT_THAT(json, HasSubstr(R"("found":false,"text":"","reasons":[{"code":"no-element","message":"No <)"));
+    EXPECT_THAT(json, HasSubstr(R"({"file":{"status":"ok","code":"ok","words":"","params":{}},"settings":[{"name":"SHOW_INDICATOR_KEY",)"));
+    EXPECT_THAT(json, HasSubstr(R"("found":false,"text":"","reasons":[{"code":"no-element","words":"no-element","params":{"name":"SHOW_INDICATOR_KEY"}}])"));
 }
 
 TEST_F(SettingsReportTest, KeyNames) {
@@ -254,3 +268,30 @@ TEST_F(SettingsReportTest, AWrittenCodeThatNamesNoKeyKeepsANoteSayingSo) {
 }
 
 }  // namespace
+
+// A key written by its name, or in hexadecimal without its 0x: the report
+// names the code meant, for the page to offer it.
+TEST_F(SettingsReportTest, KeyCodesThePlayerMeant) {
+    struct Case {
+        const char* text;
+        const char* words;  // the key's first reason, as "words name=value ..."
+    };
+    const Case cases[] = {
+        {"F3", "key-name text=F3 name=F3 code=0x72 value=114"},
+        {"  vk_f3 ", "key-name text=vk_f3 name=F3 code=0x72 value=114"},
+        {"B", "key-name text=B name=B code=0x42 value=66"},
+        {"F33", "key-no-digits"},
+        {"72", "hex-meant number=72 name=H code=0x72 hexName=F3 value=114"},
+        // 0x20 is Space; decimal 20 is Caps Lock.
+        {"20", "hex-meant number=20 name=Caps Lock code=0x20 hexName=Space value=32"},
+        // 7 names no key, and 0x7 is the same code: nothing to offer.
+        {"7", "no-such-key value=7"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const SettingsReport report =
+            reportFor(settingsWith("<SHOW_INDICATOR_KEY>" + std::string(c.text) + "</SHOW_INDICATOR_KEY>"));
+        ASSERT_FALSE(report.settings.front().reasons.empty());
+        EXPECT_EQ(wordsOf(report.settings.front().reasons.front().message), c.words);
+    }
+}

@@ -73,10 +73,22 @@ export interface Settings {
 }
 export type SettingMember = keyof Settings;
 
-/** The page's report on a settings file (settingsReport()). */
+/** A message by the id of its words in the page's catalogs, and its named values. */
+export interface Message {
+    words: string;
+    params: Record<string, string>;
+}
+
+/** The engine's report on a settings file (settingsReport()). */
+export interface EngineSettingsReport {
+    file: { status: "ok" | "missing" | "damaged"; code: string } & Message;
+    settings: { name: string; found: boolean; text: string; reasons: ({ code: string } & Message)[] }[];
+}
+
+/** The report as the page keeps it: each message also in the page's words. */
 export interface SettingsReport {
-    file: { status: "ok" | "missing" | "damaged"; code: string; message: string };
-    settings: { name: string; found: boolean; text: string; reasons: { code: string; message: string }[] }[];
+    file: { status: "ok" | "missing" | "damaged"; code: string; message: string } & Message;
+    settings: { name: string; found: boolean; text: string; reasons: ({ code: string; message: string } & Message)[] }[];
 }
 
 /** One drawTexture call, as the page keeps it. */

@@ -30,6 +30,20 @@ void appendString(std::string& out, std::string_view text) {
     out += '"';
 }
 
+// "words":"…","params":{"name":"value",…}
+void appendMessage(std::string& out, const Message& message) {
+    out += "\"words\":";
+    appendString(out, message.words);
+    out += ",\"params\":{";
+    for (const auto& [name, value] : message.params) {
+        if (&name != &message.params.front().first) out += ',';
+        appendString(out, name);
+        out += ':';
+        appendString(out, value);
+    }
+    out += '}';
+}
+
 }  // namespace
 
 std::string reportJson(const SettingsReport& report) {
@@ -37,8 +51,8 @@ std::string reportJson(const SettingsReport& report) {
     appendString(out, report.status);
     out += ",\"code\":";
     appendString(out, report.code);
-    out += ",\"message\":";
-    appendString(out, report.message);
+    out += ',';
+    appendMessage(out, report.message);
     out += "},\"settings\":[";
     for (const SettingReport& setting : report.settings) {
         if (&setting != &report.settings.front()) out += ',';
@@ -51,8 +65,8 @@ std::string reportJson(const SettingsReport& report) {
             if (&reason != &setting.reasons.front()) out += ',';
             out += "{\"code\":";
             appendString(out, reason.code);
-            out += ",\"message\":";
-            appendString(out, reason.message);
+            out += ',';
+            appendMessage(out, reason.message);
             out += '}';
         }
         out += "]}";

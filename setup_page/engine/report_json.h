@@ -1,6 +1,7 @@
 // The report as the page's JavaScript reads it: {"file": {"status", "code",
-// "message"}, "settings": [{"name", "found", "text", "reasons": [{"code",
-// "message"}]}, ...]}.
+// "words", "params"}, "settings": [{"name", "found", "text", "reasons":
+// [{"code", "words", "params"}]}, ...]}, where "words" names the message in
+// the page's catalogs and "params" ({"name": "value"}) its values.
 #pragma once
 
 #include <span>

@@ -1,7 +1,9 @@
 #include "setup_page/engine/settings_report.h"
 
+#include <cstdint>
 #include <cstdio>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <tinyxml2.h>
@@ -16,6 +18,15 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
+bool sameIgnoringCase(std::string_view a, std::string_view b) {
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
+    if (a.size() != b.size()) return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (lower(a[i]) != lower(b[i])) return false;
+    }
+    return true;
+}
+
 std::string_view trimmed(std::string_view text) {
     constexpr std::string_view space = " \t\n\v\f\r";
     const std::size_t first = text.find_first_not_of(space);
@@ -23,8 +34,22 @@ std::string_view trimmed(std::string_view text) {
     return text.substr(first, text.find_last_not_of(space) - first + 1);
 }
 
-std::string quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+// The key named by a text such as "F3", "f3", "VK_F3" or "Space": the
+// names the page's key table gives, with or without Windows' "VK_"; 0 when
+// the text names none.
+std::int32_t keyNamedBy(std::string_view text) {
+    if (text.size() > 3 && (text.substr(0, 3) == "VK_" || text.substr(0, 3) == "vk_")) text.remove_prefix(3);
+    if (text.empty()) return 0;
+    for (const Key& key : keys) {
+        if (sameIgnoringCase(key.name, text)) return key.code;
+    }
+    return 0;
+}
+
+std::string hexCode(std::int32_t code) {
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(code));
+    return text;
 }
 
 void reasonsForKey(std::string_view text, std::vector<Reason>& reasons) {
@@ -33,11 +58,17 @@ void reasonsForKey(std::string_view text, std::vector<Reason>& reasons) {
     const std::string_view number = trimmed(text.substr(0, scan.end));
     if (!value) {
         if (scan.end == 0) {
-            reasons.push_back({"no-digits", "No number: the key is a Windows key code such as 0x72 (F3), so it "
-                                            "reads as 0."});
+            // A key written by its name is the commonest slip: offer its code.
+            const std::int32_t named = keyNamedBy(trimmed(text));
+            if (named != 0) {
+                reasons.push_back({"no-digits", {"key-name", {{"text", std::string(trimmed(text))},
+                                                             {"name", keyName(named)}, {"code", hexCode(named)},
+                                                             {"value", std::to_string(named)}}}});
+            } else {
+                reasons.push_back({"no-digits", {"key-no-digits", {}}});
+            }
         } else {
-            reasons.push_back({"out-of-range", quoted(number) + " is outside the range of a key code, so it reads "
-                                                                "as 0."});
+            reasons.push_back({"out-of-range", {"key-out-of-range", {{"number", std::string(number)}}}});
         }
         return;
     }
@@ -45,22 +76,32 @@ void reasonsForKey(std::string_view text, std::vector<Reason>& reasons) {
     // just zero, anything longer is a number the player may have meant in
     // decimal.
     if (scan.base == 8 && scan.digits.size() > 1) {
-        reasons.push_back({"octal", "A leading 0 means octal: " + quoted(number) + " is " + std::to_string(*value) +
-                                        ". Write it without the 0, or in hexadecimal after 0x."});
+        reasons.push_back({"octal", {"octal-value", {{"number", std::string(number)},
+                                                     {"value", std::to_string(*value)}}}});
     }
     const std::string_view rest = trimmed(text.substr(scan.end));
     if (!rest.empty()) {
         if (scan.base == 8 && scan.digits == "0" && isDigit(rest.front())) {
-            reasons.push_back({"octal", "A leading 0 means octal, and " + quoted(rest.substr(0, 1)) +
-                                            " is no octal digit: the number ends before it and reads as 0."});
+            reasons.push_back({"octal", {"octal-stops", {{"digit", std::string(rest.substr(0, 1))}}}});
         } else {
-            reasons.push_back({"ignored-text", "Only " + quoted(number) + " is read; " + quoted(rest) +
-                                                   " after it is ignored."});
+            reasons.push_back({"ignored-text", {"ignored-text", {{"number", std::string(number)},
+                                                                 {"rest", std::string(rest)}}}});
         }
     }
     if (keyName(*value)[0] == '\0') {
-        reasons.push_back({"no-such-key", "Key code " + std::to_string(*value) + " names no key on a Windows "
-                                                                                "keyboard or mouse."});
+        reasons.push_back({"no-such-key", {"no-such-key", {{"value", std::to_string(*value)}}}});
+    }
+    // Decimal digits that were meant as hexadecimal ("72" for F3's 0x72):
+    // said where the hexadecimal reading names a key.
+    if (scan.base == 10 && rest.empty() && !scan.digits.empty() && scan.digits.size() <= 4) {
+        const std::optional<std::int32_t> asHex = parseIntegerForm("0x" + std::string(scan.digits));
+        if (asHex && *asHex != *value && keyName(*asHex)[0] != '\0') {
+            const char* name = keyName(*value);
+            reasons.push_back({"hex-meant", {name[0] != '\0' ? "hex-meant" : "hex-meant-no-key",
+                                             {{"number", std::string(number)}, {"name", name},
+                                              {"code", hexCode(*asHex)}, {"hexName", keyName(*asHex)},
+                                              {"value", std::to_string(*asHex)}}}});
+        }
     }
 }
 
@@ -71,26 +112,23 @@ void reasonsForNumber(std::string_view name, std::string_view text, std::vector<
     const std::string_view rest = trimmed(text.substr(length));
     if (!value) {
         if (length == 0) {
-            reasons.push_back({"no-digits", "No number, so it reads as 0. Write a decimal number such as 0.05."});
+            reasons.push_back({"no-digits", {"number-no-digits", {}}});
         } else {
-            reasons.push_back({"out-of-range", quoted(number) + " is too large or too close to 0 to be held, so it "
-                                                                "reads as 0."});
+            reasons.push_back({"out-of-range", {"number-out-of-range", {{"number", std::string(number)}}}});
         }
         return;
     }
     if (!rest.empty() && rest.front() == ',' && rest.size() > 1 && isDigit(rest[1])) {
-        reasons.push_back({"decimal-comma", "A decimal comma: only " + quoted(number) +
-                                                " is read. Write the number with a full stop, such as " +
-                                                std::string(number) + "." + std::string(rest.substr(1)) + "."});
+        reasons.push_back({"decimal-comma", {"decimal-comma", {{"number", std::string(number)},
+                                                               {"fixed", std::string(number) + "." +
+                                                                             std::string(rest.substr(1))}}}});
     } else if (!rest.empty()) {
-        reasons.push_back({"ignored-text", "Only " + quoted(number) + " is read; " + quoted(rest) +
-                                               " after it is ignored."});
+        reasons.push_back({"ignored-text", {"ignored-text", {{"number", std::string(number)},
+                                                             {"rest", std::string(rest)}}}});
     }
-    if (name.starts_with("SIZE") && *value <= 0.0f) {
-        reasons.push_back({"no-size", "A size of 0 or less: the image has no area and nothing shows."});
-    }
+    if (name.starts_with("SIZE") && *value <= 0.0f) reasons.push_back({"no-size", {"no-size", {}}});
     if (name.starts_with("POS") && (*value < 0.0f || *value > 1.0f)) {
-        reasons.push_back({"off-screen", "Outside 0 to 1: the image's centre lies off the screen."});
+        reasons.push_back({"off-screen", {"off-screen", {}}});
     }
 }
 
@@ -104,30 +142,36 @@ SettingReport describe(const tinyxml2::XMLElement* settings, const char* name, b
     const tinyxml2::XMLElement* element = settingElement(settings, name);
     const tinyxml2::XMLText* text = settingText(element);
     if (settings == nullptr && unreadable != nullptr) {
-        reasons.push_back({"file-unreadable", unreadable});
+        reasons.push_back({"file-unreadable", {unreadable, {}}});
     } else if (settings == nullptr) {
-        reasons.push_back({"no-settings", "There is no <SETTINGS> element at the top of the file, so every value "
-                                          "reads as 0."});
+        reasons.push_back({"no-settings", {"no-settings", {}}});
     } else if (element == nullptr) {
-        reasons.push_back({"no-element", std::string("No <") + name + "> inside <SETTINGS> (names are "
-                                                                       "case-sensitive), so it reads as 0."});
+        // Another spelling of the name is the likely slip: say which.
+        const tinyxml2::XMLElement* other = nullptr;
+        for (const tinyxml2::XMLElement* child = settings->FirstChildElement(); child != nullptr && other == nullptr;
+             child = child->NextSiblingElement()) {
+            if (sameIgnoringCase(child->Name(), name)) other = child;
+        }
+        if (other != nullptr) {
+            reasons.push_back({"no-element", {"no-element-other-case", {{"name", name}, {"written", other->Name()}}}});
+        } else {
+            reasons.push_back({"no-element", {"no-element", {{"name", name}}}});
+        }
     } else if (text == nullptr) {
         report.found = true;
         const tinyxml2::XMLNode* first = element->FirstChild();
         if (first == nullptr) {
-            reasons.push_back({"empty", "The element is empty, so it reads as 0."});
+            reasons.push_back({"empty", {"empty", {}}});
         } else {
             const bool comment = first->ToComment() != nullptr;
             reasons.push_back({comment ? "comment-first" : "element-first",
-                               std::string(comment ? "A comment" : "An element") +
-                                   " comes before the value: only text that comes first is read, so it reads "
-                                   "as 0. Put the number first."});
+                               {comment ? "comment-first" : "element-first", {}}});
         }
     } else {
         report.found = true;
         report.text = text->Value() != nullptr ? text->Value() : "";
         if (trimmed(report.text).empty()) {
-            reasons.push_back({"no-digits", "No text, so it reads as 0."});
+            reasons.push_back({"no-digits", {"blank", {}}});
         } else if (isKey) {
             reasonsForKey(report.text, reasons);
         } else {
@@ -136,10 +180,6 @@ SettingReport describe(const tinyxml2::XMLElement* settings, const char* name, b
     }
     return report;
 }
-
-}  // namespace
-
-namespace {
 
 // The file's bytes as the plug-in's reader would open them; empty when it
 // cannot be opened (the report then says "missing" from the parser's answer).
@@ -173,6 +213,14 @@ bool isNotText(std::string_view bytes) {
     return !rest.empty() && rest.front() != '<';
 }
 
+// A web page saved under the settings file's name: an HTML document's
+// declaration or root element first.
+bool isWebPage(std::string_view bytes) {
+    if (startsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    const std::string_view rest = trimmed(bytes);
+    return sameIgnoringCase(rest.substr(0, 14), "<!doctype html") || sameIgnoringCase(rest.substr(0, 5), "<html");
+}
+
 }  // namespace
 
 SettingsReport reportOnSettingsFile() {
@@ -180,28 +228,32 @@ SettingsReport reportOnSettingsFile() {
     const tinyxml2::XMLError result = document.LoadFile(settingsFileName);
     SettingsReport report;
     const char* unreadable = nullptr;
+    const std::string bytes = fileBytes(settingsFileName);
     if (result == tinyxml2::XML_ERROR_FILE_NOT_FOUND || result == tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED ||
         result == tinyxml2::XML_ERROR_FILE_READ_ERROR) {
         report.status = report.code = "missing";
-        report.message = "No Tallowmark.xml in the game's working directory: every value reads as 0.";
+        report.message = {"file-missing", {{"file", settingsFileName}}};
+    } else if (settingsBlock(document) == nullptr && isWebPage(bytes)) {
+        // Well-formed or not, a page holds no <SETTINGS> at its top, so the
+        // plug-in reads 0 throughout.
+        report.status = "damaged";
+        report.code = "not-settings";
+        report.message = {"file-web-page", {{"file", settingsFileName}}};
+        unreadable = "unreadable-not-settings";
     } else if (result != tinyxml2::XML_SUCCESS) {
         report.status = "damaged";
-        const std::string bytes = fileBytes(settingsFileName);
         if (isUtf16(bytes)) {
             report.code = "utf-16";
-            report.message = "The file is saved as UTF-16 (Notepad calls it \"Unicode\"), which the plug-in cannot "
-                             "read, so every value reads as 0. To mend it, save it again as UTF-8: in Notepad, Save "
-                             "As, Encoding UTF-8.";
-            unreadable = "The plug-in cannot read the file as it is saved (see above), so this reads as 0.";
+            report.message = {"file-utf-16", {}};
+            unreadable = "unreadable-as-saved";
         } else if (result == tinyxml2::XML_ERROR_EMPTY_DOCUMENT) {
             report.code = "empty";
-            report.message = "The file is empty, so every value reads as 0. Save a new one from this page.";
-            unreadable = "The file is empty, so this reads as 0.";
+            report.message = {"file-empty", {}};
+            unreadable = "unreadable-empty";
         } else if (isNotText(bytes)) {
             report.code = "not-settings";
-            report.message = "This is not a settings file: it holds no XML text, so every value reads as 0. Choose "
-                             "Tallowmark.xml, or save a new one from this page.";
-            unreadable = "This is not a settings file (see above), so this reads as 0.";
+            report.message = {"file-not-settings", {{"file", settingsFileName}}};
+            unreadable = "unreadable-not-settings";
         } else {
             report.code = "damaged";
         }
@@ -211,24 +263,16 @@ SettingsReport reportOnSettingsFile() {
         // The parser keeps only elements it saw end, so a fault inside the
         // <SETTINGS> block loses all of it.
         const std::string line = std::to_string(document.ErrorLineNum());
-        report.message =
-            settings != nullptr
-                ? "The file stops being well-formed XML on line " + line + ", after the <SETTINGS> block: the "
-                  "block is read, the rest is not."
-                : "The file stops being well-formed XML on line " + line + ", before the <SETTINGS> block ends, so "
-                  "the plug-in reads nothing from it and every value reads as 0. Check that every <NAME> has its "
-                  "</NAME>, or save a new file from this page.";
-        unreadable = "The <SETTINGS> block is broken (see above), so this reads as 0.";
+        report.message = {settings != nullptr ? "file-broken-after" : "file-broken-before", {{"line", line}}};
+        if (settings == nullptr) unreadable = "unreadable-broken";
     }
     const tinyxml2::XMLElement* second = settings != nullptr ? settings->NextSiblingElement("SETTINGS") : nullptr;
-    if (second != nullptr && report.message.empty()) {
+    if (second != nullptr && report.message.words[0] == '\0') {
         report.code = "second-settings";
         const int first = settings->GetLineNum(), next = second->GetLineNum();
-        report.message = first == next ? "Only the first <SETTINGS> block is read; the second one after it is "
-                                         "ignored. Keep one block."
-                                       : "Only the first <SETTINGS> block is read, the one on line " +
-                                             std::to_string(first) + "; the one on line " + std::to_string(next) +
-                                             " is ignored. Keep one block.";
+        report.message = first == next ? Message{"second-same-line", {}}
+                                       : Message{"second-on-line", {{"first", std::to_string(first)},
+                                                                    {"next", std::to_string(next)}}};
     }
     for (const SettingField& field : settingFields) {
         report.settings.push_back(describe(settings, field.element, field.form == SettingForm::integer, unreadable));

@@ -1,14 +1,24 @@
 // What the setup page tells a player about a settings file: for each value,
 // the text the reader finds and, where it reads 0 or something surprising,
-// why. Plain data; the page's export turns it into JSON.
+// why. Plain data; the page's export turns it into JSON. The words are the
+// page's: a message here is the id of its words in the page's catalogs and
+// the values they name.
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
+
+// The id of a message in the page's catalogs ("octal-value") and its named
+// values ({"number", "010"}, {"value", "8"}); an empty id says nothing.
+struct Message {
+    const char* words = "";
+    std::vector<std::pair<const char*, std::string>> params;
+};
 
 struct Reason {
     const char* code;  // stable: "no-element", "octal", "decimal-comma", ...
-    std::string message;
+    Message message;
 };
 
 struct SettingReport {
@@ -25,7 +35,7 @@ struct SettingsReport {
     // "damaged" (XML broken part-way), or "second-settings" (read, but a
     // second <SETTINGS> block is ignored).
     const char* code = "ok";
-    std::string message;  // what that means and what to do, in plain words; empty when ok
+    Message message;  // what that means and what to do; no words when ok
     std::vector<SettingReport> settings;  // one for each setting, in the reader's order
 };
 

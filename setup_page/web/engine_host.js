@@ -12,7 +12,7 @@
 /** @typedef {import("../engine/engine").EngineImports} EngineImports */
 /** @typedef {import("../engine/engine").PageTables} PageTables */
 /** @typedef {import("../engine/engine").Settings} Settings */
-/** @typedef {import("../engine/engine").SettingsReport} SettingsReport */
+/** @typedef {import("../engine/engine").EngineSettingsReport} EngineSettingsReport */
 /** @typedef {import("../engine/engine").DrawRequest} DrawRequest */
 
 /**
@@ -59,8 +59,6 @@ export function pageTables() {
  */
 export function load(world) {
     if (!compiled) throw new Error("the engine is not compiled");
-    /** @type {EngineExports} */
-    let ex;
     /** @type {number | null} */
     let script = null;
     let resuming = false;
@@ -217,7 +215,8 @@ export function load(world) {
         env: /** @type {WebAssembly.ModuleImports} */ (/** @type {unknown} */ (env)),
         wasi_snapshot_preview1: wasiImports,
     });
-    ex = /** @type {EngineExports} */ (/** @type {unknown} */ (instance.exports));
+    // The imports above reach the exports only when called, after this.
+    const ex = /** @type {EngineExports} */ (/** @type {unknown} */ (instance.exports));
     ex._initialize();
     if (!tables) tables = /** @type {PageTables} */ (JSON.parse(cString(ex.pageTables())));
     const settingFields = tables.settings;
@@ -279,7 +278,7 @@ export function load(world) {
                 probed = undefined;
             }
         },
-        /** @returns {SettingsReport} */
+        /** @returns {EngineSettingsReport} */
         report: () => JSON.parse(cString(ex.settingsReport())),
         /** @param {number} code */
         keyName: (code) => cString(ex.keyName(code)),

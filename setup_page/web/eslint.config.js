@@ -23,4 +23,10 @@ export default [
             "no-unused-vars": ["error", { args: "after-used", argsIgnorePattern: "^_" }],
         },
     },
+    {
+        // The build's own checks run in Node.
+        files: ["checks/**/*.mjs"],
+        languageOptions: { globals: { ...globals.node } },
+        rules: { "no-console": "off" },
+    },
 ];

@@ -2,6 +2,7 @@
 // It is installed as the page's script starts, so that `ready` can be
 // awaited at once; every other member works once `ready` has resolved.
 import { engine, readAside, setCharge, setFile, setScreen, setValues, state } from "./state.js";
+import { withMessages } from "./words/report.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
 /** @typedef {import("../engine/engine").DrawRequest} DrawRequest */
@@ -23,7 +24,7 @@ export function installInterface(parts) {
         /** The five values the plug-in stores for a file's bytes. @param {Uint8Array} [bytes] */
         readSettings: (bytes) => readAside(bytes || null, (plugin) => plugin.settings()),
         /** The page's description of a file: per setting the text found and the reasons. @param {Uint8Array} [bytes] */
-        report: (bytes) => readAside(bytes || null, (plugin) => plugin.report()),
+        report: (bytes) => readAside(bytes || null, (plugin) => withMessages(plugin.report())),
         /** @param {number} code */
         keyName: (code) => engine.plugin.keyName(code),
         /** Loads a file as if the player had dropped it on the page. @param {Uint8Array} bytes @param {string} [name] */

@@ -8,12 +8,14 @@
 import { $ } from "./dom.js";
 import { pageData } from "./page_data.js";
 import {
-    SAMPLE_NAME, chooseCharge, engine, readAside, runFrame, setFile, setScreen, setValues,
-    startEngine, state, tables, onChange, useBattery,
+    chooseCharge, engine, onChange, readAside, revert, runFrame, setFile, setScreen, setValues, startEngine, state,
+    tables, useBattery,
 } from "./state.js";
-import { SCREENS, COMMON_SIZES, draggedValues, fitPosition, shapeKept, steppedValues } from "./rules/layout.js";
+import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, shapeKept, steppedValues } from "./rules/layout.js";
 import { keysByBrowserCode, virtualKey } from "./rules/keys.js";
-import { settingsProblems } from "./folder_pending.js";
+import { settingsProblems } from "./rules/settings_problems.js";
+import { say, showStaticWords, words } from "./words/say.js";
+import { withMessages } from "./words/report.js";
 import { renderReport } from "./views/report.js";
 import {
     boxAt, numberFields, pageScale, renderBox, renderNumbers, renderTooLargeToFit, renderWarnings, setShownWidth,
@@ -24,19 +26,31 @@ import {
 import { loadImages, renderScreen } from "./views/screen.js";
 import { renderEngineStopped, renderPhase } from "./views/phase.js";
 import { renderSaveStatus, renderSaveTarget, renderSavedText } from "./views/save.js";
-import { createFolderCheck } from "./folder_pending.js";
+import { percentText } from "./views/values.js";
+import { createFolderCheck } from "./folder/flow.js";
 import { installInterface } from "./interface.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
 
+const keyName = (/** @type {number} */ code) => engine.plugin.keyName(code);
+
+/** Why nothing at all would show with the values in use, in words. */
+const problemsNow = () => settingsProblems(engine.report, engine.settings, keyName).map((p) => p.message);
+
 /** Every view that shows the values, after every change of them. */
 function renderValues() {
-    renderReport();
+    renderReport(problemsNow());
     renderNumbers();
     renderKey();
     renderBox();
     renderWarnings();
     renderSavedText();
+    renderStaticWords();
+}
+
+/** The page's fixed words, with the values they name (the show key). */
+function renderStaticWords() {
+    showStaticWords(document, { key: keyName(engine.settings.showIndicatorKey) || say("try.theKey") });
 }
 
 const sampleBytes = () => new TextEncoder().encode(pageData.sample);
@@ -49,18 +63,19 @@ function makeFolderCheck() {
             peResourceRange: (head) => engine.plugin.peResourceRange(head),
             peVersion: (resources, baseRva) => engine.plugin.peVersion(resources, baseRva),
         },
-        readSettings: (bytes) => readAside(bytes, (p) => ({ report: p.report(), values: p.settings() })),
+        readSettings: (bytes) => readAside(bytes, (p) => ({ report: withMessages(p.report()), values: p.settings() })),
         openSettingsFile: (bytes, name) => {
             const replaced = state.edited;
-            setFile(bytes, name);
+            setFile(bytes, name, tables().settingsFileName);
             return replaced;
         },
-        keyName: (code) => engine.plugin.keyName(code),
+        keyName,
         showKey: () => engine.settings.showIndicatorKey,
         imagePaths: tables().images,
         settingsFileName: tables().settingsFileName,
         pluginFileName: tables().pluginFileName,
         pageVersion: pageData.version,
+        pickedFolderChanged: (folder) => renderSaveTarget(folder, tables().settingsFileName),
     });
 }
 
@@ -78,31 +93,29 @@ function download(text) {
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 }
 
+/** @param {unknown} error */
+const errorText = (error) => (error instanceof Error ? error.message : String(error));
+
 // Into the game folder when one was opened to save into, else a download.
 async function save() {
-    const fileName = tables().settingsFileName;
+    const file = tables().settingsFileName;
     const text = engine.plugin.fileText(engine.settings);
     const folder = folderCheck.pickedFolder();
     // Saved all the same, since the player may mean it, but said plainly.
-    const problems = settingsProblems(engine.report, engine.settings, (code) => engine.plugin.keyName(code));
-    const warning = problems.length ? ` Note: with these settings nothing shows in the game (${problems.join("; ")}).` : "";
+    const problems = problemsNow();
+    const warning = problems.length ? " " + words("save.nothingShows", { problems: problems.join("; ") }) : "";
     if (!folder) {
         download(text);
-        renderSaveStatus(`Downloaded ${fileName}: put it in the game folder, next to GTA5.exe.` + warning);
+        renderSaveStatus(words("save.downloaded", { file }) + warning);
         return;
     }
     try {
         renderSaveStatus((await folderCheck.saveInto(folder, text)) + warning);
     } catch (error) {
         download(text);
-        renderSaveStatus(`The page could not write into ${folder.name} (${errorText(error)}); ` +
-            "Windows may keep that folder for administrators, as it keeps Program Files. It downloaded " +
-            `${fileName} instead: copy it into ${folder.name}, next to GTA5.exe.` + warning);
+        renderSaveStatus(words("save.failed", { folder: folder.name, error: errorText(error), file }) + warning);
     }
 }
-
-/** @param {unknown} error */
-const errorText = (error) => (error instanceof Error ? error.message : String(error));
 
 // --- the controls ------------------------------------------------------------
 
@@ -121,7 +134,7 @@ function setUpScreen() {
     }
     const custom = document.createElement("option");
     custom.value = "custom";
-    custom.textContent = "custom…";
+    custom.dataset["say"] = "preview.custom";
     select.appendChild(custom);
     select.value = "1920x1080";
     const sizeInputs = ["custom-width", "custom-height"].map((id) => /** @type {HTMLInputElement} */ ($(id)));
@@ -144,31 +157,40 @@ function setUpScreen() {
         setScreen(/** @type {number} */ (w), /** @type {number} */ (h));
     });
 
+    // The background list only switches between what is there; choosing a
+    // screenshot is the button's, so that no key in the list opens a dialog.
     const background = /** @type {HTMLSelectElement} */ ($("background"));
+    const screenshotOption = /** @type {HTMLOptionElement} */ (background.querySelector('option[value="screenshot"]'));
     const screenshotInput = /** @type {HTMLInputElement} */ ($("screenshot-input"));
+    /** @type {ImageBitmap | null} */
+    let screenshot = null;
     background.addEventListener("change", () => {
-        if (background.value === "screenshot") screenshotInput.click();
-        else state.screenshot = null;
+        state.screenshot = background.value === "screenshot" ? screenshot : null;
+    });
+    $("screenshot-choose").addEventListener("click", () => {
+        screenshotInput.value = "";
+        screenshotInput.click();
     });
     screenshotInput.addEventListener("change", async () => {
         const file = screenshotInput.files && screenshotInput.files[0];
         if (!file) return;
         try {
-            state.screenshot = await createImageBitmap(file);
+            screenshot = await createImageBitmap(file);
         } catch {
-            background.value = "scene";
-            $("background-status").textContent = `${file.name} is not an image the browser can read: the street ` +
-                "scene stays. Choose a screenshot (PNG or JPEG).";
+            $("background-status").textContent = say("preview.notAnImage", { name: file.name });
             return;
         }
         $("background-status").textContent = "";
+        screenshotOption.hidden = screenshotOption.disabled = false;
+        background.value = "screenshot";
+        state.screenshot = screenshot;
         // A screenshot sets the screen size.
         select.value = "custom";
         $("custom-size").hidden = false;
         const [widthInput, heightInput] = /** @type {[HTMLInputElement, HTMLInputElement]} */ (sizeInputs);
-        widthInput.value = String(state.screenshot.width);
-        heightInput.value = String(state.screenshot.height);
-        setScreen(state.screenshot.width, state.screenshot.height);
+        widthInput.value = String(screenshot.width);
+        heightInput.value = String(screenshot.height);
+        setScreen(screenshot.width, screenshot.height);
     });
 
     new ResizeObserver((entries) => {
@@ -179,8 +201,9 @@ function setUpScreen() {
 }
 
 function showCharge() {
-    $("charge-value").textContent = state.battery ? `${Math.round(state.battery.level * 100)} % (this computer)` :
-        state.noReading ? "no reading" : `${state.charge} %`;
+    $("charge-value").textContent = state.battery
+        ? say("preview.chargeOwn", { percent: percentText(state.battery.level * 100) })
+        : state.noReading ? say("preview.chargeNone") : say("preview.chargePercent", { percent: percentText(state.charge) });
 }
 
 function setUpCharge() {
@@ -214,9 +237,16 @@ function setUpTry() {
         state.holdButton = down;
         hold.classList.toggle("held", down);
     };
-    hold.addEventListener("pointerdown", (event) => { event.preventDefault(); press(true); });
+    // The pointer keeps the button while it is down, so that nothing the
+    // page does meanwhile (or a scroll) moves the button from under it.
+    hold.addEventListener("pointerdown", (event) => {
+        event.preventDefault();
+        hold.setPointerCapture(event.pointerId);
+        press(true);
+    });
     hold.addEventListener("pointerup", () => press(false));
-    hold.addEventListener("pointerleave", () => press(false));
+    hold.addEventListener("pointercancel", () => press(false));
+    hold.addEventListener("lostpointercapture", () => press(false));
     // Space and Enter hold it as well, for as long as they are down.
     /** @param {KeyboardEvent} event */
     const holdKey = (event) => event.key === " " || event.key === "Enter";
@@ -235,7 +265,15 @@ function setUpFile() {
     $("reset").addEventListener("click", () => {
         renderKeyNote("");
         renderSaveStatus("");
-        setFile(sampleBytes(), SAMPLE_NAME);
+        setFile(sampleBytes(), "");
+    });
+    $("revert").addEventListener("click", () => {
+        renderKeyNote("");
+        revert();
+    });
+    $("key-fix").addEventListener("click", () => {
+        const code = Number($("key-fix").dataset["code"]);
+        if (code > 0) setValues({ showIndicatorKey: code });
     });
     /** @param {File} file */
     const readFile = async (file) => setFile(new Uint8Array(await file.arrayBuffer()), file.name);
@@ -243,18 +281,28 @@ function setUpFile() {
         const file = fileInput.files && fileInput.files[0];
         if (file) readFile(file);
     });
+    // The whole of section 1 takes a dropped file.
+    const zone = $("file-section");
     const drop = $("drop");
-    drop.addEventListener("dragover", (event) => { event.preventDefault(); drop.classList.add("over"); });
-    drop.addEventListener("dragleave", () => drop.classList.remove("over"));
+    /** @param {Event} event */
+    const hasFiles = (event) => {
+        const transfer = /** @type {DragEvent} */ (event).dataTransfer;
+        return !!transfer && [...transfer.types].includes("Files");
+    };
+    zone.addEventListener("dragover", (event) => {
+        if (!hasFiles(event)) return;
+        event.preventDefault();
+        drop.classList.add("over");
+    });
+    zone.addEventListener("dragleave", (event) => {
+        if (!(event.relatedTarget instanceof Node && zone.contains(event.relatedTarget))) drop.classList.remove("over");
+    });
     // A file dropped anywhere else must not make the browser open it in
     // place of the page, which would lose what the player changed here.
     for (const type of ["dragover", "drop"]) {
-        window.addEventListener(type, (event) => {
-            const transfer = /** @type {DragEvent} */ (event).dataTransfer;
-            if (transfer && [...transfer.types].includes("Files")) event.preventDefault();
-        });
+        window.addEventListener(type, (event) => { if (hasFiles(event)) event.preventDefault(); });
     }
-    drop.addEventListener("drop", (event) => {
+    zone.addEventListener("drop", (event) => {
         event.preventDefault();
         drop.classList.remove("over");
         const file = event.dataTransfer && event.dataTransfer.files[0];
@@ -263,12 +311,21 @@ function setUpFile() {
     $("save").addEventListener("click", () => { save(); });
 }
 
+// A number typed with a decimal comma, as many players write it: "0,05".
+const DECIMAL_COMMA = /^\s*([+-]?\d*),(\d+)\s*$/;
+
 function setUpNumbers() {
     const keepShape = /** @type {HTMLInputElement} */ ($("keep-shape"));
     for (const { element, member, id } of numberFields()) {
         const input = /** @type {HTMLInputElement} */ ($(id));
         input.addEventListener("change", () => {
-            const typed = { name: element, text: input.value };
+            // The page's fields take the comma as the decimal point; the file
+            // gets the full stop the plug-in reads.
+            const comma = DECIMAL_COMMA.exec(input.value);
+            const text = comma ? `${comma[1] || "0"}.${comma[2]}` : input.value;
+            $("numbers-note").textContent = comma ? say("numbers.commaTaken", { typed: input.value.trim(), number: text })
+                : say("numbers.note");
+            const typed = { name: element, text };
             setValues({}, typed);
             // A typed size moves the other one with it, unless it reads as 0.
             const value = engine.settings[member];
@@ -358,7 +415,6 @@ function setUpKeys() {
             // poor show key (the list still offers it).
             if (code !== 0 && code === byBrowserCode.get("Escape")) {
                 renderKeyNote(cancelledNote());
-                renderKey();
                 return;
             }
             if (code === 0) setKey(engine.settings.showIndicatorKey, unknownKeyNote(event));
@@ -375,13 +431,14 @@ function setUpKeys() {
 
 function setUpFolderCheck() {
     folderCheck = makeFolderCheck();
-    const input = /** @type {HTMLInputElement} */ ($("game-folder-input"));
+    const folderInput = /** @type {HTMLInputElement} */ ($("game-folder-input"));
     // Emptied as it opens, so that picking the same folder again checks it again.
-    input.addEventListener("click", () => { input.value = ""; });
-    input.addEventListener("change", () => { folderCheck.fromFiles(/** @type {FileList} */ (input.files)); });
-    const pick = $("game-folder-pick");
-    pick.hidden = typeof (/** @type {any} */ (window)).showDirectoryPicker !== "function";
-    pick.addEventListener("click", () => { folderCheck.fromPicker(); });
+    folderInput.addEventListener("click", () => { folderInput.value = ""; folderCheck.choosing(); });
+    folderInput.addEventListener("cancel", () => folderCheck.chooserCancelled());
+    folderInput.addEventListener("change", () => folderCheck.fromFiles(folderInput.files || []));
+    $("game-folder-pick").addEventListener("click", () => folderCheck.fromPicker());
+    $("folder-again").addEventListener("click", () => folderCheck.again());
+    $("folder-copy").addEventListener("click", () => folderCheck.copyReport());
     renderSaveTarget(null, tables().settingsFileName);
 }
 
@@ -409,8 +466,7 @@ async function start() {
     setUpKeys();
     setUpFolderCheck();
     renderValues();
-    $("engine-status").textContent = `The plug-in's own code, ${module.length} bytes of WebAssembly, runs on ` +
-        "this page; nothing is sent anywhere.";
+    $("engine-status").textContent = say("page.running");
     requestAnimationFrame(frame);
     // For the benchmark: when the page became usable, after navigation.
     performance.mark("tallowmark-ready");
@@ -427,6 +483,6 @@ installInterface({
 });
 
 start().catch((error) => {
-    $("engine-status").textContent = `The engine could not start: ${error}`;
+    $("engine-status").textContent = say("page.failed", { error: String(error) });
     throw error;
 });

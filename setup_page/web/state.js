@@ -5,6 +5,7 @@
 // each change ends in one call of the listener that main.js sets, which
 // renders the views.
 import * as host from "./engine_host.js";
+import { withMessages } from "./words/report.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
 /** @typedef {import("../engine/engine").SettingsReport} SettingsReport */
@@ -18,12 +19,17 @@ const MODULE_FOLDER = "C:\\Games\\Grand Theft Auto V\\";
 const clockStart = 600000 - performance.now();
 export const tick = () => Math.floor(performance.now() + clockStart);
 
-export const SAMPLE_NAME = "the sample settings";
-
 export const state = {
     /** @type {Uint8Array | null} the settings file the plug-in reads */
     fileBytes: null,
-    fileName: SAMPLE_NAME,
+    /** the name of the file opened last, as the player's system names it; "" for the sample */
+    fileName: "",
+    /** the file's own name, which the plug-in must find */
+    ownFileName: "",
+    /** whether the player opened a file of their own (else the sample stands) */
+    opened: false,
+    /** @type {Uint8Array | null} the bytes of the file opened last (or the sample), for "back to my file" */
+    openedBytes: null,
     edited: false,
     screen: { width: 1920, height: 1080 },
     /** @type {ImageBitmap | null} */
@@ -105,14 +111,14 @@ function world() {
 function refresh() {
     engine.settings = engine.plugin.settings();
     engine.probeDraw = engine.plugin.probe();
-    engine.report = engine.plugin.report();
+    engine.report = withMessages(engine.plugin.report());
     listener();
 }
 
-/** Compiles the engine and starts the plug-in on `file`. @param {Uint8Array<ArrayBuffer>} module @param {Uint8Array} file */
-export async function startEngine(module, file) {
+/** Compiles the engine and starts the plug-in on the sample settings. @param {Uint8Array<ArrayBuffer>} module @param {Uint8Array} sample */
+export async function startEngine(module, sample) {
     await host.compile(module);
-    state.fileBytes = file;
+    state.fileBytes = state.openedBytes = sample;
     restart();
 }
 
@@ -152,12 +158,30 @@ export function readAside(bytes, question) {
     }
 }
 
-/** Stands `bytes` in as the player's file, named `name`, and starts the plug-in afresh on it. @param {Uint8Array} bytes @param {string} name */
-export function setFile(bytes, name) {
-    state.fileBytes = bytes;
+/**
+ * Stands `bytes` in as the player's file, shown as `name` ("" for the
+ * sample), and starts the plug-in afresh on it. `fileName` is the file's own
+ * name, which the page holds to the one the plug-in reads.
+ * @param {Uint8Array} bytes @param {string} name @param {string} [fileName]
+ */
+export function setFile(bytes, name, fileName = name) {
+    state.fileBytes = state.openedBytes = bytes;
     state.fileName = name;
+    state.ownFileName = fileName;
+    state.opened = name !== "";
     state.edited = false;
     restart();
+}
+
+/** Puts back the file opened last, as it was opened. */
+export function revert() {
+    if (state.openedBytes) setFile(state.openedBytes, state.fileName, state.ownFileName);
+}
+
+/** Whether the values differ from the file opened last. */
+export function changedSinceOpened() {
+    const a = state.fileBytes, b = state.openedBytes;
+    return !(a && b && a.length === b.length && a.every((byte, i) => byte === b[i]));
 }
 
 /**

@@ -82,10 +82,11 @@ class FirstLook(PageCase):
         self.assertTrue(self.element("sample-note").is_displayed(),
                         "the sample is back, the word of it is not")
 
-    def test_the_battery_shows_faintly_where_it_will_show_before_the_key_is_held(self):
-        # The canvas's pixels over the image's box, with nothing held, before
-        # and after the image moved away: the same pixels mean nothing was
-        # drawn there and the player has no idea where the battery goes.
+    def test_where_it_will_show_is_an_outline_not_a_faint_battery(self):
+        # Before the key is held and after the fade, the canvas shows the
+        # scene alone where the battery will be (a faint image there would
+        # pass for a fade that never ends), and the outline over it marks
+        # the place; while it is tried, the game's drawing shows instead.
         region = """
             const b = window.tallowmark.drawBox(), c = document.getElementById('screen');
             const left = Math.max(0, Math.floor(b.left)), top = Math.max(0, Math.floor(b.top));
@@ -109,8 +110,15 @@ class FirstLook(PageCase):
         time.sleep(0.3)
         self.assertEqual(self.js("return window.tallowmark.phase().phase;"), "hidden")
         without_battery = self.js(region, box)
-        self.assertTrue(with_battery != without_battery,
-                        "nothing is drawn where the battery will show while the key is not held")
+        self.assertEqual(with_battery, without_battery,
+                         "something is drawn where the battery will show while nothing is tried")
+        outline = "return getComputedStyle(document.getElementById('box')).borderTopColor;"
+        self.assertNotEqual(self.js(outline), "rgba(0, 0, 0, 0)", "no outline marks where the battery will show")
+        self.js("window.tallowmark.setSettings({posX: Math.fround(0.95)}); window.tallowmark.hold(true);")
+        time.sleep(0.3)
+        self.assertNotEqual(self.js(region, box), without_battery, "holding the key drew nothing")
+        self.assertEqual(self.js(outline), "rgba(0, 0, 0, 0)", "the outline stays over the drawn battery")
+        self.js("window.tallowmark.hold(false);")
 
     def test_the_battery_names_the_key_that_shows_it(self):
         self.assertIn("F3", self.element("box").text)
@@ -123,12 +131,14 @@ class FirstLook(PageCase):
 class TypedNumbers(PageCase):
     def test_a_typed_size_keeps_the_shape_only_when_asked_and_only_when_it_reads(self):
         # SIZE_Y is 9/5 of SIZE_X for the 5:9 image on every screen; a size
-        # that reads as 0 (a decimal comma) must not drag the other to 0.
+        # that reads as 0 must not drag the other to 0. The page's fields
+        # take a comma as the decimal point.
         cases = [
             # (keep the shape, field typed into, text, field that must follow, its value; None: unchanged)
             (True, "size-x", "0.15", "sizeY", 0.27),
             (True, "size-y", "0.18", "sizeX", 0.1),
-            (True, "size-x", "0,1", "sizeY", None),
+            (True, "size-x", "0,1", "sizeY", 0.18),
+            (True, "size-x", "0", "sizeY", None),
             (False, "size-x", "0.15", "sizeY", None),
             (False, "size-y", "0.18", "sizeX", None),
         ]
@@ -217,20 +227,23 @@ class Fade(PageCase):
         self.assertEqual(fades, sorted(fades, reverse=True), "the opacity rose while fading")
         self.assertTrue(any(a > 1 for a in fades) and any(a < 1 for a in fades), fades)
 
-        fading = [text for _, p, _, text, _ in seen if p == "fading"]
-        words = fading[0]
+        # The words change when the key is let go (though the battery stays
+        # solid a while longer), and again when it is gone; never between.
+        self.assertEqual(held[2], "showing")
+        words = next(text for t, _, _, text, _ in seen if t > 0.2)
         self.assertIn("fades out", words or "")
         self.assertIsNone(re.search(r"\d[.,]\d", words), f"numbers in the phase's words: {words!r}")
-        texts = {"full": "showing", "fading": words, "hidden": "hidden"}
         for t, phase, _, text, _ in seen:
-            self.assertEqual(text, texts[phase], f"at {t:.2f} s, while {phase}")
-        self.assertEqual({text for _, _, _, text, _ in seen} | {held[2]}, {"showing", words, "hidden"})
+            if t > 0.1:
+                self.assertEqual(text, "hidden" if phase == "hidden" else words, f"at {t:.2f} s, while {phase}")
+        self.assertEqual({text for t, _, _, text, _ in seen if t > 0.1} | {held[2]}, {"showing", words, "hidden"})
         for before, after in zip(seen, seen[1:]):
-            if before[3] != after[3]:
-                self.assertNotEqual(before[1], after[1], f"the words changed at {after[0]:.2f} s, the phase did not")
-        for t, _, _, _, numbers in (s for s in seen if s[1] == "fading"):
-            self.assertIn("opacity", numbers or "", f"at {t:.2f} s")
-            self.assertRegex(numbers, r"\d\.\d")
+            if before[3] != after[3] and before[0] > 0.1:
+                self.assertEqual(after[1], "hidden", f"the words changed at {after[0]:.2f} s before it was gone")
+        for t, _, alpha, _, numbers in (s for s in seen if s[1] == "fading"):
+            self.assertIn("visible", numbers or "", f"at {t:.2f} s")
+            if alpha < 1:
+                self.assertRegex(numbers, r"\d+ %", f"at {t:.2f} s: how visible, in per cent")
 
 
 class FileErrors(PageCase):
@@ -250,12 +263,12 @@ class FileErrors(PageCase):
             # (what, bytes, status, code, words in the message, words on the page,
             #  the reason every setting row has instead of "no-settings")
             ("UTF-16 as Notepad's Unicode", b"\xff\xfe" + sample.encode("utf-16-le"), "damaged", "utf-16",
-             "save it again as UTF-8: in Notepad, Save As, Encoding UTF-8", "UTF-8", "file-unreadable"),
+             "in Notepad choose Save As and set Encoding to UTF-8", "UTF-8", "file-unreadable"),
             ("an empty file", b"", "damaged", "empty", "empty", "empty", "file-unreadable"),
             ("a PNG image", image, "damaged", "not-settings", "this is not a settings file",
              "this is not a settings file", None),
             ("two <SETTINGS> blocks", two_blocks.encode("utf-8"), "ok", "second-settings",
-             "only the first <SETTINGS>", "only the first <SETTINGS>", None),
+             "only the first is read", "only the first is read", None),
         ]
         for what, data, status, code, words, shown_words, row_reason in cases:
             with self.subTest(file=what):
@@ -350,7 +363,11 @@ class Preview(PageCase):
             # (what, how, words that must be there, words that must not)
             ("a negative size", lambda: self.js("window.tallowmark.setSettings({sizeX: Math.fround(-0.1)});"),
              "0 or less", None),
-            ("a decimal comma", lambda: self.type_into("size-x", "0,07"), "decimal comma", "lies partly off"),
+            ("a decimal comma in the file", lambda: self.js(
+                "window.tallowmark.load(new TextEncoder().encode(arguments[0]), 'Tallowmark.xml');",
+                settings_with("<SHOW_INDICATOR_KEY>0x72</SHOW_INDICATOR_KEY><SIZE_X>0,07</SIZE_X>"
+                              "<SIZE_Y>0.09</SIZE_Y><POS_X>0.5</POS_X><POS_Y>0.5</POS_Y>")),
+             "decimal comma", "lies partly off"),
             ("a box of 2×2 pixels", lambda: self.js("window.tallowmark.setSettings("
                                                     "{sizeX: Math.fround(2 / 1920), sizeY: Math.fround(2 / 1920)});"),
              "4 pixels", None),
@@ -413,7 +430,6 @@ class Preview(PageCase):
 
     def test_a_background_that_is_no_image_is_said_and_the_scene_stays(self):
         path = os.path.join(RELEASE_DIR, "INSTALL.txt")
-        self.js("document.getElementById('background').value = 'screenshot';")
         self.driver.find_element(By.ID, "screenshot-input").send_keys(path)
         for _ in range(50):
             if self.text("background-status"):
@@ -421,6 +437,7 @@ class Preview(PageCase):
             time.sleep(0.1)
         self.assertIn("not an image", self.text("background-status"))
         self.assertEqual(self.js("return document.getElementById('background').value;"), "scene")
+        self.assertFalse(self.js("return document.querySelector('#background option[value=screenshot]').selected;"))
 
     def test_a_dragged_position_gets_at_most_four_decimals(self):
         box = self.element("box")
@@ -557,13 +574,16 @@ class Keyboard(PageCase):
                     chain.send_keys(key)
                 chain.perform()
                 after = self.settings()
-                self.assertAlmostEqual(after[field] - before[field], step, delta=1e-6)
+                # A pixel's step, kept to four decimals as a player would type it.
+                self.assertAlmostEqual(after[field] - before[field], step, delta=1e-4)
+                self.assertLessEqual(len(repr(round(after[field], 7)).rstrip("0").split(".")[1]), 4, after)
                 unchanged = {"posX": ["posY", "sizeX", "sizeY"], "posY": ["posX", "sizeX", "sizeY"],
                              "sizeX": ["posX", "posY"]}[field]
                 for other in unchanged:
                     self.assertEqual(after[other], before[other], other)
                 if field == "sizeX":
-                    self.assertAlmostEqual(after["sizeY"] / after["sizeX"], 9 / 5, places=5)
+                    # 5:9 to the four decimals each value keeps: the same to a pixel.
+                    self.assertAlmostEqual(after["sizeY"] / after["sizeX"], 9 / 5, delta=2e-3)
 
 
 class Look(PageCase):

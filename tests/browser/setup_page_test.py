@@ -88,13 +88,21 @@ class SetupPage(page_base.PageTestCase):
         box_after = self.js("return window.tallowmark.drawBox();")
         grown = 2 * 20 * 1920 / width
         self.assertAlmostEqual(box_after["width"], box_before["width"] + grown, delta=3 * 1920 / width)
-        self.assertAlmostEqual(resized["sizeY"] / resized["sizeX"], 9 / 5, places=5)
+        # 5:9 to the four decimals each value keeps: the same to a pixel.
+        self.assertAlmostEqual(resized["sizeY"] / resized["sizeX"], 9 / 5, delta=2e-3)
         self.assertAlmostEqual(resized["posX"], moved["posX"], places=6)
 
     def test_typed_numbers_are_read_as_the_plugin_reads_them(self):
         field = self.driver.find_element(By.ID, "size-x")
         field.clear()
+        # The page's own fields take a decimal comma as the point, and say
+        # that the file gets the full stop the plug-in reads.
         field.send_keys("0,1" + Keys.ENTER)
+        self.assertEqual(self.js("return window.tallowmark.settings().sizeX;"), self.js("return Math.fround(0.1);"))
+        self.assertIn("<SIZE_X>0.1</SIZE_X>", self.js("return window.tallowmark.fileText();"))
+        self.assertIn("full stop", self.text("numbers-note"))
+        # A decimal comma in a file is still what the plug-in reads as 0.
+        self.load(settings_with("<SIZE_X>0,1</SIZE_X>"), "Tallowmark.xml")
         self.assertEqual(self.js("return window.tallowmark.settings().sizeX;"), 0)
         notes = self.driver.find_elements(By.CSS_SELECTOR, '#report tr[data-name="SIZE_X"] p[data-code]')
         self.assertIn("decimal-comma", [n.get_attribute("data-code") for n in notes])
@@ -154,7 +162,7 @@ class SetupPage(page_base.PageTestCase):
         self.assertNotIn("1920×1080", warning)
         self.assertIn("3440×1440", warning)
         self.js("window.tallowmark.setSettings({posX: Math.fround(0.99)});")
-        self.assertIn("At 1920×1080 the image", self.js("return window.tallowmark.warnings();"))
+        self.assertIn("At 1920×1080 the battery", self.js("return window.tallowmark.warnings();"))
         self.js("window.tallowmark.setSettings({posX: Math.fround(0.5), posY: Math.fround(0.5)});")
         self.assertEqual(self.js("return window.tallowmark.warnings();"), "")
 

@@ -103,21 +103,39 @@ test("a drag moves the centre by the same fraction of the screen, the corner res
     assert.deepEqual(moved, { posX: Math.fround(0.6), posY: Math.fround(0.4) });
     const grown = draggedValues({ start, box, resize: true }, 48, 0, screen, true);
     assert.equal(grown.sizeX, Math.fround(0.1));
-    assert.equal(grown.sizeY, shapeKept("sizeX", Math.fround(0.1)));
+    assert.equal(grown.sizeY, Math.fround(0.18));
     const free = draggedValues({ start, box, resize: true }, 0, 86.4, screen, false);
     assert.equal(free.sizeX, start.sizeX);
     assert.equal(free.sizeY, Math.fround(0.18));
 });
 
-test("arrow keys move by a pixel of 1920x1080, Ctrl+arrows resize", () => {
+test("arrow keys move by a pixel of 1920x1080, Ctrl+arrows resize, each value with four decimals", () => {
     const s = { showIndicatorKey: 0x72, sizeX: Math.fround(0.05), sizeY: Math.fround(0.09),
-                posX: Math.fround(0.5), posY: Math.fround(0.5) };
-    assert.deepEqual(steppedValues(s, [1, 0], 1, false, true),
-                     { posX: Math.fround(0.5 + 1 / 1920), posY: s.posY });
-    assert.deepEqual(steppedValues(s, [0, -1], 10, false, true),
-                     { posX: s.posX, posY: Math.fround(0.5 - 10 / 1080) });
+                posX: Math.fround(0.95), posY: Math.fround(0.08) };
+    /** @param {number} value @param {number} pixels */
+    const pixel = (value, pixels) => Math.floor(value * pixels);
+    const right = steppedValues(s, [1, 0], 1, false, true);
+    assert.equal(pixel(/** @type {number} */ (right.posX), 1920), pixel(s.posX + 1 / 1920, 1920));
+    assert.equal(right.posY, s.posY);
+    const up = steppedValues(s, [0, -1], 10, false, true);
+    assert.equal(pixel(/** @type {number} */ (up.posY), 1080), pixel(s.posY - 10 / 1080, 1080));
     const wider = steppedValues(s, [1, 0], 1, true, true);
-    assert.equal(wider.sizeX, Math.fround(s.sizeX + 1 / 1920));
+    assert.equal(pixel(/** @type {number} */ (wider.sizeX), 1920), pixel(s.sizeX + 1 / 1920, 1920));
     assert.equal(wider.sizeY, shapeKept("sizeX", /** @type {number} */ (wider.sizeX)));
-    assert.deepEqual(steppedValues(s, [0, -1], 1, true, false), { sizeY: Math.fround(s.sizeY + 1 / 1920) });
+    const taller = steppedValues(s, [0, -1], 1, true, false);
+    assert.deepEqual(Object.keys(taller), ["sizeY"]);
+    for (const values of [right, up, wider, taller]) {
+        for (const value of Object.values(values)) assert.ok(decimals(/** @type {number} */ (value)) <= 4, String(value));
+    }
+    // Many steps add up to as many pixels, never stall on the rounding.
+    let at = s;
+    for (let i = 0; i < 40; i++) at = { ...at, ...steppedValues(at, [-1, 0], 1, false, true) };
+    assert.equal(pixel(at.posX, 1920), pixel(s.posX, 1920) - 40);
+});
+
+test("computed values keep four decimals: the shape kept, and a fit", () => {
+    for (const size of [0.0513, 0.0777, 0.1234, 0.0421].map(Math.fround)) {
+        assert.ok(decimals(shapeKept("sizeX", size)) <= 4, `${size} -> ${shapeKept("sizeX", size)}`);
+        assert.ok(decimals(shapeKept("sizeY", size)) <= 4, `${size} -> ${shapeKept("sizeY", size)}`);
+    }
 });

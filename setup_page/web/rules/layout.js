@@ -48,10 +48,10 @@ export function commonSizesOff(probe, boxAt) {
  * POS_X and POS_Y moved as little as they can so that the image lies on
  * every screen of `screens`, or null when it is too large for that. The
  * box's edges move with the position by its screen's width and height, so
- * each screen bounds the position from both sides. Where it still fits, the
- * position is written with four decimals as a player would type it (the
- * bounds carry float rounding: the sample's lower bound for POS_Y is
- * 0.16000001).
+ * each screen bounds the position from both sides. The position keeps four
+ * decimals, as a player would type it: the nearest such value, or the next
+ * one inward where that does not fit (the bounds carry float rounding: the
+ * old sample's lower bound for POS_Y is 0.16000001).
  * @param {DrawRequest} probe @param {[number, number][]} screens @param {BoxAt} boxAt
  * @returns {{posX: number, posY: number} | null}
  */
@@ -73,7 +73,7 @@ export function fitPosition(probe, screens, boxAt) {
         if (value >= low && value <= high) return [value];
         const bound = value < low ? low : high;
         const inward = value < low ? Math.ceil(bound * 1e4) : Math.floor(bound * 1e4);
-        return [Math.round(bound * 1e4) / 1e4, inward / 1e4, bound].map(Math.fround);
+        return [Math.round(bound * 1e4) / 1e4, inward / 1e4].map(Math.fround);
     };
     const xs = nearest(probe.posX, lowX, highX), ys = nearest(probe.posY, lowY, highY);
     const lastY = /** @type {number} */ (ys[ys.length - 1]);
@@ -83,26 +83,33 @@ export function fitPosition(probe, screens, boxAt) {
 }
 
 /**
+ * A value the page computed, as a player would type it: at most four
+ * decimals, in single precision as the plug-in stores it.
+ * @param {number} value
+ */
+export const tidy = (value) => Math.fround(Math.round(value * 1e4) / 1e4);
+
+/**
  * A dragged fraction of the screen as a player would type it: the nearest
  * number with at most four decimals that lands on the same pixel of a screen
- * `pixels` wide (or high), or the exact one where none does.
+ * `pixels` wide (or high), or the nearest with four decimals where none does.
  * @param {number} value @param {number} pixels
  */
 export function tidyFraction(value, pixels) {
     const pixel = Math.floor(value * pixels);
     const candidates = [Math.round(value * 1e4), Math.floor(value * 1e4), Math.ceil(value * 1e4)]
         .map((n) => n / 1e4).filter((c) => Math.floor(Math.fround(c) * pixels) === pixel);
-    return Math.fround(candidates.length ? /** @type {number} */ (candidates[0]) : value);
+    return candidates.length ? Math.fround(/** @type {number} */ (candidates[0])) : tidy(value);
 }
 
 /**
  * The other size for the battery's 5:9 shape: SIZE_Y is a fraction of the
  * screen width too (the game scales it by the aspect ratio), so the shape
- * holds when SIZE_Y is 9/5 of SIZE_X on any screen.
+ * holds when SIZE_Y is 9/5 of SIZE_X on any screen (to four decimals).
  * @param {"sizeX" | "sizeY"} field the size given @param {number} value
  */
 export function shapeKept(field, value) {
-    return Math.fround(field === "sizeX" ? value * 9 / 5 : value * 5 / 9);
+    return tidy(field === "sizeX" ? value * 9 / 5 : value * 5 / 9);
 }
 
 /**
@@ -136,19 +143,21 @@ export function draggedValues(drag, dx, dy, screen, keepShape) {
  * The values after an arrow key on the box: arrows move it by one pixel of
  * a 1920x1080 screen (`n` pixels), Ctrl+arrows resize it. A pixel of width
  * is 1/1920 of SIZE_X; a pixel of height 1/1920 of SIZE_Y as well, since the
- * game scales SIZE_Y by 1920/1080.
+ * game scales SIZE_Y by 1920/1080. Each value keeps four decimals and lands
+ * on the pixel the exact step reaches.
  * @param {Settings} s @param {[number, number]} step @param {number} n
  * @param {boolean} resize @param {boolean} keepShape
  * @returns {Partial<Settings>}
  */
 export function steppedValues(s, step, n, resize, keepShape) {
     if (!resize) {
-        return { posX: Math.fround(s.posX + n * step[0] / 1920), posY: Math.fround(s.posY + n * step[1] / 1080) };
+        return { posX: tidyFraction(s.posX + n * step[0] / 1920, 1920),
+                 posY: tidyFraction(s.posY + n * step[1] / 1080, 1080) };
     }
     if (step[0] !== 0) {
-        const sizeX = Math.fround(s.sizeX + n * step[0] / 1920);
+        const sizeX = tidyFraction(s.sizeX + n * step[0] / 1920, 1920);
         return keepShape ? { sizeX, sizeY: shapeKept("sizeX", sizeX) } : { sizeX };
     }
-    const sizeY = Math.fround(s.sizeY - n * step[1] / 1920);
+    const sizeY = tidyFraction(s.sizeY - n * step[1] / 1920, 1920);
     return keepShape ? { sizeY, sizeX: shapeKept("sizeY", sizeY) } : { sizeY };
 }

@@ -2,6 +2,7 @@
 import { $, setText } from "../dom.js";
 import { engine, state, tables } from "../state.js";
 import { hex } from "./values.js";
+import { say } from "../words/say.js";
 
 /** Fills the key list from the engine's key table; the option values are the decimal codes. */
 export function renderKeyList() {
@@ -9,33 +10,48 @@ export function renderKeyList() {
     for (const key of tables().keys) {
         const option = document.createElement("option");
         option.value = String(key.code);
-        option.textContent = `${key.name} (${hex(key.code)})`;
+        option.textContent = say("key.option", { name: key.name, code: hex(key.code) });
         list.appendChild(option);
     }
 }
 
+// The keys the game itself binds on foot by default: W, A, S, D, Space,
+// Shift, Ctrl (either side), E, F, Q, R, Tab, Esc and the mouse buttons.
+const GAME_KEYS = new Set([0x57, 0x41, 0x53, 0x44, 0x20, 0x10, 0xA0, 0xA1, 0x11, 0xA2, 0xA3, 0x45, 0x46, 0x51, 0x52,
+                           0x09, 0x1B, 0x01, 0x02, 0x04, 0x05, 0x06]);
+
+/** Whether the game acts on the key too. @param {number} code */
+export const gameUsesKey = (code) => GAME_KEYS.has(code);
+
+/** How the key was chosen last, in words ("" when nothing is to be said). */
+let howChosen = "";
+
 export function renderKey() {
     const code = engine.settings.showIndicatorKey;
     const name = engine.plugin.keyName(code);
-    setText($("key-current"), `${name || "no key"} (${hex(code)})`);
-    setText($("key-hint"), name || "the key");
-    setText($("box-hint"), `hold ${name || "the show key"} to see it`);
+    setText($("key-current"), say("key.current", { name: name || say("key.noKey"), code: hex(code) }));
+    setText($("key-hint-words"), say("try.orHold"));
+    setText($("key-hint"), name || say("try.theKey"));
     /** @type {HTMLSelectElement} */ ($("key-list")).value = String(code);
-    setText($("key-capture"), state.capturingKey ? "now press it… (Esc cancels)" : "press the key you want…");
+    setText($("key-capture"), state.capturingKey ? say("key.capturing") : say("key.capture"));
+    const game = gameUsesKey(code) ? say("key.gameKey", { name }) : "";
+    setText($("key-note"), [howChosen, game].filter(Boolean).join(" "));
 }
 
-/** The note under the key: how the key was chosen, or why not. @param {string} text */
+/** How the key was chosen, or why not; shown with the key's own note. @param {string} text */
 export function renderKeyNote(text) {
-    setText($("key-note"), text);
+    howChosen = text;
+    renderKey();
 }
 
 /** The words for a key captured from the keyboard. @param {number} code */
-export const capturedNote = (code) => `${engine.plugin.keyName(code)} is Windows key code ${hex(code)}.`;
+export const capturedNote = (code) => say("key.captured", { name: engine.plugin.keyName(code), code: hex(code) });
 
 /** The words for Esc during capture: nothing changed. */
-export const cancelledNote = () => "Cancelled: the show key is still " +
-    `${engine.plugin.keyName(engine.settings.showIndicatorKey) || "as it was"}.`;
+export function cancelledNote() {
+    const name = engine.plugin.keyName(engine.settings.showIndicatorKey);
+    return name ? say("key.cancelled", { name }) : say("key.cancelledNoKey");
+}
 
 /** The words for a key the browser reports without a Windows code. @param {{code: string, key: string}} event */
-export const unknownKeyNote = (event) => `The browser reports that key as "${event.code || event.key}", which has ` +
-    "no Windows key code here: choose it from the list.";
+export const unknownKeyNote = (event) => say("key.unknown", { key: event.code || event.key });

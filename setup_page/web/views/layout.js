@@ -4,6 +4,7 @@ import { $, setText } from "../dom.js";
 import { engine, state, tables } from "../state.js";
 import { SMALLEST_SIDE, commonSizesOff, drawsSomething, offScreen } from "../rules/layout.js";
 import { shown } from "./values.js";
+import { say } from "../words/say.js";
 
 /** @typedef {import("../../engine/engine").DrawRequest} DrawRequest */
 /** @typedef {import("../../engine/engine").SettingMember} SettingMember */
@@ -43,7 +44,14 @@ export function renderNumbers() {
     }
 }
 
+/** The hint under the outline: which key shows the battery. */
+function renderBoxHint() {
+    const name = engine.plugin.keyName(engine.settings.showIndicatorKey);
+    setText($("box-hint"), name ? say("preview.boxHint", { key: name }) : say("preview.boxHintNoKey"));
+}
+
 export function renderBox() {
+    renderBoxHint();
     const element = $("box");
     const probe = engine.probeDraw;
     if (!probe) {
@@ -69,27 +77,26 @@ function warningMessages() {
     const probe = engine.probeDraw;
     if (probe && !drawsSomething(probe)) {
         // Nothing shows at all, so where it would lie does not matter.
-        messages.push("With a size of 0 or less nothing shows.");
+        messages.push(say("warning.noSize"));
         for (const entry of engine.report.settings) {
             if (entry.name.startsWith("SIZE") && entry.reasons.some((r) => r.code === "decimal-comma")) {
-                messages.push(`${entry.name} reads as 0 because of its decimal comma: write it with a full stop.`);
+                messages.push(say("warning.comma", { name: entry.name }));
             }
         }
     } else if (probe) {
         const { width, height } = state.screen;
         if (offScreen(boxAt(probe, width, height), width, height)) {
-            messages.push(`At ${width}×${height} the image lies partly or wholly off the screen.`);
+            messages.push(say("warning.offHere", { size: `${width}×${height}` }));
         } else {
             const off = commonSizesOff(probe, boxAt);
             if (off.length) {
-                messages.push(`At ${off.map(([w, h]) => `${w}×${h}`).join(", ")} the image lies partly off ` +
-                              "the screen.");
+                messages.push(say("warning.offCommon", { sizes: off.map(([w, h]) => `${w}×${h}`).join(", ") }));
             }
         }
         const small = boxAt(probe, 1920, 1080);
         if (small.width < SMALLEST_SIDE || small.height < SMALLEST_SIDE) {
-            messages.push(`At 1920×1080 the image is smaller than ${SMALLEST_SIDE} pixels on a side ` +
-                          `(${small.width.toFixed(1)}×${small.height.toFixed(1)}): hard to see.`);
+            messages.push(say("warning.small", { pixels: SMALLEST_SIDE,
+                                                 size: `${small.width.toFixed(1)}×${small.height.toFixed(1)}` }));
         }
     }
     return messages;
@@ -103,5 +110,5 @@ export function renderWarnings() {
 
 /** Says that the image cannot fit every screen at its size. */
 export function renderTooLargeToFit() {
-    setText($("warnings"), "The image is too large to fit on every screen: make it smaller first.");
+    setText($("warnings"), say("preview.tooLarge"));
 }

@@ -1,24 +1,26 @@
 // Section 4: the phase of the fade, in words and numbers.
 import { $, setText } from "../dom.js";
-import { engine } from "../state.js";
+import { engine, showKeyHeld } from "../state.js";
+import { say } from "../words/say.js";
+import { percentText } from "./values.js";
 
-const PHASE_WORDS = {
-    full: "showing",
-    fading: "let go: stays solid a moment, then fades out by 3 s",
-    hidden: "hidden",
-};
-
-// The words say what the player sees and change only with the phase, so
-// that a screen reader announces each change once; the numbers are beside them.
+// The words change as the player sees the key go: "let go" from the moment
+// the key is released, though the battery stays solid a moment longer
+// (phase() still says "full" until the fade has begun). They change only
+// with what the player did, so that a screen reader announces each once;
+// how visible it is stands beside them.
 export function renderPhase() {
     const phase = engine.phase;
-    setText($("phase"), PHASE_WORDS[phase.phase]);
-    setText($("opacity"), phase.phase === "hidden" ? "" :
-        `(opacity passed ${phase.alpha.toFixed(3)}, drawn as ${engine.plugin.shownOpacity(phase.alpha).toFixed(3)})`);
-    $("box").classList.toggle("showing", phase.phase !== "hidden");
+    const words = phase.phase === "hidden" ? "phase.hidden" : phase.phase === "full" && showKeyHeld() ? "phase.full"
+        : "phase.letGo";
+    setText($("phase"), say(words));
+    const opacity = engine.plugin.shownOpacity(phase.alpha);
+    setText($("opacity"), phase.phase === "hidden" ? "" : opacity >= 1 ? say("phase.solid")
+        : say("phase.visible", { percent: percentText(opacity * 100) }));
+    $("box").classList.toggle("showing", phase.phase !== "hidden" || showKeyHeld());
 }
 
 /** Says that the engine stopped, and why. @param {unknown} error */
 export function renderEngineStopped(error) {
-    setText($("engine-status"), `The engine stopped: ${error}`);
+    setText($("engine-status"), say("page.stopped", { error: String(error) }));
 }

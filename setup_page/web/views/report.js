@@ -1,16 +1,59 @@
-// Section 1: what the plug-in reads from the settings file, and why.
+// Section 1: what the plug-in reads from the settings file, and why; first
+// of all, whether anything would show at all.
 import { $, setText } from "../dom.js";
-import { SAMPLE_NAME, engine, state, tables } from "../state.js";
+import { engine, state, tables } from "../state.js";
+import { say, show, words } from "../words/say.js";
 import { shown } from "./values.js";
 
-/** Shows the file's status and one row for each setting, made once; later reports change only what differs. */
-export function renderReport() {
+/** @typedef {import("../../engine/engine").SettingsReport} SettingsReport */
+
+/**
+ * What the page says of the file's name, when it is not the one the plug-in
+ * reads: a name Notepad or the browser changed, or another name.
+ * @param {string} name @param {string} settingsFileName
+ * @returns {string} words, or "" for the right name
+ */
+export function fileNameWords(name, settingsFileName) {
+    const lower = name.toLowerCase(), right = settingsFileName.toLowerCase();
+    if (lower === right) return "";
+    if (lower === right + ".txt") return words("file.nameTxt", { name });
+    const stem = right.replace(/\.xml$/, "");
+    if (new RegExp(`^${stem.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")} ?\\(\\d+\\)\\.xml$`).test(lower)) {
+        return words("file.nameCopy", { name });
+    }
+    return words("file.nameOther", { name });
+}
+
+/** The file the values come from, as the status line names it. */
+const fileName = () => (state.opened ? state.fileName : say("file.sampleName"));
+
+/**
+ * Shows the file's status and one row for each setting, made once; later
+ * reports change only what differs. `problems` are why nothing would show.
+ * @param {string[]} problems
+ */
+export function renderReport(problems) {
     const report = engine.report;
     const message = report.file.message;
-    setText($("file-status"), (state.edited ? "Edited on this page" : `Read from ${state.fileName}`) +
-        (message ? `: ${message}` : "."));
-    $("file-status").classList.toggle("warning", report.file.code !== "ok");
-    $("sample-note").hidden = state.fileName !== SAMPLE_NAME;
+    const origin = state.edited ? (message ? words("file.editedWith", { message }) : words("file.edited"))
+        : message ? words("file.readWith", { name: fileName(), message }) : words("file.read", { name: fileName() });
+    const nothing = problems.length ? words("file.nothingShows", { problems: problems.join("; ") }) + " " : "";
+    const naming = state.opened && !state.edited ? fileNameWords(state.ownFileName, tables().settingsFileName) : "";
+    show($("file-status"), nothing + origin + (naming ? " " + naming : ""));
+    $("file-status").classList.toggle("warning", report.file.code !== "ok" || problems.length > 0 || naming !== "");
+    $("sample-note").hidden = state.opened;
+
+    // The key the file meant, where it wrote a name or hexadecimal without 0x.
+    const key = report.settings[0];
+    const meant = key && key.reasons.find((r) => ["key-name", "hex-meant", "hex-meant-no-key"].includes(r.words));
+    $("key-fix-line").hidden = !meant;
+    if (meant) {
+        const fix = $("key-fix");
+        const name = meant.words === "key-name" ? meant.params["name"] : meant.params["hexName"];
+        setText(fix, say("file.keyFix", { code: meant.params["code"] || "", name: name || "" }));
+        fix.dataset["code"] = meant.params["value"] || "";
+    }
+
     const members = new Map(tables().settings.map((s) => [s.element, s.member]));
     const body = /** @type {HTMLTableSectionElement} */ ($("report").querySelector("tbody"));
     report.settings.forEach((entry, i) => {
@@ -24,7 +67,7 @@ export function renderReport() {
         }
         const [, text, value, notes] = /** @type {HTMLTableCellElement[]} */ ([...row.cells]);
         row.className = entry.reasons.length ? "problem" : "";
-        setText(text, !entry.found ? "(no element)" : entry.text === "" ? "(no text first)" : entry.text);
+        setText(text, !entry.found ? say("report.missing") : entry.text === "" ? say("report.noText") : entry.text);
         const member = members.get(entry.name);
         setText(value, member ? shown(engine.settings[member], member) : "");
         const codes = entry.reasons.map((reason) => reason.code + ":" + reason.message).join("\n");
@@ -34,7 +77,7 @@ export function renderReport() {
             for (const reason of entry.reasons) {
                 const p = document.createElement("p");
                 p.dataset["code"] = reason.code;
-                p.textContent = reason.message;
+                show(p, words("report." + reason.words, reason.params));
                 notes.appendChild(p);
             }
         }

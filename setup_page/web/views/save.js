@@ -1,18 +1,20 @@
 // Section 5: the file Save writes, where it goes, and what happened.
 import { $, setText } from "../dom.js";
-import { engine } from "../state.js";
+import { changedSinceOpened, engine } from "../state.js";
+import { say, show } from "../words/say.js";
 
-/** Shows the file Save would write now. */
+/** Shows the file Save would write now, and whether there is anything to put back. */
 export function renderSavedText() {
     setText($("saved-text"), engine.plugin.fileText(engine.settings));
+    /** @type {HTMLButtonElement} */ ($("revert")).disabled = !changedSinceOpened();
 }
 
 /** The Save button names where the file goes. @param {{name: string} | null} folder @param {string} fileName */
 export function renderSaveTarget(folder, fileName) {
-    setText($("save"), folder ? `save ${fileName} into ${folder.name}` : `download ${fileName}`);
+    setText($("save"), folder ? say("save.into", { file: fileName, folder: folder.name }) : say("save.download", { file: fileName }));
 }
 
-/** @param {string} text */
+/** @param {string} text words, as words() gives them */
 export function renderSaveStatus(text) {
-    setText($("save-status"), text);
+    show($("save-status"), text);
 }

@@ -6,9 +6,6 @@ import { engine, state } from "../state.js";
 
 /** @typedef {import("../../engine/engine").DrawRequest} DrawRequest */
 
-// How faint the battery is drawn where it will show while nothing shows.
-const FAINT = 0.3;
-
 /** @type {Record<string, HTMLImageElement>} the battery images by the percentage in their names */
 const images = {};
 /** @type {HTMLCanvasElement | null} */
@@ -82,13 +79,13 @@ export function renderScreen() {
     }
     const plugin = engine.plugin;
     const stacked = [...engine.requests].sort((a, b) => (plugin.drawnBefore(a, b) ? -1 : plugin.drawnBefore(b, a) ? 1 : 0));
-    // While nothing shows, the battery is drawn faintly where it will show.
-    const faint = stacked.length === 0 && engine.probeDraw ? [engine.probeDraw] : [];
-    for (const request of faint.length ? faint : stacked) {
+    // Only what the game draws: where the battery will show is the
+    // outline over the screen, never a faint image that could pass for a fade.
+    for (const request of stacked) {
         const image = imageOf(request);
         if (!image) continue;
         const box = plugin.screenBox(request, width, height);
-        context.globalAlpha = faint.length ? FAINT : plugin.shownOpacity(request.alpha);
+        context.globalAlpha = plugin.shownOpacity(request.alpha);
         context.drawImage(image, box.left, box.top, box.width, box.height);
         context.globalAlpha = 1;
     }

@@ -1,5 +1,6 @@
 // How the page shows a stored value.
 import { engine } from "../state.js";
+import { say } from "../words/say.js";
 
 /** @typedef {import("../../engine/engine").SettingMember} SettingMember */
 
@@ -14,7 +15,10 @@ export const hex = (code) => `0x${(code >>> 0).toString(16).toUpperCase()}`;
 export function shown(value, member) {
     if (member === "showIndicatorKey") {
         const name = engine.plugin.keyName(value);
-        return `${value} (${hex(value)}${name ? ", " + name : ", no key"})`;
+        return name ? say("value.key", { value, code: hex(value), name }) : say("value.noKey", { value, code: hex(value) });
     }
     return engine.plugin.floatText(value);
 }
+
+/** A percentage in the page's language. @param {number} percent 0 to 100 */
+export const percentText = (percent) => `${Math.round(percent)} %`;

@@ -1,0 +1,215 @@
+// The page's words in English, by stable code. {name} puts in a value; a
+// backtick pair marks a name the page shows as code. Key names, the
+// settings' names, file names and the host's names stay as they are in
+// every language.
+
+/** @type {Record<string, string>} */
+export const en = {
+    // The page as a whole
+    "page.title": "Tallowmark setup",
+    "page.intro": "This page runs the plug-in's own code in your browser, offline. It reads your " +
+        "`Tallowmark.xml` exactly as the plug-in does, shows where the battery appears in the game and how it " +
+        "fades, and saves a file the plug-in reads back as shown.",
+    "page.loading": "Loading the plug-in's code…",
+    "page.running": "The plug-in's own code runs on this page. Nothing is sent anywhere.",
+    "page.stopped": "The plug-in's code stopped: {error}. Reload the page.",
+    "page.failed": "The plug-in's code could not start: {error}.",
+
+    // Installing, in short
+    "install.heading": "Installing, in short",
+    "install.hook": "Install Script Hook V from its download page, www.dev-c.com/gtav/scripthookv/ : copy " +
+        "`ScriptHookV.dll` and its ASI loader from the `bin` folder of its zip into the game folder. The loader " +
+        "is `dinput8.dll` for GTA V Legacy (`GTA5.exe`) and `xinput1_4.dll` for GTA V Enhanced " +
+        "(`GTA5_Enhanced.exe`).",
+    "install.plugin": "Copy `Tallowmark.asi` and the folder `battery_textures` from Tallowmark's zip into the " +
+        "game folder, next to `GTA5.exe` or `GTA5_Enhanced.exe`.",
+    "install.settings": "Copy `Tallowmark.xml` there too, or save one from this page (section 4).",
+    "install.start": "Start the game in story mode and hold {key}. Script Hook V works only in story mode, " +
+        "never in GTA Online.",
+
+    // 1. The settings file
+    "file.heading": "1. Your settings file",
+    "file.drop": "Drop your `Tallowmark.xml` anywhere in this part of the page, or",
+    "file.choose": "choose it",
+    "file.input": "your Tallowmark.xml",
+    "file.sample": "Until then the page shows the sample settings.",
+    "file.sampleName": "the sample settings",
+    "file.read": "Read from {name}.",
+    "file.readWith": "Read from {name}: {message}",
+    "file.edited": "Edited on this page.",
+    "file.editedWith": "Edited on this page: {message}",
+    "file.nothingShows": "Nothing would show in the game with this file: {problems}.",
+    "file.nameTxt": "The file is called {name}: Windows hid the `.txt` that Notepad added. The plug-in reads " +
+        "only `Tallowmark.xml`: rename it (in Explorer, turn on View, File name extensions first), or save one " +
+        "from this page.",
+    "file.nameCopy": "The file is called {name}: the browser added \" (1)\" because a file of the same name was " +
+        "already there. The plug-in reads only `Tallowmark.xml`: rename it, replacing the old one.",
+    "file.nameOther": "The file is called {name}, but the plug-in reads only `Tallowmark.xml`: rename it before " +
+        "you copy it into the game folder.",
+    "file.keyFix": "use {code} ({name}) as the key",
+    "report.setting": "Setting",
+    "report.text": "What the file says",
+    "report.value": "What the plug-in uses",
+    "report.notes": "Notes",
+    "report.missing": "(missing)",
+    "report.noText": "(nothing, or a comment or tag first)",
+    "value.key": "{value} ({code}, {name})",
+    "value.noKey": "{value} ({code}, not a key)",
+
+    // The engine's report on a settings file: why a value reads as 0 or as
+    // something surprising.
+    "report.key-no-digits": "No number: the key is a Windows key code such as 0x72 (F3), so this reads as 0.",
+    "report.key-name": "“{text}” is a key's name, but the plug-in needs its code: for {name} write {code}. " +
+        "Until then this reads as 0.",
+    "report.key-out-of-range": "{number} is too large for a key code, so this reads as 0.",
+    "report.octal-value": "A 0 at the start makes the plug-in read the number in base 8: {number} is {value}. " +
+        "Leave out the 0, or write the code with 0x, as in 0x72.",
+    "report.octal-stops": "A 0 at the start makes the plug-in read the rest in base 8, which has no digit " +
+        "“{digit}”: the number ends before it, so this reads as 0.",
+    "report.ignored-text": "Only “{number}” is read; “{rest}” after it is left out.",
+    "report.no-such-key": "Key code {value} is not a key on a Windows keyboard or mouse, so holding any key " +
+        "shows nothing.",
+    "report.hex-meant": "{number} is {name}; 0x{number} is {hexName}. For {hexName}, write {code}.",
+    "report.hex-meant-no-key": "{number} is not a key; 0x{number} is {hexName}. For {hexName}, write {code}.",
+    "report.number-no-digits": "No number, so this reads as 0. Write a number with a full stop, such as 0.05.",
+    "report.number-out-of-range": "“{number}” is too large or too close to 0 for the plug-in, so this reads as 0.",
+    "report.decimal-comma": "A decimal comma: the plug-in reads only “{number}”. Write the number with a full " +
+        "stop: {fixed}.",
+    "report.ignored-number": "Only “{number}” is read; “{rest}” after it is left out.",
+    "report.no-size": "A size of 0 or less: nothing shows.",
+    "report.off-screen": "Outside 0 to 1: the middle of the battery lies off the screen.",
+    "report.unreadable-as-saved": "The plug-in cannot read the file as it is saved (see above), so this reads as 0.",
+    "report.unreadable-empty": "The file is empty, so this reads as 0.",
+    "report.unreadable-not-settings": "This is not a settings file (see above), so this reads as 0.",
+    "report.unreadable-broken": "The file is broken before the end of its `<SETTINGS>` part (see above), so " +
+        "this reads as 0.",
+    "report.no-settings": "The file has no `<SETTINGS>` at its top, so every value reads as 0.",
+    "report.no-element": "There is no `<{name}>` inside `<SETTINGS>`, so this reads as 0.",
+    "report.no-element-other-case": "The file says `<{written}>`, but the plug-in looks for `<{name}>` written " +
+        "exactly so, in capitals, so this reads as 0.",
+    "report.empty": "Nothing is written here, so this reads as 0.",
+    "report.blank": "Only spaces are written here, so this reads as 0.",
+    "report.comment-first": "A comment comes before the number, and the plug-in reads only what comes first, " +
+        "so this reads as 0. Put the number first.",
+    "report.element-first": "A tag comes before the number, and the plug-in reads only what comes first, so " +
+        "this reads as 0. Put the number first.",
+    "report.file-missing": "There is no {file} in the game folder, so every value reads as 0.",
+    "report.file-web-page": "This is a web page, not a settings file: the browser saved the page instead of " +
+        "the file. Every value reads as 0. Download {file} again, or save one from this page.",
+    "report.file-utf-16": "The file is saved as UTF-16 (Notepad calls it “Unicode”), which the plug-in cannot " +
+        "read, so every value reads as 0. In Notepad choose Save As and set Encoding to UTF-8.",
+    "report.file-empty": "The file is empty, so every value reads as 0. Save a new one from this page.",
+    "report.file-not-settings": "This is not a settings file: it holds no settings text, so every value reads " +
+        "as 0. Choose {file}, or save a new one from this page.",
+    "report.file-broken-after": "The file is broken on line {line}, after its `<SETTINGS>` part: that part is " +
+        "read, the rest is not.",
+    "report.file-broken-before": "The file is broken on line {line}, before its `<SETTINGS>` part ends, so the " +
+        "plug-in reads nothing from it and every value reads as 0. Check that every `<NAME>` has its " +
+        "`</NAME>`, or save a new file from this page.",
+    "report.second-same-line": "The file has a second `<SETTINGS>` part, which the plug-in leaves out: only the " +
+        "first is read. Keep one.",
+    "report.second-on-line": "Only the first `<SETTINGS>` part is read, the one on line {first}; the one on line " +
+        "{next} is left out. Keep one.",
+
+    // Why nothing at all would show
+    "problem.no-key": "the key code {value} is not a key",
+    "problem.no-size": "a size is 0 or less",
+    "problem.off-screen": "the middle of the battery lies off the screen",
+
+    // 2. Where it shows, and trying it
+    "preview.heading": "2. Where it shows, and how it fades",
+    "preview.screen": "Screen",
+    "preview.custom": "my own size…",
+    "preview.customWidth": "screen width in pixels",
+    "preview.customHeight": "screen height in pixels",
+    "preview.customError": "Width and height go from 16 to 16384 pixels.",
+    "preview.background": "Background",
+    "preview.scene": "a street scene",
+    "preview.screenshot": "my screenshot",
+    "preview.chooseScreenshot": "choose a screenshot…",
+    "preview.screenshotInput": "a screenshot of the game",
+    "preview.notAnImage": "{name} is not an image the browser can read, so the background stays as it was. " +
+        "Choose a screenshot (PNG or JPEG).",
+    "preview.charge": "Charge",
+    "preview.noReading": "no reading (a desktop PC)",
+    "preview.ownBattery": "use this computer's battery",
+    "preview.chargePercent": "{percent}",
+    "preview.chargeOwn": "{percent} (this computer)",
+    "preview.chargeNone": "no reading",
+    "preview.chargeNote": "The game reads the charge every 10 seconds; here a change shows at once. At 0 % the " +
+        "plug-in keeps the image it showed before, and with no reading, as on a desktop PC, it shows a full " +
+        "battery.",
+    "preview.boxLabel": "the battery: arrow keys move it by a pixel, Shift+arrows by ten, Ctrl+arrows resize it",
+    "preview.boxTitle": "Drag to move it; drag the corner to resize it; or use the arrow keys",
+    "preview.boxHint": "hold {key} to see it",
+    "preview.boxHintNoKey": "hold the show key to see it",
+    "preview.boxNote": "The outline shows where the battery will be. Drag it to move it and its corner to resize " +
+        "it, or Tab to it and use the arrow keys (Shift+arrows: ten pixels; Ctrl+arrows: resize). " +
+        "“fit on every screen” brings it back onto the screen.",
+    "preview.fit": "fit on every screen",
+    "preview.fitTitle": "Moves it across and down as little as needed",
+    "preview.tooLarge": "The battery is too large to fit on every screen: make it smaller first.",
+    "warning.noSize": "With a size of 0 or less nothing shows.",
+    "warning.comma": "{name} reads as 0 because of its decimal comma: write it with a full stop.",
+    "warning.offHere": "At {size} the battery lies partly or wholly off the screen.",
+    "warning.offCommon": "At {sizes} the battery lies partly off the screen.",
+    "warning.small": "At 1920×1080 the battery is smaller than {pixels} pixels on a side ({size}): hard to see.",
+
+    "numbers.width": "Width (part of the screen's width)",
+    "numbers.height": "Height (in the same unit as the width)",
+    "numbers.across": "Across (0 left edge, 1 right edge)",
+    "numbers.down": "Down (0 top edge, 1 bottom edge)",
+    "numbers.keepShape": "keep the battery's 5:9 shape",
+    "numbers.note": "You may type a comma or a full stop; the file always gets a full stop (0.05), which is what " +
+        "the plug-in reads.",
+    "numbers.commaTaken": "{typed} was taken as {number}: the file gets a full stop, which is what the plug-in " +
+        "reads.",
+
+    "try.hold": "hold to show",
+    "try.orHold": "or hold, on this page,",
+    "try.theKey": "the show key",
+    "try.note": "While you hold the key the battery shows. When you let go it stays for about two seconds, then " +
+        "fades out and is gone 3 seconds after you let go. This is the plug-in's own loop, on this page's clock.",
+    "phase.full": "showing",
+    "phase.letGo": "let go: stays a moment, then fades out by 3 s",
+    "phase.hidden": "hidden",
+    "phase.solid": "fully visible",
+    "phase.visible": "{percent} visible",
+
+    // 3. The show key
+    "key.heading": "3. The show key",
+    "key.now": "Now:",
+    "key.noKey": "not a key",
+    "key.current": "{name} ({code})",
+    "key.capture": "press the key you want…",
+    "key.capturing": "now press it… (Esc cancels)",
+    "key.orChoose": "or choose",
+    "key.option": "{name} ({code})",
+    "key.captured": "{name} is Windows key code {code}.",
+    "key.cancelled": "Cancelled: the show key is still {name}.",
+    "key.cancelledNoKey": "Cancelled: the show key stays as it was.",
+    "key.unknown": "The browser reports that key as “{key}”, which has no Windows key code here: choose it from " +
+        "the list.",
+    "key.gameKey": "{name} also does something in the game on foot, so holding it to see the battery does that " +
+        "too. You may keep it; a key such as F3 does nothing else.",
+    "key.browserNote": "A browser cannot see every key: the Windows key, Print Screen, the Fn key and keys the " +
+        "browser or Windows keep for themselves (such as F11 or Alt+Tab) never reach a page, and some browsers " +
+        "do not tell left and right Shift, Ctrl and Alt apart. Choose those from the list.",
+
+    // 4. Save
+    "save.heading": "4. Save",
+    "save.download": "download {file}",
+    "save.into": "save {file} into {folder}",
+    "save.revert": "back to my file",
+    "save.reset": "back to the sample settings",
+    "save.where": "Put the file in the game folder, next to `GTA5.exe` or `GTA5_Enhanced.exe`, for a normal " +
+        "start of the game (Steam, Epic, Rockstar Launcher). Restart the game after changing it.",
+    "save.textLabel": "The file Save writes (always in English, so that helpers in any forum can read it):",
+    "save.downloaded": "Downloaded {file}: put it in the game folder, next to `GTA5.exe` or " +
+        "`GTA5_Enhanced.exe`. If your browser named it “Tallowmark (1).xml” or similar, because an older one " +
+        "was in your downloads, rename it to {file}: the plug-in reads only that name.",
+    "save.failed": "The page could not write into {folder} ({error}); Windows may keep that folder for " +
+        "administrators, as it keeps Program Files. It downloaded {file} instead: copy it into {folder}, next to " +
+        "the game.",
+    "save.nothingShows": "Note: with these settings nothing shows in the game ({problems}).",
+};
