@@ -37,8 +37,13 @@ const keyName = (/** @type {number} */ code) => engine.plugin.keyName(code);
 /** Why nothing at all would show with the values in use, in words. */
 const problemsNow = () => settingsProblems(engine.report, engine.settings, keyName).map((p) => p.message);
 
+/** The show key the views showed last, so that words naming it follow a change. */
+let keyShown = -1;
+
 /** Every view that shows the values, after every change of them. */
 function renderValues() {
+    if (folderCheck && engine.settings.showIndicatorKey !== keyShown) folderCheck.keyChanged();
+    keyShown = engine.settings.showIndicatorKey;
     renderReport(problemsNow());
     renderNumbers();
     renderKey();
@@ -103,7 +108,7 @@ async function save() {
     const folder = folderCheck.pickedFolder();
     // Saved all the same, since the player may mean it, but said plainly.
     const problems = problemsNow();
-    const warning = problems.length ? " " + words("save.nothingShows", { problems: problems.join("; ") }) : "";
+    const warning = problems.length ? " " + words("save.nothingShows", { problems: problems.join(" ") }) : "";
     if (!folder) {
         download(text);
         renderSaveStatus(words("save.downloaded", { file }) + warning);

@@ -498,6 +498,10 @@ class GameFolderCheck(BrowserCase):
         # The button copies it, or, where the browser will not, shows it to select.
         copy = self.driver.find_element(By.ID, "folder-copy")
         self.assertTrue(copy.is_displayed())
+        # Headless Chromium lets a page write the clipboard; reading it back
+        # here needs the permission a player never has to give.
+        self.driver.execute_cdp_cmd("Browser.grantPermissions",
+                                    {"permissions": ["clipboardReadWrite", "clipboardSanitizedWrite"]})
         copy.click()
         self.wait_for(lambda: self.text("folder-copy-status"), "copying said nothing")
         shown = self.driver.find_element(By.ID, "folder-report-text")

@@ -110,7 +110,7 @@ const ROWS = [
         gives: ["plugin-in-loader-folder", "asi-loader-missing"], never: ["plugin-elsewhere", "textures-missing"] },
     { name: "the plug-in in plugins, the images left in the game folder",
         changes: [move("Tallowmark.asi", "plugins/Tallowmark.asi")],
-        gives: ["plugin-elsewhere", "textures-missing"], words: { "textures-missing": "move it up" } },
+        gives: ["plugin-elsewhere", "textures-missing"], words: { "textures-missing": "Move Tallowmark.asi up into the game folder, beside it" } },
     { name: "no logs yet", changes: [drop("asiloader.log", "ScriptHookV.log")],
         gives: ["game-found", "no-logs-yet", "all-good"], exact: true },
     { name: "Script Hook V for both editions by its file version, no logs", edition: "enhanced",

@@ -1,33 +1,59 @@
-// Why nothing at all would show with a settings file, from the page's report
-// and the values the plug-in read in: each reason with its code.
+// Why nothing at all would show with a settings file, from the engine's own
+// report and values on real files: each reason with its code, naming the
+// setting, quoting what the file holds and saying what to write instead.
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { settingsProblems } from "../../setup_page/web/rules/settings_problems.js";
+import { withMessages } from "../../setup_page/web/words/report.js";
+import { encode, loadEngine } from "./engine_world.js";
 
-const OK = { file: { status: "ok", code: "ok", message: "" }, settings: [] };
-const VALUES = { showIndicatorKey: 0x72, sizeX: 0.05, sizeY: 0.09, posX: 0.95, posY: 0.08 };
-const keyName = (code) => (code === 0x72 ? "F3" : "");
+const GOOD = { SHOW_INDICATOR_KEY: "0x72", SIZE_X: "0.05", SIZE_Y: "0.09", POS_X: "0.95", POS_Y: "0.16" };
 
-test("each reason why nothing would show, and none for a file that shows", () => {
+/** A settings file of the good values with `changes` (null: the element left out). @param {Record<string, string | null>} changes */
+const file = (changes) => "<SETTINGS>" + Object.entries({ ...GOOD, ...changes })
+    .filter(([, value]) => value !== null).map(([name, value]) => `<${name}>${value}</${name}>`).join("") + "</SETTINGS>";
+
+/** @param {Uint8Array} bytes */
+function problemsOf(bytes) {
+    const { plugin } = loadEngine(bytes);
+    return settingsProblems(withMessages(plugin.report()), plugin.settings(), (code) => plugin.keyName(code));
+}
+
+test("each reason why nothing would show, in words that name the setting and the fix", () => {
     const rows = [
-        [{}, OK, []],
-        [{ showIndicatorKey: 0xFF }, OK, ["no-key"]],
-        [{ showIndicatorKey: 0 }, OK, ["no-key"]],
-        [{ sizeX: 0 }, OK, ["no-size"]],
-        [{ sizeY: -0.1 }, OK, ["no-size"]],
-        [{ sizeX: NaN }, OK, ["no-size"]],
-        [{ posX: 2 }, OK, ["off-screen"]],
-        [{ posY: -0.01 }, OK, ["off-screen"]],
+        // (what the file holds, the codes, words each message must hold)
+        [{}, [], []],
+        [{ SHOW_INDICATOR_KEY: "F3" }, ["no-key"], ["SHOW_INDICATOR_KEY", "“F3”", "0x72"]],
+        [{ SHOW_INDICATOR_KEY: "VK_F8" }, ["no-key"], ["“VK_F8”", "0x77", "F8"]],
+        [{ SHOW_INDICATOR_KEY: "0xFF" }, ["no-key"], ["“0xFF”", "255", "0x72"]],
+        [{ SHOW_INDICATOR_KEY: null }, ["no-key"], ["SHOW_INDICATOR_KEY", "0x72"]],
+        [{ SIZE_X: "0,05" }, ["no-size"], ["SIZE_X", "“0,05”", "0.05"]],
+        [{ SIZE_Y: "0" }, ["no-size"], ["SIZE_Y", "“0”"]],
+        [{ SIZE_Y: null }, ["no-size"], ["SIZE_Y", "0.05"]],
+        [{ POS_X: "2" }, ["off-screen"], ["POS_X", "“2”"]],
+        [{ POS_Y: "-0.01" }, ["off-screen"], ["POS_Y", "“-0.01”"]],
         // The centre on the edge still shows half the image.
-        [{ posX: 1, posY: 0 }, OK, []],
-        [{}, { file: { status: "damaged", code: "damaged", message: "the file breaks off" }, settings: [] }, ["damaged"]],
-        [{ showIndicatorKey: 0, sizeX: 0, posX: 5 }, OK, ["no-key", "no-size", "off-screen"]],
+        [{ POS_X: "1", POS_Y: "0" }, [], []],
+        [{ SHOW_INDICATOR_KEY: "0", SIZE_X: "0,1", POS_X: "5" }, ["no-key", "no-size", "off-screen"], []],
     ];
-    for (const [changes, report, codes] of rows) {
-        const problems = settingsProblems(report, { ...VALUES, ...changes }, keyName);
+    for (const [changes, codes, words] of rows) {
+        const problems = problemsOf(encode(file(changes)));
         assert.deepEqual(problems.map((p) => p.code), codes, JSON.stringify(changes));
-        for (const p of problems) assert.ok(p.message.length > 5, p.code);
+        for (const p of problems) {
+            for (const word of words) assert.ok(p.message.includes(word), `${p.message} lacks ${word}`);
+            assert.match(p.message, /[^.]\.$/, "each is one sentence");
+        }
     }
-    assert.match(settingsProblems(OK, { ...VALUES, showIndicatorKey: 255 }, keyName)[0].message, /255/);
+});
+
+test("a file the plug-in cannot read at all is said once, in the report's words", () => {
+    const utf16 = new Uint8Array([0xFF, 0xFE, ...[...file({})].flatMap((c) => [c.charCodeAt(0), 0])]);
+    for (const [bytes, code] of [[utf16, "utf-16"], [encode(""), "empty"], [encode("<SETTINGS><SIZE_X>"), "damaged"]]) {
+        const problems = problemsOf(bytes);
+        assert.deepEqual(problems.map((p) => p.code), [code]);
+        assert.doesNotMatch(problems[0].message, /[.;]{2}|\.;/);
+    }
+    // Broken only after its settings, the file is read and shows.
+    assert.deepEqual(problemsOf(encode(file({}) + "<broken")), []);
 });

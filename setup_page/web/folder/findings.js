@@ -102,7 +102,10 @@ export const FINDINGS = [
             return `The battery images lie loose beside ${d.pluginFileName}: they belong in a folder named ` +
                 `battery_textures there. Copy the battery_textures folder from the zip next to ${d.pluginFileName}.`;
         case "elsewhere":
-            return `battery_textures is not beside ${d.pluginFileName}. ${moveUp(d.found)}`;
+            return d.foundAtTop
+                ? `battery_textures is not beside ${d.pluginFileName}, which looks for ${d.dir}: the folder is in ` +
+                  `the game folder, where it belongs. Move ${d.pluginFileName} up into the game folder, beside it.`
+                : `battery_textures is not beside ${d.pluginFileName}. ${moveUp(d.found)}`;
         case "empty":
             return `${d.dir} holds none of the eleven battery images: copy the battery_textures folder from ` +
                 "the zip again.";
@@ -128,7 +131,7 @@ export const FINDINGS = [
             `rename it to ${d.settingsFileName} (delete or rename the old one first, if any).` :
         `The one in ${d.nearMiss.path} is not read there: move it up into the game folder.`) },
     { code: "settings-problem", severity: "problem", words: (d) => `With this ${d.settingsFileName} nothing ` +
-        `would show: ${d.problems.map((/** @type {{message: string}} */ p) => p.message).join("; ")}. ` +
+        `would show. ${d.problems.map((/** @type {{message: string}} */ p) => p.message).join(" ")} ` +
         "Section 1 below says what the plug-in reads from it." },
     { code: "plugin-version", severity: "problem", words: (d) => `The installed ${d.pluginFileName} is ` +
         `version ${d.installed}, this page ${d.page}: ${d.pluginNewer ? "the installed plug-in is newer" :

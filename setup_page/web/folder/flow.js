@@ -54,6 +54,8 @@ export function createFolderCheck(context) {
     /** @type {FileSystemDirectoryHandle | null} the folder that came through the picker, which "again" checks */
     let pickedHandle = null;
     let statusBefore = "";
+    /** @type {{facts: import("./types.js").Facts, raised: import("./types.js").Raised[]} | null} the last check's */
+    let last = null;
 
     /** @param {Folder | null} folder */
     const setPicked = (folder) => {
@@ -77,7 +79,8 @@ export function createFolderCheck(context) {
             false;
         const facts = await gatherFacts(folder, context);
         if (!current()) return;
-        const findings = describe(raise(facts));
+        last = { facts, raised: raise(facts) };
+        const findings = describe(last.raised);
         result = { findings, text: reportText(facts, findings) };
         renderFindings(findings);
         renderBusy(false);
@@ -171,6 +174,19 @@ export function createFolderCheck(context) {
                 findings: result ? result.findings.map(({ code, message, path }) => ({ code, message, path })) : [],
                 text: result ? result.text : "",
             };
+        },
+        /**
+         * The show key changed: the findings that name it say the new one,
+         * since the folder's files did not change.
+         */
+        keyChanged() {
+            if (!last) return;
+            const showKeyName = context.keyName(context.showKey());
+            last.facts = { ...last.facts, showKeyName };
+            last.raised = last.raised.map((r) => ("showKeyName" in r.data ? { ...r, data: { ...r.data, showKeyName } } : r));
+            const findings = describe(last.raised);
+            result = { findings, text: reportText(last.facts, findings) };
+            renderFindings(findings);
         },
         pickedFolder: () => picked,
         /** @param {Folder} folder @param {string} text */

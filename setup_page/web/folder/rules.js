@@ -117,8 +117,12 @@ export function raise(facts) {
                 add("texture-unreadable", where(`${textures.dir}\\${name}`), { name });
             }
         } else {
-            add("textures-missing", where(textures.found || textures.dir), { state: textures.state,
-                dir: where(textures.dir), found: textures.found && where(textures.found), pluginDir: plugin.dir });
+            // Found in the game folder itself while the plug-in lies below it:
+            // the images are where they belong, and it is the plug-in that moves.
+            const foundAtTop = !!textures.found && !textures.found.includes("\\") && plugin.dir !== "";
+            add("textures-missing", where(foundAtTop ? textures.dir : textures.found || textures.dir), {
+                state: textures.state, dir: where(textures.dir), found: textures.found && where(textures.found),
+                pluginDir: plugin.dir, foundAtTop });
         }
     }
 

@@ -1,25 +1,11 @@
 // The types the folder check shares with the rest of the page, as JSDoc.
-// SettingsReport and Settings stand here for the engine's own declarations
-// until the page's modules point at them; their names stay.
 
 /** @typedef {import("./game_files.js").EditionId} EditionId */
 
 /** @typedef {{ number: number[], ours: boolean }} FileVersion */
 
-/**
- * @typedef {object} SettingsReport
- * @property {{status: string, code: string, message: string}} file
- * @property {{name: string, found: boolean, text: string, reasons: {code: string, message: string}[]}[]} settings
- */
-
-/**
- * @typedef {object} Settings
- * @property {number} showIndicatorKey
- * @property {number} sizeX
- * @property {number} sizeY
- * @property {number} posX
- * @property {number} posY
- */
+/** @typedef {import("../../engine/engine").SettingsReport} SettingsReport */
+/** @typedef {import("../../engine/engine").Settings} Settings */
 
 /**
  * The engine's reader of a Windows file's version, in two steps from slices.

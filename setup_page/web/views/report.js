@@ -37,7 +37,7 @@ export function renderReport(problems) {
     const message = report.file.message;
     const origin = state.edited ? (message ? words("file.editedWith", { message }) : words("file.edited"))
         : message ? words("file.readWith", { name: fileName(), message }) : words("file.read", { name: fileName() });
-    const nothing = problems.length ? words("file.nothingShows", { problems: problems.join("; ") }) + " " : "";
+    const nothing = problems.length ? words("file.nothingShows", { problems: problems.join(" ") }) + " " : "";
     const naming = state.opened && !state.edited ? fileNameWords(state.ownFileName, tables().settingsFileName) : "";
     show($("file-status"), nothing + origin + (naming ? " " + naming : ""));
     $("file-status").classList.toggle("warning", report.file.code !== "ok" || problems.length > 0 || naming !== "");

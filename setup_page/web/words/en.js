@@ -38,7 +38,7 @@ export const en = {
     "file.readWith": "Read from {name}: {message}",
     "file.edited": "Edited on this page.",
     "file.editedWith": "Edited on this page: {message}",
-    "file.nothingShows": "Nothing would show in the game with this file: {problems}.",
+    "file.nothingShows": "Nothing would show in the game with this file. {problems}",
     "file.nameTxt": "The file is called {name}: Windows hid the `.txt` that Notepad added. The plug-in reads " +
         "only `Tallowmark.xml`: rename it (in Explorer, turn on View, File name extensions first), or save one " +
         "from this page.",
@@ -111,10 +111,16 @@ export const en = {
     "report.second-on-line": "Only the first `<SETTINGS>` part is read, the one on line {first}; the one on line " +
         "{next} is left out. Keep one.",
 
-    // Why nothing at all would show
-    "problem.no-key": "the key code {value} is not a key",
-    "problem.no-size": "a size is 0 or less",
-    "problem.off-screen": "the middle of the battery lies off the screen",
+    // Why nothing at all would show, setting by setting
+    "problem.keyMeant": "{setting} holds “{text}”: write {code} for {name}.",
+    "problem.key": "{setting} holds “{text}”, which reads as key code {value}, not a key: write a key code " +
+        "such as 0x72 (F3).",
+    "problem.keyMissing": "{setting} holds no key code, so it reads as 0: write one, such as 0x72 (F3).",
+    "problem.sizeComma": "{setting} holds “{text}”, which reads as 0 because of its comma: write {fixed}.",
+    "problem.size": "{setting} holds “{text}”, which reads as 0 or less: write a size such as 0.05.",
+    "problem.sizeMissing": "{setting} holds no size, so it reads as 0: write one, such as 0.05.",
+    "problem.position": "{setting} holds “{text}”, outside 0 to 1, so the middle of the battery lies off the " +
+        "screen: write a value from 0 to 1.",
 
     // 2. Where it shows, and trying it
     "preview.heading": "2. Where it shows, and how it fades",
@@ -211,5 +217,5 @@ export const en = {
     "save.failed": "The page could not write into {folder} ({error}); Windows may keep that folder for " +
         "administrators, as it keeps Program Files. It downloaded {file} instead: copy it into {folder}, next to " +
         "the game.",
-    "save.nothingShows": "Note: with these settings nothing shows in the game ({problems}).",
+    "save.nothingShows": "Note: with these settings nothing shows in the game. {problems}",
 };
