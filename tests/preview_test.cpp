@@ -57,10 +57,10 @@ TEST(Preview, ImageLandsWhereTheGeometrySaysAtEachAspectRatio) {
         EXPECT_EQ(std::count(result.textureLoaded.begin(), result.textureLoaded.end(), true), 11);
 
         // Width 0.05 of the screen width, height 0.09 * aspect of its height,
-        // centred on (0.95, 0.08); the battery fills most of its frame.
+        // centred on (0.95, 0.16); the battery fills most of its frame.
         const double aspect = static_cast<double>(c.width) / c.height;
         const double boxWidth = 0.05 * c.width, boxHeight = 0.09 * aspect * c.height;
-        const double left = 0.95 * c.width - boxWidth / 2, top = 0.08 * c.height - boxHeight / 2;
+        const double left = 0.95 * c.width - boxWidth / 2, top = 0.16 * c.height - boxHeight / 2;
         const Box box = changedArea(result.captures[0].screen, 0);
         ASSERT_GE(box.right, 0) << "nothing drawn";
         EXPECT_GE(box.left, std::floor(left));
@@ -77,8 +77,10 @@ TEST(Preview, OpaqueWhileHeldHalfTransparentLateInTheFadeAndGoneAtThreeSeconds) 
     // two agree; the difference grows with the transparency.
     const SimulatedGameResult black = playSimulatedGame(sampleGame(1920, 1080, 0));
     const SimulatedGameResult white = playSimulatedGame(sampleGame(1920, 1080, 255));
-    // Down the image's middle, 85 % of its height: inside the fill at 47 per cent.
-    const int x = static_cast<int>(0.95 * 1920), y = static_cast<int>(0.85 * 0.09 * 1920);
+    // Down the image's middle, 85 % of its height from its top: inside the
+    // fill at 47 per cent.
+    const double height = 0.09 * 1920, top = 0.16 * 1080 - height / 2;
+    const int x = static_cast<int>(0.95 * 1920), y = static_cast<int>(top + 0.85 * height);
     const auto difference = [&](std::size_t capture) {
         return static_cast<int>(white.captures[capture].screen.at(x, y)[0]) -
                static_cast<int>(black.captures[capture].screen.at(x, y)[0]);

@@ -76,7 +76,7 @@ TEST(ReleaseFiles, SampleSettingsGiveF3AndTheTopRightCorner) {
     EXPECT_EQ(indicatorSettings.sizeX, 0.05f);
     EXPECT_EQ(indicatorSettings.sizeY, 0.09f);
     EXPECT_EQ(indicatorSettings.posX, 0.95f);
-    EXPECT_EQ(indicatorSettings.posY, 0.08f);
+    EXPECT_EQ(indicatorSettings.posY, 0.16f);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ std::string settingsFileText(const IndicatorSettings& values) {
                           static_cast<unsigned>(key < 0 ? -static_cast<std::int64_t>(key) : key));
             const std::string name = keyName(key);
             text += element(field.element, keyText);
-            text += name.empty() ? "  <!-- names no key -->\n" : "  <!-- " + name + " -->\n";
+            text += name.empty() ? "  <!-- not a key: holding it shows nothing -->\n" : "  <!-- " + name + " -->\n";
         } else {
             text += element(field.element, shortestFloatText(values.*field.decimal)) + "\n";
         }

@@ -387,6 +387,11 @@ class Preview(PageCase):
         self.assertFalse(self.js("const w = document.getElementById('warnings');"
                                  "return !!w && w.contains(arguments[0]);", fit),
                          "#fit is inside #warnings, whose text is the warning")
+        # The first visit warns of nothing: the sample fits every common screen.
+        self.assertEqual(self.js("return window.tallowmark.warnings();"), "")
+        self.assertEqual(self.driver.find_element(By.ID, "warnings").text, "")
+        # Where the sample once put it, it is cut at 21:9 and 32:9.
+        self.js("window.tallowmark.setSettings({posY: Math.fround(0.08)});")
         warning = self.js("return window.tallowmark.warnings();")
         for size in ["2560×1080", "3440×1440", "5120×1440"]:
             self.assertIn(size, warning)

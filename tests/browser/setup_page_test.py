@@ -155,9 +155,12 @@ class SetupPage(page_base.PageTestCase):
                     self.assertAlmostEqual(page_box[key], preview[key], delta=1.0, msg=key)
 
     def test_warns_when_the_image_lies_off_screen_here_or_at_a_common_size(self):
-        # The sample touches the top edge of a 16:9 screen exactly; on wider
-        # screens the image is taller than twice POS_Y, since SIZE_Y scales
-        # with the width.
+        # The shipped sample fits every common screen. At POS_Y 0.08 (the
+        # sample once) the image touches the top edge of a 16:9 screen
+        # exactly; on wider screens it is taller than twice POS_Y, since
+        # SIZE_Y scales with the width.
+        self.assertEqual(self.js("return window.tallowmark.warnings();"), "")
+        self.js("window.tallowmark.setSettings({posY: Math.fround(0.08)});")
         warning = self.js("return window.tallowmark.warnings();")
         self.assertNotIn("1920×1080", warning)
         self.assertIn("3440×1440", warning)
