@@ -37,8 +37,9 @@ static_assert(std::ranges::adjacent_find(batteryImages, std::ranges::greater_equ
                       std::ranges::end(batteryImages) &&
                   batteryImages[std::size(batteryImages) - 1].percent == 100,
               "the images run from the emptiest to the 100 image");
-constexpr std::array<int BatteryTextureSet::*, 101> textureOfCharge = [] {
-    std::array<int BatteryTextureSet::*, 101> table{};
+using TextureMember = int BatteryTextureSet::*;
+constexpr std::array<TextureMember, 101> textureTableOfCharge() {
+    std::array<TextureMember, 101> table{};
     table[0] = &BatteryTextureSet::currentTextureId;
     std::size_t image = 0;
     for (std::size_t charge = 1; charge < table.size(); ++charge) {
@@ -46,7 +47,8 @@ constexpr std::array<int BatteryTextureSet::*, 101> textureOfCharge = [] {
         table[charge] = batteryImages[image].textureId;
     }
     return table;
-}();
+}
+constexpr std::array<TextureMember, 101> textureOfCharge = textureTableOfCharge();
 
 int bandTexture(std::uint8_t percent) {
     const BatteryTextureSet& set = batteryTextureSet;

@@ -22,7 +22,6 @@ import page_base
 from page_base import native_read, settings_with
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-AXE = os.path.join(HERE, "node_modules", "axe-core", "axe.min.js")
 RELEASE_DIR = os.environ["TALLOWMARK_RELEASE_DIR"]
 SAMPLE = os.path.join(RELEASE_DIR, "Tallowmark.xml")
 BATTERY_IMAGE = os.path.join(RELEASE_DIR, "battery_textures", "battery-50.png")
@@ -613,18 +612,7 @@ class Look(PageCase):
                     self.assertGreater(luminance(background), 0.5, background)
                     self.assertLess(luminance(text), 0.2, text)
 
-    def axe_results(self):
-        with open(AXE, encoding="utf-8") as file:
-            self.js(file.read())
-        return self.driver.execute_async_script(
-            "const done = arguments[0];"
-            "axe.run(document).then((r) => done({passes: r.passes.map((p) => p.id),"
-            " violations: r.violations.map((v) => ({id: v.id, help: v.help,"
-            " nodes: v.nodes.map((n) => n.target.join(' '))}))}),"
-            " (e) => done({passes: [], violations: [{id: 'axe failed', help: String(e), nodes: []}]}));")
-
     def test_axe_finds_nothing_on_first_load_or_with_a_broken_file(self):
-        self.assertTrue(os.path.exists(AXE), "axe-core is not installed: run scripts/setup.sh")
         broken = settings_with("<SIZE_X>0,05</SIZE_X><POS_X><!-- c -->1</POS_X>") + "<broken"
         for what, content in [("first load", None), ("a broken file", broken)]:
             with self.subTest(page=what):

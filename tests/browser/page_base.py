@@ -121,6 +121,9 @@ def run_async(driver, script, *arguments):
         *arguments)
 
 
+AXE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "node_modules", "axe-core", "axe.min.js")
+
+
 class PageTestCase(unittest.TestCase):
     """One Chromium for the class, the page opened afresh before each test
     (unless `open_each_test` is off), and each test ending with no errors or
@@ -225,6 +228,27 @@ class PageTestCase(unittest.TestCase):
 
     def press(self, *keys):
         ActionChains(self.driver).send_keys(*keys).perform()
+
+    # --- accessibility ----------------------------------------------------
+
+    def axe_results(self):
+        """axe-core's accessibility rules on the page as it stands:
+        {passes: [rule id], violations: [{id, help, nodes}]}."""
+        self.assertTrue(os.path.exists(AXE), "axe-core is not installed: run scripts/setup.sh")
+        with open(AXE, encoding="utf-8") as file:
+            self.js(file.read())
+        return self.driver.execute_async_script(
+            "const done = arguments[0];"
+            "axe.run(document).then((r) => done({passes: r.passes.map((p) => p.id),"
+            " violations: r.violations.map((v) => ({id: v.id, help: v.help,"
+            " nodes: v.nodes.map((n) => n.target.join(' '))}))}),"
+            " (e) => done({passes: [], violations: [{id: 'axe failed', help: String(e), nodes: []}]}));")
+
+    def assert_accessible(self, what=""):
+        """axe-core finds no violation on the page as it stands."""
+        violations = self.axe_results()["violations"]
+        self.assertEqual(violations, [], what + "\n" + "\n".join(
+            f"{v['id']} ({v['help']}): {', '.join(v['nodes'])}" for v in violations))
 
     # --- waiting ----------------------------------------------------------
 

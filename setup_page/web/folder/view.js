@@ -92,6 +92,7 @@ export function renderButtons(shown) {
 /** @param {boolean} hasPicker */
 export function renderPicker(hasPicker) {
     show(element("game-folder-pick"), hasPicker);
+    show(element("folder-pick-note"), hasPicker);
 }
 
 /** The report where the player can select it, or none. @param {string | null} text */

@@ -17,7 +17,7 @@ export const en = {
 
     // Installing, in short
     "install.heading": "Installing, in short",
-    "install.hook": "Install Script Hook V from its download page, www.dev-c.com/gtav/scripthookv/ : copy " +
+    "install.hook": "Install Script Hook V from its download page (www.dev-c.com/gtav/scripthookv/): copy " +
         "`ScriptHookV.dll` and its ASI loader from the `bin` folder of its zip into the game folder. The loader " +
         "is `dinput8.dll` for GTA V Legacy (`GTA5.exe`) and `xinput1_4.dll` for GTA V Enhanced " +
         "(`GTA5_Enhanced.exe`).",
@@ -26,6 +26,24 @@ export const en = {
     "install.settings": "Copy `Tallowmark.xml` there too, or save one from this page (section 4).",
     "install.start": "Start the game in story mode and hold {key}. Script Hook V works only in story mode, " +
         "never in GTA Online.",
+
+    // Check my game folder: the section's fixed words
+    "folder.heading": "Check my game folder",
+    "folder.intro": "If the battery never shows, the page can tell why. Choose the game folder: the one that " +
+        "holds `GTA5.exe` (GTA V Legacy) or `GTA5_Enhanced.exe` (GTA V Enhanced). The page checks Script Hook V, " +
+        "the ASI loader, the plug-in, its images, the settings file and the logs the game left, and says what " +
+        "to do.",
+    "folder.choose": "Choose the game folder…",
+    "folder.inputLabel": "the game folder",
+    "folder.pick": "open the game folder, to save into it too",
+    "folder.note": "Your browser calls this “uploading” and asks first: it only lets this page read the files " +
+        "on your computer. Nothing leaves your computer.",
+    "folder.pickNote": "This browser also offers “open the game folder, to save into it too”: then Save writes " +
+        "`Tallowmark.xml` straight into the folder. Browsers refuse that for folders inside Program Files, where " +
+        "“Choose the game folder…” still works.",
+    "folder.again": "check this folder again",
+    "folder.copy": "copy the report for a help thread",
+    "folder.reportLabel": "The report for a help thread (in English)",
 
     // 1. The settings file
     "file.heading": "1. Your settings file",
