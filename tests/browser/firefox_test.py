@@ -39,6 +39,12 @@ CHECK = """
                posX: bits(s.posX), posY: bits(s.posY)},
         held, rows: document.querySelectorAll("#report tbody tr").length,
         status: document.getElementById("engine-status").textContent,
+        // Controls Firefox has no use for (no folder picker, no battery)
+        // carry hidden, and hidden must win over every style.
+        shownHidden: [...document.querySelectorAll("[hidden]")].filter((e) => e.getClientRects().length > 0)
+            .map((e) => e.id || e.tagName),
+        picker: typeof window.showDirectoryPicker === "function",
+        pickShown: document.getElementById("game-folder-pick").getClientRects().length > 0,
     });
 })()
 """
@@ -103,6 +109,8 @@ class Firefox(unittest.TestCase):
         self.assertEqual(seen["held"], {"phase": "full", "alpha": 1})
         self.assertEqual(seen["rows"], 5)
         self.assertIn("runs on this page", seen["status"])
+        self.assertEqual(seen["shownHidden"], [])
+        self.assertEqual(seen["pickShown"], seen["picker"])
         self.assertEqual(console_problems(self.logged), [], "the page logged errors")
 
 

@@ -478,6 +478,23 @@ class GameFolderCheck(BrowserCase):
                     finding = next(f for f in findings if f["code"] == code)
                     self.assertIn(words, finding["message"] + " " + finding["path"])
 
+    def test_all_good_names_the_show_key_in_use_after_it_changed(self):
+        with tempfile.TemporaryDirectory(prefix="tallowmark-game-") as scratch:
+            folder = os.path.join(scratch, GAME_FOLDER_NAME)
+            lay_out_good_install(folder)
+            findings = self.check(folder)
+        good = self.driver.find_element(By.CSS_SELECTOR, '#folder-findings li[data-code="all-good"]')
+        self.assertIn("F3", good.text)
+        self.assertIn("all-good", [f["code"] for f in findings])
+        self.js("const l = document.getElementById('key-list'); l.value = String(0x77);"
+                "l.dispatchEvent(new Event('change', {bubbles: true}));")
+        good = self.driver.find_element(By.CSS_SELECTOR, '#folder-findings li[data-code="all-good"]')
+        self.assertIn("F8", good.text)
+        self.assertNotIn("F3", good.text)
+        report = self.js_async("return await window.tallowmark.folderReport();")
+        message = next(f["message"] for f in report["findings"] if f["code"] == "all-good")
+        self.assertIn("F8", message)
+
     def test_the_report_for_a_help_thread_holds_the_versions_and_the_findings_and_no_user_name(self):
         with tempfile.TemporaryDirectory(prefix="tallowmark-game-") as scratch:
             folder = os.path.join(scratch, GAME_FOLDER_NAME)
