@@ -3,7 +3,7 @@
 // settings' names, file names and the host's names stay as they are in
 // every language.
 
-/** @type {Record<string, string>} */
+/** @type {Record<string, string | Partial<Record<Intl.LDMLPluralRule, string>>>} */
 export const en = {
     // The page as a whole
     "page.title": "Tallowmark setup",
@@ -11,6 +11,8 @@ export const en = {
         "`Tallowmark.xml` exactly as the plug-in does, shows where the battery appears in the game and how it " +
         "fades, and saves a file the plug-in reads back as shown.",
     "page.loading": "Loading the plug-in's code…",
+    "page.language": "Language",
+    "page.englishOnly": "(in English, so that helpers in any forum can read it)",
     "page.running": "The plug-in's own code runs on this page. Nothing is sent anywhere.",
     "page.stopped": "The plug-in's code stopped: {error}. Reload the page.",
     "page.failed": "The plug-in's code could not start: {error}.",

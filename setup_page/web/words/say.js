@@ -1,34 +1,70 @@
 // Every word a player reads, by its stable code: the catalog of the page's
 // language gives the words, with named values put in ({name}). A backtick
-// pair marks a name the page shows as code (`Tallowmark.xml`).
+// pair marks a name the page shows as code (`Tallowmark.xml`). An entry may
+// also be a set of plural forms ({one: "…", other: "…"}), chosen by the
+// value `count` through the language's own plural rules.
 import { en } from "./en.js";
 
-/** @typedef {Record<string, string>} Catalog */
+/** @typedef {string | Partial<Record<Intl.LDMLPluralRule, string>>} Entry */
+/** @typedef {Record<string, Entry>} Catalog */
 /** @typedef {Record<string, string | number>} Params */
 
-/** @type {Catalog} */
-let catalog = en;
-
-/** The catalog the page speaks from now on. @param {Catalog} next */
-export function useCatalog(next) {
-    catalog = next;
-}
+/**
+ * The words of one language.
+ * @typedef {object} Speaker
+ * @property {string} lang its tag: "en", "de", "pt-BR" …
+ * @property {(code: string, params?: Params) => string} words the words for a code, backticks kept
+ * @property {(code: string, params?: Params) => string} say the words as plain text, without backticks
+ * @property {(items: string[], kind: "and" | "or") => string} list "A, B and C" in the language
+ * @property {(percent: number) => string} percent "47 %", "%47" … for 0 to 100
+ */
 
 /**
- * The words for `code` with `params` put in, backticks kept; the English
- * words where the catalog lacks the code, and the code itself where English
- * lacks it too, so that a missing entry shows rather than breaks the page.
- * @param {string} code @param {Params} [params]
+ * A speaker of `catalog`, in the language `lang`; the English words stand
+ * in for a code the catalog lacks, and the code itself where English lacks
+ * it too, so that a missing entry shows rather than breaks the page.
+ * @param {string} lang @param {Catalog} catalog
+ * @returns {Speaker}
  */
-export function words(code, params = {}) {
-    const template = catalog[code] ?? en[code] ?? code;
-    return template.replace(/\{(\w+)\}/g, (whole, name) => (name in params ? String(params[name]) : whole));
+export function speaker(lang, catalog) {
+    const plurals = new Intl.PluralRules(lang);
+    const and = new Intl.ListFormat(lang, { type: "conjunction" });
+    const or = new Intl.ListFormat(lang, { type: "disjunction" });
+    const percent = new Intl.NumberFormat(lang, { style: "percent", maximumFractionDigits: 0 });
+    /** @param {string} code @param {Params} params */
+    const words = (code, params = {}) => {
+        const entry = catalog[code] ?? en[code] ?? code;
+        const template = typeof entry === "string" ? entry
+            : entry[plurals.select(Number(params["count"] ?? 0))] ?? entry.other ?? Object.values(entry)[0] ?? code;
+        return template.replace(/\{(\w+)\}/g, (whole, name) => (name in params ? String(params[name]) : whole));
+    };
+    return {
+        lang,
+        words,
+        say: (code, params = {}) => words(code, params).replace(/`/g, ""),
+        list: (items, kind) => (kind === "and" ? and : or).format(items),
+        percent: (value) => percent.format(value / 100),
+    };
 }
 
-/** The words as plain text, without the backticks that mark names. @param {string} code @param {Params} [params] */
-export function say(code, params = {}) {
-    return words(code, params).replace(/`/g, "");
+/** The English words: the page's own, and the help-thread report's. */
+export const english = speaker("en", en);
+
+let current = english;
+
+/** The page's words from now on. @param {Speaker} next */
+export function useSpeaker(next) {
+    current = next;
 }
+
+/** The page's language now. */
+export const speaking = () => current;
+
+/** The words for `code` in the page's language, backticks kept. @param {string} code @param {Params} [params] */
+export const words = (code, params = {}) => current.words(code, params);
+
+/** The words as plain text, without the backticks that mark names. @param {string} code @param {Params} [params] */
+export const say = (code, params = {}) => current.say(code, params);
 
 /**
  * Shows words in an element: text, with each `name` as a <code> element.
@@ -53,8 +89,9 @@ export function show(element, text) {
 }
 
 /**
- * Fills every element that names its words with data-say (text) or
- * data-say-label (its aria-label), from the page's catalog.
+ * Fills every element that names its words with data-say (text),
+ * data-say-label (its aria-label) or data-say-title (its title), from the
+ * page's catalog.
  * @param {ParentNode} root @param {Params} [params] values the page's static words name
  */
 export function showStaticWords(root, params = {}) {
