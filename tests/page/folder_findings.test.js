@@ -1,12 +1,19 @@
 // The folder check's findings over rows of facts, without a browser or a
 // folder: each row a change to a healthy install's facts and the codes the
 // rules must raise. Whatever the row, problems come before notes, no code
-// comes twice, and "all-good" shows exactly when no problem does.
+// comes twice, and "all-good" shows exactly when no problem does. The words
+// are the catalog's: another speaker says them in its own, and every code
+// the folder check asks the catalog for is in the English one.
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { raise } from "../../setup_page/web/folder/rules.js";
 import { describe, FINDINGS, isProblem } from "../../setup_page/web/folder/findings.js";
+import { STATUS, statusWords } from "../../setup_page/web/folder/view.js";
+import { SAVE_WORDS } from "../../setup_page/web/folder/save.js";
+import { english, speaker, useSpeaker } from "../../setup_page/web/words/say.js";
+import { en } from "../../setup_page/web/words/en.js";
+import { readFileSync, readdirSync } from "node:fs";
 import { parseLoaderLog, parseHookLog } from "../../setup_page/web/folder/logs.js";
 import { fixtureLog } from "./fixtures/folder/layout.js";
 
@@ -158,7 +165,7 @@ test("each row of facts gives its findings, problems first", () => {
     for (const row of ROWS) {
         const facts = healthy(row.edition || "legacy");
         for (const change of row.changes) change(facts);
-        const findings = describe(raise(facts));
+        const findings = describe(raise(facts), english);
         const codes = findings.map((f) => f.code);
         const where = `${row.name}: ${codes.join(", ")}`;
         const severities = findings.map((f) => f.severity);
@@ -197,6 +204,94 @@ test("severity is the table's own data, not a position in it", () => {
     for (const code of ["game-version-unknown", "loader-loaded", "hook-running", "all-good", "no-logs-yet",
         "game-found", "plugin-in-loader-folder"]) assert.ok(!isProblem(code), code);
     const reversed = describe([{ code: "all-good", path: "", data: { showKeyName: "F3" } },
-        { code: "plugin-missing", path: "", data: { pluginFileName: PLUGIN, exe: "GTA5.exe" } }]);
+        { code: "plugin-missing", path: "", data: { pluginFileName: PLUGIN, exe: "GTA5.exe" } }], english);
     assert.deepEqual(reversed.map((f) => f.code), ["plugin-missing", "all-good"]);
+});
+
+/** The raised findings of every row of facts, each row's in turn. */
+const raisedOfRows = () => ROWS.map((row) => {
+    const facts = healthy(row.edition || "legacy");
+    for (const change of row.changes) change(facts);
+    return raise(facts);
+});
+
+test("another speaker changes the words of a finding it has, and keeps codes, order, severities and paths", () => {
+    const german = speaker("de", { "finding.all-good": "Alles gut: {key} …",
+        "finding.plugin-missing": "{plugin} fehlt, neben {exe} kopieren." });
+    let changed = 0;
+    for (const raised of raisedOfRows()) {
+        const inEnglish = describe(raised, english);
+        const inGerman = describe(raised, german);
+        const shape = (findings) => findings.map(({ code, severity, path }) => ({ code, severity, path }));
+        assert.deepEqual(shape(inGerman), shape(inEnglish));
+        for (const [i, finding] of inGerman.entries()) {
+            const words = { "all-good": "Alles gut: F3 …", "plugin-missing": "Tallowmark.asi fehlt, neben GTA5.exe kopieren." };
+            if (!(finding.code in words)) continue;
+            assert.equal(finding.message, words[finding.code]);
+            assert.notEqual(finding.message, inEnglish[i].message);
+            changed++;
+        }
+    }
+    assert.ok(changed > 0, "no row raised a finding the second speaker has");
+});
+
+// Raised findings beyond the rows of facts, for the words' variants no
+// healthy install changed one way reaches.
+const VARIANT_ROWS = [
+    { code: "asi-loader-missing", path: "", data: { loader: "xinput1_4.dll", editionTitle: "GTA V Enhanced",
+        below: "bin\\xinput1_4.dll", otherLoaders: ["dinput8.dll"] } },
+    { code: "textures-missing", path: "", data: { state: "elsewhere", foundAtTop: true, pluginFileName: PLUGIN,
+        dir: "GTA V\\scripts\\battery_textures", found: "GTA V\\battery_textures", folderName: "GTA V", pluginDir: "scripts\\" } },
+    { code: "textures-missing", path: "", data: { state: "missing", pluginFileName: PLUGIN, dir: "GTA V\\scripts\\battery_textures",
+        found: null, folderName: "GTA V", pluginDir: "scripts\\" } },
+    { code: "plugin-version", path: "", data: { pluginFileName: PLUGIN, installed: "1.0.0.0", page: "1.0.1.0",
+        pluginNewer: false } },
+    { code: "game-found", path: "", data: { editionTitle: "GTA V Legacy", exe: "GTA5.exe", gameVersion: null,
+        hookVersion: "v1.0.3258.0", hookFileVersion: null } },
+    { code: "game-found", path: "", data: { editionTitle: "GTA V Legacy", exe: "GTA5.exe", gameVersion: null,
+        hookVersion: null, hookFileVersion: null } },
+    { code: "hook-outdated", path: "", data: { hookVersion: null, gameVersion: "1.0.3258.0", exe: "GTA5.exe",
+        editionTitle: "GTA V Legacy" } },
+    { code: "all-good", path: "", data: { showKeyName: "" } },
+];
+
+/** A speaker that says what English says, and notes every code it is asked for. */
+function noting(codes) {
+    const note = (say) => (code, params) => {
+        codes.add(code);
+        return say(code, params);
+    };
+    return { ...english, words: note(english.words), say: note(english.say) };
+}
+
+test("every word the folder check asks the catalog for is in the English catalog, and each of its entries is used", () => {
+    const asked = new Set();
+    const speaks = noting(asked);
+    for (const raised of [...raisedOfRows(), VARIANT_ROWS]) describe(raised, speaks);
+    for (const status of Object.values(STATUS)) statusWords(status("GTA V", true, "Tallowmark.xml"), speaks);
+    statusWords(STATUS.checked("GTA V", false, "Tallowmark.xml"), speaks);
+    useSpeaker(speaks);
+    try {
+        SAVE_WORDS.alreadyHolds("GTA V\\Tallowmark.xml");
+        SAVE_WORDS.saved("GTA V\\Tallowmark.xml", null);
+        SAVE_WORDS.saved("GTA V\\Tallowmark.xml", "GTA V\\Tallowmark.xml.bak");
+        SAVE_WORDS.notAllowed();
+    } finally {
+        useSpeaker(english);
+    }
+    // And the codes the modules name whole in their source, such as those only the page's flow asks for.
+    const named = new Set();
+    const folder = new URL("../../setup_page/web/folder/", import.meta.url);
+    for (const name of readdirSync(folder).filter((n) => n.endsWith(".js"))) {
+        for (const [, code] of readFileSync(new URL(name, folder), "utf8").matchAll(/"((?:finding|folder)\.[\w.-]+)"/g)) {
+            named.add(code);
+        }
+    }
+    assert.deepEqual([...asked, ...named].filter((code) => !(code in en)), []);
+    // The rows above reach every variant of the folder check's words (the
+    // link after the settings finding is said as the page renders it, and
+    // stands whole in view.js).
+    const own = Object.keys(en).filter((code) => /^(finding|folder\.(status|save|then|pickGameFolder))\b/.test(code) &&
+        code !== "folder.status.seeReport");
+    assert.deepEqual(own.filter((code) => !asked.has(code)), []);
 });

@@ -9,6 +9,7 @@ import { folderFromFiles, folderFromHandle, logLines } from "../../setup_page/we
 import { gatherFacts } from "../../setup_page/web/folder/facts.js";
 import { raise } from "../../setup_page/web/folder/rules.js";
 import { describe } from "../../setup_page/web/folder/findings.js";
+import { english } from "../../setup_page/web/words/say.js";
 import { reportText, withoutUserNames } from "../../setup_page/web/folder/report_text.js";
 import { context, healthy, folderFiles, fixtureLog, versioned, IMAGES, SETTINGS }
     from "./fixtures/folder/layout.js";
@@ -44,7 +45,7 @@ function layOut(row) {
 async function check(name, files, way = folderFromFiles) {
     const folder = way === folderFromFiles ? folderFromFiles(folderFiles(name, files)) : way(name, files);
     const facts = await gatherFacts(folder, context);
-    const findings = describe(raise(facts));
+    const findings = describe(raise(facts), english);
     return { facts, findings, codes: findings.map((f) => f.code) };
 }
 

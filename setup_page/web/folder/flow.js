@@ -18,7 +18,11 @@
 // and window.tallowmark.folderReport = () => folderCheck.report(). Save asks
 // folderCheck.pickedFolder() and writes with folderCheck.saveInto(folder,
 // text); context.pickedFolderChanged(folder) is told whenever that folder
-// changes (STATUS_WORDS.saveTarget in view.js has the Save button's words).
+// changes. When the show key changes, main.js calls folderCheck.keyChanged();
+// when the page's language changes, folderCheck.languageChanged().
+//
+// What the page shows is in the page's language (speaking()); the report
+// for a help thread is always in English, for the people who answer there.
 
 import { EDITIONS } from "./game_files.js";
 import { folderFromFiles, folderFromHandle } from "./io.js";
@@ -27,12 +31,14 @@ import { raise } from "./rules.js";
 import { describe } from "./findings.js";
 import { reportText } from "./report_text.js";
 import { saveIntoFolder } from "./save.js";
-import { STATUS_WORDS, renderStatus, renderBusy, renderFindings, renderButtons, renderPicker, renderReportText,
+import { english, speaking, words } from "../words/say.js";
+import { STATUS, statusWords, renderStatus, renderBusy, renderFindings, renderButtons, renderPicker, renderReportText,
     renderCopyStatus } from "./view.js";
 
 /** @typedef {import("./types.js").Folder} Folder */
 /** @typedef {import("./types.js").Finding} Finding */
 /** @typedef {import("./types.js").FolderContext} FolderContext */
+/** @typedef {import("./view.js").Status} Status */
 /** @typedef {(options: {id: string, mode: "read"}) => Promise<FileSystemDirectoryHandle>} DirectoryPicker */
 
 /** The browser's directory picker, looked up when asked for, so that whatever stands there then is used. */
@@ -53,9 +59,42 @@ export function createFolderCheck(context) {
     let picked = null;
     /** @type {FileSystemDirectoryHandle | null} the folder that came through the picker, which "again" checks */
     let pickedHandle = null;
-    let statusBefore = "";
+    /** @type {Status} the status line's words, before words, so that they can be said in another language */
+    let status = null;
+    /** @type {Status} */
+    let statusBefore = null;
+    /** @type {Status} the copy button's status */
+    let copyStatus = null;
     /** @type {{facts: import("./types.js").Facts, raised: import("./types.js").Raised[]} | null} the last check's */
     let last = null;
+
+    /** @param {Status} next */
+    const showStatus = (next) => {
+        status = next;
+        renderStatus(statusWords(next, speaking()));
+    };
+    /** @param {Status} next */
+    const showCopyStatus = (next) => {
+        copyStatus = next;
+        renderCopyStatus(statusWords(next, speaking()));
+    };
+    /** Whether a check is reading a folder now (its findings not yet shown). */
+    let busy = false;
+    /** @param {boolean} now */
+    const setBusy = (now) => {
+        busy = now;
+        renderBusy(now);
+    };
+    /**
+     * The last check's findings in the page's language, and its report in
+     * English; shown unless a check running now will show its own.
+     */
+    const describeLast = () => {
+        if (!last) return;
+        const findings = describe(last.raised, speaking());
+        result = { findings, text: reportText(last.facts, describe(last.raised, english)) };
+        if (!busy) renderFindings(findings, speaking());
+    };
 
     /** @param {Folder | null} folder */
     const setPicked = (folder) => {
@@ -67,25 +106,24 @@ export function createFolderCheck(context) {
     async function useFolder(folder) {
         const check = ++count;
         const current = () => check === count;
-        renderBusy(true);
+        setBusy(true);
         renderButtons({ copy: false, again: pickedHandle !== null });
         renderReportText(null);
-        renderCopyStatus("");
-        renderStatus(STATUS_WORDS.checking(folder.name));
+        showCopyStatus(null);
+        showStatus(STATUS.checking(folder.name));
         const settings = await folder.file(context.settingsFileName);
         const bytes = settings && new Uint8Array(await settings.arrayBuffer());
         if (!current()) return;
-        const replaced = bytes ? context.openSettingsFile(bytes, `${context.settingsFileName} in ${folder.name}`) :
+        const replaced = bytes ? context.openSettingsFile(bytes,
+            words("folder.settingsIn", { file: context.settingsFileName, folder: folder.name })) :
             false;
         const facts = await gatherFacts(folder, context);
         if (!current()) return;
         last = { facts, raised: raise(facts) };
-        const findings = describe(last.raised);
-        result = { findings, text: reportText(facts, findings) };
-        renderFindings(findings);
-        renderBusy(false);
+        setBusy(false);
+        describeLast();
         renderButtons({ copy: true, again: pickedHandle !== null });
-        renderStatus(STATUS_WORDS.checked(folder.name, replaced, context.settingsFileName));
+        showStatus(STATUS.checked(folder.name, replaced, context.settingsFileName));
     }
 
     /** @param {Folder} folder */
@@ -93,8 +131,8 @@ export function createFolderCheck(context) {
         const check = count + 1;
         done = useFolder(folder).catch((error) => {
             if (check !== count) return;
-            renderBusy(false);
-            renderStatus(STATUS_WORDS.couldNotRead(errorText(error)));
+            setBusy(false);
+            showStatus(STATUS.couldNotRead(errorText(error)));
         });
         return done;
     }
@@ -117,11 +155,11 @@ export function createFolderCheck(context) {
     return {
         /** The folder chooser opens: the browser lists the whole folder before the page sees it. */
         choosing() {
-            statusBefore = document.getElementById("folder-status")?.textContent || "";
-            renderStatus(STATUS_WORDS.reading);
+            statusBefore = status;
+            showStatus(STATUS.reading());
         },
         chooserCancelled() {
-            renderStatus(statusBefore);
+            showStatus(statusBefore);
         },
         /** @param {ArrayLike<File>} files the folder input's */
         async fromFiles(files) {
@@ -129,9 +167,9 @@ export function createFolderCheck(context) {
             setPicked(null);
             if (!files.length) {
                 count++;
-                renderBusy(false);
+                setBusy(false);
                 renderButtons({ copy: false, again: false });
-                renderStatus(STATUS_WORDS.noFiles);
+                showStatus(STATUS.noFiles());
                 return;
             }
             await checkSafely(folderFromFiles(files));
@@ -139,13 +177,13 @@ export function createFolderCheck(context) {
         async fromPicker() {
             const picker = directoryPicker();
             if (typeof picker !== "function") return;
-            renderStatus(STATUS_WORDS.reading);
+            showStatus(STATUS.reading());
             /** @type {FileSystemDirectoryHandle} */
             let handle;
             try {
                 handle = await picker.call(window, { id: "tallowmark-game-folder", mode: "read" });
             } catch {
-                renderStatus(STATUS_WORDS.noPicker);
+                showStatus(STATUS.noPicker());
                 return;
             }
             pickedHandle = handle;
@@ -161,10 +199,10 @@ export function createFolderCheck(context) {
             try {
                 await navigator.clipboard.writeText(result.text);
                 renderReportText(null);
-                renderCopyStatus(STATUS_WORDS.copied);
+                showCopyStatus(STATUS.copied());
             } catch {
                 renderReportText(result.text);
-                renderCopyStatus(STATUS_WORDS.copyRefused);
+                showCopyStatus(STATUS.copyRefused());
             }
         },
         /** The last check's findings and report text, once the running check has ended. */
@@ -184,9 +222,17 @@ export function createFolderCheck(context) {
             const showKeyName = context.keyName(context.showKey());
             last.facts = { ...last.facts, showKeyName };
             last.raised = last.raised.map((r) => ("showKeyName" in r.data ? { ...r, data: { ...r.data, showKeyName } } : r));
-            const findings = describe(last.raised);
-            result = { findings, text: reportText(last.facts, findings) };
-            renderFindings(findings);
+            describeLast();
+        },
+        /**
+         * The page's language changed: the last findings, the status line
+         * and the copy status say the same in the new one. The report for a
+         * help thread stays English.
+         */
+        languageChanged() {
+            describeLast();
+            renderStatus(statusWords(status, speaking()));
+            renderCopyStatus(statusWords(copyStatus, speaking()));
         },
         pickedFolder: () => picked,
         /** @param {Folder} folder @param {string} text */

@@ -1,9 +1,12 @@
 // The plain-text report for a help thread: the page's and the plug-in's
 // versions, the edition and its executable's file version, Script Hook V's
 // version, the loader, every finding with its code and words, and the log
-// lines that name the plug-in or are fatal errors or exceptions. Always in
-// English, for the people who answer in those threads. Windows user names
-// in paths are replaced by <user>.
+// lines that name the plug-in or are fatal errors or exceptions. Windows
+// user names in paths are replaced by <user>.
+//
+// This text is always in English, whatever the page's language, for the
+// helpers who answer in those threads: its labels stand here in code, not in
+// the catalog, and the findings come in described by the English speaker.
 
 import { edition as editionOf, SCRIPT_HOOK, LOADER_LOG, HOOK_LOG } from "./game_files.js";
 import { hookVersionFromFile } from "./logs.js";
@@ -22,7 +25,7 @@ export function withoutUserNames(text) {
 
 /**
  * @param {Facts} facts
- * @param {Finding[]} findings
+ * @param {Finding[]} findings in English
  * @returns {string}
  */
 export function reportText(facts, findings) {

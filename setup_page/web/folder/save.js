@@ -3,6 +3,8 @@
 // bytes, unless a backup already holds the same bytes: no backup is
 // overwritten, and nothing else is written or deleted.
 
+import { words } from "../words/say.js";
+
 /** @typedef {import("./types.js").Folder} Folder */
 
 /** @param {Uint8Array} a @param {Uint8Array} b */
@@ -18,19 +20,20 @@ async function write(handle, name, bytes) {
     await writable.close();
 }
 
-/** The words Save shows, by what happened. */
+/** The words Save shows, by what happened, in the page's language ("folder.save.<name>"). */
 export const SAVE_WORDS = {
     /** @param {string} path */
-    alreadyHolds: (path) => `${path} already holds these settings.`,
+    alreadyHolds: (path) => words("folder.save.alreadyHolds", { path }),
     /** @param {string} path @param {string | null} backup */
-    saved: (path, backup) => `Saved ${path}.` + (backup ? ` The file it replaced is in ${backup}.` : "") +
-        " Restart the game to use it.",
-    notAllowed: "the browser was not allowed to write into the folder",
+    saved: (path, backup) => (backup ? words("folder.save.savedWithBackup", { path, backup }) :
+        words("folder.save.saved", { path })),
+    notAllowed: () => words("folder.save.notAllowed"),
 };
 
 /**
  * Writes `text` as the settings file into `folder` (one picked through the
- * directory picker), keeping the file it replaces; returns the words to show.
+ * directory picker), keeping the file it replaces; returns the words to
+ * show, in the page's language (an error's message too).
  * @param {Folder} folder
  * @param {string} text
  * @param {string} settingsFileName
@@ -38,14 +41,14 @@ export const SAVE_WORDS = {
  */
 export async function saveIntoFolder(folder, text, settingsFileName) {
     const handle = folder.handle;
-    if (!handle) throw new Error(SAVE_WORDS.notAllowed);
+    if (!handle) throw new Error(SAVE_WORDS.notAllowed());
     // The permission calls are Chromium's, not yet in TypeScript's DOM types.
     /** @typedef {(options: {mode: "readwrite"}) => Promise<string>} PermissionCall */
     const ask = /** @type {{queryPermission: PermissionCall, requestPermission: PermissionCall}} */ (
         /** @type {unknown} */ (handle));
     if ((await ask.queryPermission({ mode: "readwrite" })) !== "granted" &&
         (await ask.requestPermission({ mode: "readwrite" })) !== "granted") {
-        throw new Error(SAVE_WORDS.notAllowed);
+        throw new Error(SAVE_WORDS.notAllowed());
     }
     /** @type {Map<string, FileSystemHandle>} */
     const names = new Map();

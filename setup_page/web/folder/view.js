@@ -2,34 +2,50 @@
 // (each an item with its code, its severity as a class and its words as
 // text), the buttons to copy the report and to check again, and the report
 // itself where the browser will not copy it. File content goes in as text
-// only. The status words are here, each under its own name.
+// only. The status line's words are the catalog's "folder.status.<name>",
+// each said with its values (statusWords), so that they can be said again
+// in another language.
+
+import { EDITIONS } from "./game_files.js";
 
 /** @typedef {import("./types.js").Finding} Finding */
+/** @typedef {import("../words/say.js").Speaker} Speaker */
+/** @typedef {import("../words/say.js").Params} Params */
 
-const NO_PICKER = "No folder was opened: the picker was cancelled, or the browser refused the folder " +
-    "(Chromium and Edge refuse system folders and all inside them, Program Files among them, where Steam, " +
-    "Epic and Rockstar install the game by default). Use \"choose the game folder\" (the first button) " +
-    "instead; Save then downloads the file.";
+/**
+ * What the status line says, before words: an entry of the catalog and its
+ * values (with the values that are lists, said as lists in the language),
+ * or nothing.
+ * @typedef {{code: string, params: Params, lists?: Record<string, {items: string[], kind: "and" | "or"}>} | null} Status
+ */
 
-export const STATUS_WORDS = {
-    reading: "Reading the folder… (a game folder holds thousands of files: the browser lists them all first, " +
-        "which can take some seconds)",
-    /** @param {string} name */
-    checking: (name) => `Reading ${name}…`,
-    /** @param {string} name @param {boolean} replaced @param {string} settingsFileName */
-    checked: (name, replaced, settingsFileName) => `Checked ${name}` + (replaced ? ` (its ${settingsFileName} ` +
-        "now stands in section 1, in place of your changes on this page):" : ":"),
-    /** @param {string} message */
-    couldNotRead: (message) => `The page could not read that folder: ${message}.`,
-    noFiles: "That folder holds no files: pick the game folder, the one with GTA5.exe or GTA5_Enhanced.exe.",
-    noPicker: NO_PICKER,
-    copied: "The report is copied: paste it into your request for help. It holds no Windows user name.",
-    copyRefused: "The browser did not let the page copy. The report is below: select it and copy it.",
-    seeReport: "See the report.",
-    /** @param {string | null} folderName @param {string} settingsFileName */
-    saveTarget: (folderName, settingsFileName) => folderName ? `save ${settingsFileName} into ${folderName}` :
-        `download ${settingsFileName}`,
+/** The status line's names, each with the values its words name. */
+export const STATUS = {
+    reading: () => ({ code: "folder.status.reading", params: {} }),
+    /** @param {string} folder */
+    checking: (folder) => ({ code: "folder.status.checking", params: { folder } }),
+    /** @param {string} folder @param {boolean} replaced @param {string} settings */
+    checked: (folder, replaced, settings) => ({ code: replaced ? "folder.status.checkedReplaced" :
+        "folder.status.checked", params: { folder, settings } }),
+    /** @param {string} error */
+    couldNotRead: (error) => ({ code: "folder.status.couldNotRead", params: { error } }),
+    noFiles: () => ({ code: "folder.status.noFiles", params: {},
+        lists: { executables: { items: EDITIONS.map((e) => e.exe), kind: /** @type {const} */ ("or") } } }),
+    noPicker: () => ({ code: "folder.status.noPicker", params: {} }),
+    copied: () => ({ code: "folder.status.copied", params: {} }),
+    copyRefused: () => ({ code: "folder.status.copyRefused", params: {} }),
 };
+
+/**
+ * A status in the words of `speaker`; "" for none.
+ * @param {Status} status @param {Speaker} speaker
+ */
+export function statusWords(status, speaker) {
+    if (!status) return "";
+    const params = { ...status.params };
+    for (const [name, { items, kind }] of Object.entries(status.lists || {})) params[name] = speaker.list(items, kind);
+    return speaker.say(status.code, params);
+}
 
 /** @param {string} id */
 function element(id) {
@@ -59,8 +75,8 @@ export function renderBusy(busy) {
     if (busy) element("folder-findings").textContent = "";
 }
 
-/** @param {Finding[]} findings */
-export function renderFindings(findings) {
+/** @param {Finding[]} findings @param {Speaker} speaker the words of the link after the settings finding */
+export function renderFindings(findings, speaker) {
     const list = element("folder-findings");
     list.textContent = "";
     for (const finding of findings) {
@@ -71,7 +87,7 @@ export function renderFindings(findings) {
         if (finding.code === "settings-problem") {
             const link = document.createElement("a");
             link.href = "#file-section";
-            link.textContent = STATUS_WORDS.seeReport;
+            link.textContent = speaker.say("folder.status.seeReport");
             item.append(" ", link);
         }
         if (finding.path) {

@@ -238,4 +238,159 @@ export const en = {
         "administrators, as it keeps Program Files. It downloaded {file} instead: copy it into {folder}, next to " +
         "the game.",
     "save.nothingShows": "Note: with these settings nothing shows in the game. {problems}",
+    // Check my game folder: what it says of a folder
+    // Two sentences one after the other (a language without spaces between
+    // sentences joins them without one).
+    "folder.then": "{first} {next}",
+    // The folder's settings file as section 1 names it once opened from the folder.
+    "folder.settingsIn": "{file} in {folder}",
+    // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
+    // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
+    "folder.pickGameFolder": "Pick the game folder, the one that holds {games}. By default it is: {defaults}",
+    "folder.pickGameFolder.game": "{exe} ({edition})",
+    "folder.pickGameFolder.default": "{edition}, {folders}.",
+
+    "finding.not-game-folder.zip": "\"{folder}\" is the folder unpacked from Tallowmark's zip ({plugin} beside " +
+        "Tallowmark-setup.html), not the game folder. Copy {plugin}, battery_textures and {settings} from it into " +
+        "the game folder, then check that folder here.",
+    "finding.not-game-folder.documents": "\"{folder}\" is the game's settings folder in Documents (it holds " +
+        "settings.xml and Profiles), not the game folder, where the game itself is installed.",
+    "finding.not-game-folder.parent": "The game is one folder further in, in {path}: pick that folder itself.",
+    "finding.not-game-folder.none": "There is no {executables} in \"{folder}\".",
+    "finding.script-hook-missing": "ScriptHookV.dll is missing. Tallowmark runs inside Script Hook V: install it " +
+        "into the game folder (ScriptHookV.dll and {loader} from its zip's bin folder, not the bin folder itself), " +
+        "in the release for your game version.",
+    "finding.script-hook-missing.below": "ScriptHookV.dll is not in the game folder. It is in {path}, below the " +
+        "game folder: move it up into the game folder. Script Hook V's zip keeps it in its bin folder; the game " +
+        "folder must hold it itself, with {loader}.",
+    "finding.hook-outdated": "Script Hook V does not know this game version: every game update needs a new " +
+        "release of Script Hook V, and no .asi plug-in starts until it is installed. Install the release for your " +
+        "game version (its ScriptHookV.dll into the game folder).",
+    "finding.hook-outdated.versions": "Script Hook V does not know this game version (it is {hookVersion}, {exe} " +
+        "{gameVersion}): every game update needs a new release of Script Hook V, and no .asi plug-in starts until " +
+        "it is installed. Install the release for your game version (its ScriptHookV.dll into the game folder).",
+    "finding.hook-outdated.legacy-only": "Script Hook V does not know this game version (it is {hookVersion}, " +
+        "which knows only GTA V Legacy; this folder holds {edition}, {exe} {gameVersion}): every game update " +
+        "needs a new release of Script Hook V, and no .asi plug-in starts until it is installed. Install the " +
+        "release for your game version (its ScriptHookV.dll into the game folder).",
+    "finding.hook-fatal": "Script Hook V stopped with \"{fatal}\". Install its latest release; if that does not " +
+        "help, take the other plug-ins out one by one.",
+    "finding.asi-loader-missing": "{loader}, the ASI loader that comes with Script Hook V for {edition}, is " +
+        "missing: without a loader no .asi plug-in starts. Copy it from Script Hook V's zip.",
+    "finding.asi-loader-missing.below": "{loader}, the ASI loader that comes with Script Hook V, is not in the " +
+        "game folder. It is in {path}, below the game folder: move it up into the game folder.",
+    "finding.asi-loader-missing.other": "The {others} here is the other edition's loader: {edition} needs {loader}.",
+    "finding.asi-loader-missing.another": "(Another ASI loader under another name serves as well.)",
+    "finding.loader-found-none": "The loader's log shows it started loading .asi plug-ins and found none, though " +
+        "the game folder holds {asiFiles}. The known cause is a folder path with letters outside Windows' code " +
+        "page for programs that are not Unicode (Cyrillic letters on an English Windows, for example): the loader " +
+        "cannot spell such a path. Move the game into a folder whose path has only plain Latin letters (for " +
+        "example C:\\Games\\), or set Windows' language for non-Unicode programs to that language (Control Panel, " +
+        "Region, Administrative, Change system locale), then start the game again.",
+    "finding.plugin-missing": "{plugin} is not in the game folder, nor below it: copy it from the zip next to {exe}.",
+    "finding.plugin-elsewhere": "{plugin} is in {folder}, a folder below the game folder. Move it up into the " +
+        "game folder, next to {exe}, and battery_textures beside it.",
+    "finding.plugin-elsewhere.mods": "{plugin} is in {folder}, a folder below the game folder. OpenIV's mods " +
+        "folder holds replaced game files, never plug-ins: nothing loads an .asi from there. Move it up into the " +
+        "game folder, next to {exe}, and battery_textures beside it.",
+    "finding.plugin-elsewhere.loader-folder": "{plugin} is in {folder}, a folder below the game folder. Script " +
+        "Hook V's own loader looks for .asi files in the game folder only (other loaders may look there too). " +
+        "Move it up into the game folder, next to {exe}, and battery_textures beside it.",
+    "finding.loader-failed": "The loader's log says {plugin} failed to load. It needs only ScriptHookV.dll and " +
+        "Windows' own DLLs, so the usual cause is a missing ScriptHookV.dll, or one that security software " +
+        "blocked: check its quarantine.",
+    "finding.plugin-crashed": "Script Hook V's log shows an exception while executing {plugin}: its script " +
+        "stopped. Copy {plugin} from the zip again and start the game once more; if it happens again, copy this " +
+        "page's report (the button below) into your request for help.",
+    "finding.plugin-not-ours": "This {plugin} does not carry Tallowmark's version resource: it is not the file " +
+        "from Tallowmark's zip, or it is damaged. Copy {plugin} from the zip again.",
+    "finding.textures-missing.nested": "The images are in {found}, one battery_textures folder too deep: move " +
+        "them up into {dir}, beside {plugin}.",
+    "finding.textures-missing.loose": "The battery images lie loose beside {plugin}: they belong in a folder " +
+        "named battery_textures there. Copy the battery_textures folder from the zip next to {plugin}.",
+    "finding.textures-missing.elsewhere": "battery_textures is not beside {plugin}. It is in {found}, below the " +
+        "game folder: move it up into the game folder.",
+    "finding.textures-missing.plugin-below": "battery_textures is not beside {plugin}, which looks for {dir}: the " +
+        "folder is in the game folder, where it belongs. Move {plugin} up into the game folder, beside it.",
+    "finding.textures-missing.empty": "{dir} holds none of the eleven battery images: copy the battery_textures " +
+        "folder from the zip again.",
+    "finding.textures-missing.missing": "There is no battery_textures folder beside {plugin} in {folder}: copy the " +
+        "folder from the zip there, with its eleven images.",
+    "finding.textures-missing.missing-below": "There is no battery_textures folder beside {plugin} in {folder} " +
+        "either: when you move {plugin} into the game folder, copy battery_textures from the zip next to it there.",
+    "finding.texture-missing": "{name} is missing from battery_textures: copy it from the zip.",
+    "finding.texture-unreadable": "{name} cannot be read as an image (it may be cut short or damaged): copy it " +
+        "from the zip again.",
+    "finding.settings-missing": "There is no {settings} in the game folder, so the key code and the sizes are 0 " +
+        "and nothing shows.",
+    "finding.settings-missing.none": "Copy it from the zip next to {exe}, or save one from this page.",
+    "finding.settings-missing.txt": "There is a {path}: Windows hides the .txt, so it looks right in Explorer. " +
+        "Rename it to {settings} (or save one from this page).",
+    "finding.settings-missing.double-xml": "There is a {path}: Windows hides the last .xml, so it looks right in " +
+        "Explorer. Rename it to {settings}.",
+    "finding.settings-missing.copy": "There is a {path}, a second download the browser renamed: rename it to " +
+        "{settings} (delete or rename the old one first, if any).",
+    "finding.settings-missing.below": "The one in {path} is not read there: move it up into the game folder.",
+    // {problems}: the sentences that say why, each naming the setting.
+    "finding.settings-problem": "With this {settings} nothing would show. {problems} Section 1 below says what " +
+        "the plug-in reads from it.",
+    "finding.plugin-version.newer": "The installed {plugin} is version {installed}, this page {page}: the " +
+        "installed plug-in is newer. Use the page from the same zip as the plug-in.",
+    "finding.plugin-version.older": "The installed {plugin} is version {installed}, this page {page}: this page " +
+        "is newer. Use the page from the same zip as the plug-in.",
+    "finding.logs-older-than-game": "Script Hook V's log was written by game version {logGame}, and {exe} is now " +
+        "{gameVersion}: the game was updated after it was last started, so what the logs say of Tallowmark is " +
+        "from before the update. Start the game once in story mode, then check again.",
+    "finding.hook-no-plugin": "Script Hook V's log has no line for {plugin}: the game has not been started since " +
+        "it was installed, or the loader did not load it.",
+    "finding.hook-registered-only": "Script Hook V registered Tallowmark's script but its log shows no launch: " +
+        "the game may have stopped before it got that far. Start the game and load story mode (Script Hook V " +
+        "stays off in GTA Online).",
+    "finding.logs-older-than-plugin": "Both logs are older than the installed {plugin}: start the game once, " +
+        "then check again.",
+    "finding.game-found": "This folder holds {edition}: {exe}.",
+    "finding.game-found.version": "This folder holds {edition}: {exe} version {gameVersion}.",
+    "finding.game-found.hook": "This folder holds {edition}: {exe}; Script Hook V {hookVersion}.",
+    "finding.game-found.version-hook": "This folder holds {edition}: {exe} version {gameVersion}; Script Hook V " +
+        "{hookVersion}.",
+    "finding.game-found.hook-file": "ScriptHookV.dll carries version {hookFileVersion}, in a form the page does " +
+        "not compare.",
+    "finding.game-version-unknown": "This {exe} carries no file version, so the page cannot tell which game " +
+        "version it is and compares none.",
+    "finding.plugin-in-loader-folder": "{plugin} is in {folder}, and there is no asiloader.log: Script Hook V's " +
+        "own loader would write one and looks in the game folder only, but another ASI loader (such as Ultimate " +
+        "ASI Loader, which writes no log) may load it from there. If the battery never shows, move {plugin} and " +
+        "battery_textures up into the game folder.",
+    "finding.no-logs-yet": "There are no logs from the loader or Script Hook V yet, so the page cannot tell " +
+        "whether they loaded Tallowmark: start the game once in story mode, then check again.",
+    "finding.loader-loaded": "The loader's log shows {plugin} loaded.",
+    "finding.hook-running": "Script Hook V's log shows Tallowmark's script launched.",
+    "finding.all-good": "Nothing here stands in the way: hold {key} in the game.",
+    "finding.all-good.no-key": "Nothing here stands in the way: hold the show key in the game.",
+
+    // The status line while and after the page reads a folder, and the copy button's status
+    "folder.status.reading": "Reading the folder… (a game folder holds thousands of files: the browser lists " +
+        "them all first, which can take some seconds)",
+    "folder.status.checking": "Reading {folder}…",
+    "folder.status.checked": "Checked {folder}:",
+    "folder.status.checkedReplaced": "Checked {folder} (its {settings} now stands in section 1, in place of your " +
+        "changes on this page):",
+    "folder.status.couldNotRead": "The page could not read that folder: {error}.",
+    "folder.status.noFiles": "That folder holds no files: pick the game folder, the one with {executables}.",
+    "folder.status.noPicker": "No folder was opened: the picker was cancelled, or the browser refused the folder " +
+        "(Chromium and Edge refuse system folders and all inside them, Program Files among them, where Steam, " +
+        "Epic and Rockstar install the game by default). Use \"choose the game folder\" (the first button) " +
+        "instead; Save then downloads the file.",
+    "folder.status.copied": "The report is copied: paste it into your request for help. It holds no Windows " +
+        "user name.",
+    "folder.status.copyRefused": "The browser did not let the page copy. The report is below: select it and " +
+        "copy it.",
+    // A link after the settings finding, to section 1's report on the file
+    "folder.status.seeReport": "See the report.",
+
+    // What Save says after writing into the picked game folder
+    "folder.save.alreadyHolds": "{path} already holds these settings.",
+    "folder.save.saved": "Saved {path}. Restart the game to use it.",
+    "folder.save.savedWithBackup": "Saved {path}. The file it replaced is in {backup}. Restart the game to use it.",
+    "folder.save.notAllowed": "the browser was not allowed to write into the folder",
 };
