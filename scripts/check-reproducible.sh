@@ -11,6 +11,10 @@ bash "$root/scripts/fetch-tinyxml2-source.sh" >/dev/null
 build() {
     local clone=$1
     git clone -q --shared "$root" "$clone"
+    # The page's build tools at the versions the lock file pins, as a fresh
+    # checkout gets them (from npm's cache when it holds them).
+    (cd "$clone/setup_page/web" && npm ci --prefer-offline --no-audit --no-fund >/dev/null 2>&1) ||
+        { echo "FAIL: the page's build tools did not install in $clone"; return 1; }
     cmake -S "$clone" -B "$clone/build/windows" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$clone/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \
         -DBUILD_TESTING=OFF -DTALLOWMARK_TINYXML2_SOURCE_DIR="$root/build/third_party/tinyxml2" >/dev/null
