@@ -1,10 +1,16 @@
 // Assembles Tallowmark-setup.html: the page's HTML with its style sheet and
 // its one script (the bundle esbuild made of the page's modules) inlined,
-// and the engine (WebAssembly), the battery images and the sample settings
-// embedded as data, so that the one file works offline.
+// and the engine (WebAssembly), the battery images, the sample settings and
+// the catalogs of the page's languages other than English embedded as data,
+// so that the one file works offline. The engine and the catalogs are
+// gzipped (the page unpacks them with the browser's DecompressionStream):
+// they are most of the page's bytes. Node's gzip writes no time stamp, so the
+// page stays the same bytes wherever it is built.
 //   node assemble-page.mjs OUTPUT PAGE_HTML PAGE_CSS BUNDLE ENGINE_WASM SAMPLE_XML VERSION IMAGE...
-import { readFileSync, renameSync, writeFileSync } from "node:fs";
-import { basename } from "node:path";
+import { existsSync, readFileSync, renameSync, writeFileSync } from "node:fs";
+import { basename, dirname, join } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
+import { gzipSync } from "node:zlib";
 
 const [output, html, css, bundle, engine, sample, version, ...images] = process.argv.slice(2);
 if (!output || !html || !css || !bundle || !engine || !sample || !version || images.length === 0) {
@@ -17,11 +23,31 @@ const imageUrls = Object.fromEntries(images.map((image) => [
     basename(image, ".png").replace(/^battery-/, ""),
     "data:image/png;base64," + readFileSync(image).toString("base64"),
 ]));
+const gzipped = (/** @type {Buffer | string} */ bytes) => gzipSync(bytes, { level: 9 }).toString("base64");
+
+// The catalogs, by the page's own list of its languages; English is in the
+// page's script.
+const words = join(dirname(fileURLToPath(import.meta.url)), "web", "words");
+const { LANGUAGES } = await import(pathToFileURL(join(words, "languages.js")).href);
+/** @type {Record<string, string>} */
+const catalogs = {};
+for (const { tag } of LANGUAGES) {
+    if (tag === "en") continue;
+    const file = join(words, `${tag}.js`);
+    if (!existsSync(file)) {
+        console.error(`no catalog for ${tag} (${file})`);
+        process.exit(1);
+    }
+    const catalog = (await import(pathToFileURL(file).href)).default;
+    catalogs[tag] = gzipped(JSON.stringify(catalog));
+}
+
 const data = {
-    engine: readFileSync(engine).toString("base64"),
+    engine: gzipped(readFileSync(engine)),
     images: imageUrls,
     sample: readFileSync(sample, "utf8"),
     version,
+    catalogs,
 };
 // "<" escaped, so that nothing in the data can end its script element.
 const dataText = JSON.stringify(data).replace(/</g, "\\u003c");

@@ -6,15 +6,17 @@
 // views from the state after every change, and wires every event of the
 // page to the state.
 import { $ } from "./dom.js";
-import { pageData } from "./page_data.js";
+import { pageData, unpacked } from "./page_data.js";
 import {
-    chooseCharge, engine, onChange, readAside, revert, runFrame, setFile, setScreen, setValues, startEngine, state,
+    chooseCharge, engine, onChange, readAside, revert, rewordReport, runFrame, setFile, setScreen, setValues, startEngine, state,
     tables, useBattery,
 } from "./state.js";
 import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, shapeKept, steppedValues } from "./rules/layout.js";
 import { keysByBrowserCode, virtualKey } from "./rules/keys.js";
 import { settingsProblems } from "./rules/settings_problems.js";
-import { say, showStaticWords, words } from "./words/say.js";
+import { say, showStaticWords, speaker, speaking, useSpeaker, words } from "./words/say.js";
+import { en } from "./words/en.js";
+import { LANGUAGES, chooseLanguage, isLanguage } from "./words/languages.js";
 import { withMessages } from "./words/report.js";
 import { renderReport } from "./views/report.js";
 import {
@@ -25,12 +27,13 @@ import {
 } from "./views/key.js";
 import { loadImages, renderScreen } from "./views/screen.js";
 import { renderEngineStopped, renderPhase } from "./views/phase.js";
-import { renderSaveStatus, renderSaveTarget, renderSavedText } from "./views/save.js";
+import { renderSaveStatus, renderSaveTarget, renderSavedText, rerenderSaveStatus } from "./views/save.js";
 import { percentText } from "./views/values.js";
 import { createFolderCheck } from "./folder/flow.js";
 import { installInterface } from "./interface.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
+/** @typedef {import("./words/say.js").Catalog} Catalog */
 
 const keyName = (/** @type {number} */ code) => engine.plugin.keyName(code);
 
@@ -87,6 +90,77 @@ function makeFolderCheck() {
 /** @type {ReturnType<typeof createFolderCheck>} */
 let folderCheck;
 
+// --- words that come and go ----------------------------------------------------
+
+/** Each element's last words, kept as what makes them, so that a change of language says them again. */
+const transient = new Map();
+
+/** @param {string} id @param {() => string} text */
+function showTransient(id, text) {
+    transient.set(id, text);
+    $(id).textContent = text();
+}
+
+// --- the language ------------------------------------------------------------
+
+/** The catalogs unpacked so far, by tag. @type {Map<string, Catalog>} */
+const catalogs = new Map([["en", en]]);
+const STORED_LANGUAGE = "tallowmark-language";
+
+/** Speaks `tag` from now on: the catalog unpacked once, the page's lang set. @param {string} tag */
+async function useLanguage(tag) {
+    let catalog = catalogs.get(tag);
+    if (!catalog) {
+        const packed = pageData.catalogs[tag];
+        catalog = packed ? JSON.parse(new TextDecoder().decode(await unpacked(packed))) : en;
+        catalogs.set(tag, /** @type {Catalog} */ (catalog));
+    }
+    useSpeaker(speaker(tag, /** @type {Catalog} */ (catalog)));
+    document.documentElement.lang = tag;
+    /** @type {HTMLSelectElement} */ ($("language")).value = tag;
+}
+
+/** The language the player chose here before, where the browser kept it. */
+function storedLanguage() {
+    try {
+        return localStorage.getItem(STORED_LANGUAGE);
+    } catch {
+        return null;
+    }
+}
+
+/** Every word on the page again, in the page's language now. */
+function sayEverythingAgain() {
+    rewordReport();
+    renderKeyList();
+    renderValues();
+    showCharge();
+    rerenderSaveStatus();
+    for (const [id, text] of transient) $(id).textContent = text();
+    folderCheck.languageChanged();
+}
+
+function setUpLanguage() {
+    const select = /** @type {HTMLSelectElement} */ ($("language"));
+    for (const { tag, name } of LANGUAGES) {
+        const option = document.createElement("option");
+        option.value = tag;
+        option.lang = tag;
+        option.textContent = name;
+        select.appendChild(option);
+    }
+    select.value = speaking().lang;
+    select.addEventListener("change", async () => {
+        await useLanguage(select.value);
+        try {
+            localStorage.setItem(STORED_LANGUAGE, select.value);
+        } catch {
+            // A browser that keeps nothing for file:// pages: the choice lasts this visit.
+        }
+        sayEverythingAgain();
+    });
+}
+
 // --- saving ------------------------------------------------------------------
 
 /** @param {string} text */
@@ -108,17 +182,18 @@ async function save() {
     const folder = folderCheck.pickedFolder();
     // Saved all the same, since the player may mean it, but said plainly.
     const problems = problemsNow();
-    const warning = problems.length ? " " + words("save.nothingShows", { problems: problems.join(" ") }) : "";
+    const warning = () => (problems.length ? " " + words("save.nothingShows", { problems: problems.join(" ") }) : "");
     if (!folder) {
         download(text);
-        renderSaveStatus(words("save.downloaded", { file }) + warning);
+        renderSaveStatus(() => words("save.downloaded", { file }) + warning());
         return;
     }
     try {
-        renderSaveStatus((await folderCheck.saveInto(folder, text)) + warning);
+        const saved = await folderCheck.saveInto(folder, text);
+        renderSaveStatus(() => saved + warning());
     } catch (error) {
         download(text);
-        renderSaveStatus(words("save.failed", { folder: folder.name, error: errorText(error), file }) + warning);
+        renderSaveStatus(() => words("save.failed", { folder: folder.name, error: errorText(error), file }) + warning());
     }
 }
 
@@ -182,10 +257,10 @@ function setUpScreen() {
         try {
             screenshot = await createImageBitmap(file);
         } catch {
-            $("background-status").textContent = say("preview.notAnImage", { name: file.name });
+            showTransient("background-status", () => say("preview.notAnImage", { name: file.name }));
             return;
         }
-        $("background-status").textContent = "";
+        showTransient("background-status", () => "");
         screenshotOption.hidden = screenshotOption.disabled = false;
         background.value = "screenshot";
         state.screenshot = screenshot;
@@ -268,12 +343,12 @@ function setUpFile() {
     const fileInput = /** @type {HTMLInputElement} */ ($("file-input"));
     $("file-choose").addEventListener("click", () => fileInput.click());
     $("reset").addEventListener("click", () => {
-        renderKeyNote("");
-        renderSaveStatus("");
+        renderKeyNote(() => "");
+        renderSaveStatus(() => "");
         setFile(sampleBytes(), "");
     });
     $("revert").addEventListener("click", () => {
-        renderKeyNote("");
+        renderKeyNote(() => "");
         revert();
     });
     $("key-fix").addEventListener("click", () => {
@@ -328,8 +403,9 @@ function setUpNumbers() {
             // gets the full stop the plug-in reads.
             const comma = DECIMAL_COMMA.exec(input.value);
             const text = comma ? `${comma[1] || "0"}.${comma[2]}` : input.value;
-            $("numbers-note").textContent = comma ? say("numbers.commaTaken", { typed: input.value.trim(), number: text })
-                : say("numbers.note");
+            const typedText = input.value.trim();
+            showTransient("numbers-note", () => (comma ? say("numbers.commaTaken", { typed: typedText, number: text })
+                : say("numbers.note")));
             const typed = { name: element, text };
             setValues({}, typed);
             // A typed size moves the other one with it, unless it reads as 0.
@@ -394,12 +470,12 @@ function setUpKeys() {
     const list = /** @type {HTMLSelectElement} */ ($("key-list"));
     const capture = $("key-capture");
     renderKeyList();
-    /** @param {number} code @param {string} note */
+    /** @param {number} code @param {() => string} note */
     const setKey = (code, note) => {
         renderKeyNote(note);
         setValues({ showIndicatorKey: code });
     };
-    list.addEventListener("change", () => setKey(Number(list.value), ""));
+    list.addEventListener("change", () => setKey(Number(list.value), () => ""));
     capture.addEventListener("click", () => {
         state.capturingKey = true;
         renderKey();
@@ -459,7 +535,9 @@ function frame() {
 
 async function start() {
     await loadImages(pageData.images);
-    const module = Uint8Array.from(atob(pageData.engine), (c) => c.charCodeAt(0));
+    const stored = storedLanguage();
+    await useLanguage(isLanguage(stored) ? /** @type {string} */ (stored) : chooseLanguage(navigator.languages || []));
+    const module = await unpacked(pageData.engine);
     onChange(renderValues);
     await startEngine(module, sampleBytes());
     setUpScreen();
@@ -470,8 +548,9 @@ async function start() {
     setUpDragging();
     setUpKeys();
     setUpFolderCheck();
+    setUpLanguage();
     renderValues();
-    $("engine-status").textContent = say("page.running");
+    showTransient("engine-status", () => say("page.running"));
     requestAnimationFrame(frame);
     // For the benchmark: when the page became usable, after navigation.
     performance.mark("tallowmark-ready");
@@ -488,6 +567,6 @@ installInterface({
 });
 
 start().catch((error) => {
-    $("engine-status").textContent = say("page.failed", { error: String(error) });
+    showTransient("engine-status", () => say("page.failed", { error: String(error) }));
     throw error;
 });

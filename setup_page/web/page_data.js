@@ -1,9 +1,21 @@
-// What the page's one file carries besides its scripts: the engine (base64
-// WebAssembly), the battery images (data URLs by the percentage in their
-// names), the sample settings and the version, embedded by the page's build
-// in the element #page-data.
+// What the page's one file carries besides its scripts, embedded by the
+// page's build in the element #page-data: the engine (gzipped WebAssembly),
+// the battery images (data URLs by the percentage in their names), the
+// sample settings, the version, and the catalogs of the languages other than
+// English (gzipped JSON, by tag).
 
-/** @typedef {{engine: string, images: Record<string, string>, sample: string, version: string}} PageData */
+/** @typedef {{engine: string, images: Record<string, string>, sample: string, version: string, catalogs: Record<string, string>}} PageData */
 
 /** @type {PageData} */
 export const pageData = JSON.parse(document.getElementById("page-data")?.textContent || "null");
+
+/**
+ * The bytes of base64 text the build gzipped, unpacked.
+ * @param {string} base64
+ * @returns {Promise<Uint8Array<ArrayBuffer>>}
+ */
+export async function unpacked(base64) {
+    const packed = Uint8Array.from(atob(base64), (c) => c.charCodeAt(0));
+    const stream = new Blob([packed]).stream().pipeThrough(new DecompressionStream("gzip"));
+    return new Uint8Array(await new Response(stream).arrayBuffer());
+}

@@ -53,6 +53,8 @@ export const engine = {
     probeDraw: null,
     /** @type {SettingsReport} what the page says about the file */
     report: /** @type {any} */ (null),
+    /** @type {import("../engine/engine").EngineSettingsReport} the same, as the engine gave it */
+    rawReport: /** @type {any} */ (null),
     /** @type {DrawRequest[]} draw requests the game still shows */
     requests: [],
     drawOrder: 0,
@@ -111,8 +113,14 @@ function world() {
 function refresh() {
     engine.settings = engine.plugin.settings();
     engine.probeDraw = engine.plugin.probe();
-    engine.report = withMessages(engine.plugin.report());
+    engine.rawReport = engine.plugin.report();
+    engine.report = withMessages(engine.rawReport);
     listener();
+}
+
+/** The report's messages again, in the page's language now. */
+export function rewordReport() {
+    engine.report = withMessages(engine.rawReport);
 }
 
 /** Compiles the engine and starts the plug-in on the sample settings. @param {Uint8Array<ArrayBuffer>} module @param {Uint8Array} sample */

@@ -7,6 +7,7 @@ import { say } from "../words/say.js";
 /** Fills the key list from the engine's key table; the option values are the decimal codes. */
 export function renderKeyList() {
     const list = $("key-list");
+    list.textContent = "";
     for (const key of tables().keys) {
         const option = document.createElement("option");
         option.value = String(key.code);
@@ -23,8 +24,8 @@ const GAME_KEYS = new Set([0x57, 0x41, 0x53, 0x44, 0x20, 0x10, 0xA0, 0xA1, 0x11,
 /** Whether the game acts on the key too. @param {number} code */
 export const gameUsesKey = (code) => GAME_KEYS.has(code);
 
-/** How the key was chosen last, in words ("" when nothing is to be said). */
-let howChosen = "";
+/** How the key was chosen last, in words ("" when nothing is to be said), in the page's language now. */
+let howChosen = () => "";
 
 export function renderKey() {
     const code = engine.settings.showIndicatorKey;
@@ -35,23 +36,33 @@ export function renderKey() {
     /** @type {HTMLSelectElement} */ ($("key-list")).value = String(code);
     setText($("key-capture"), state.capturingKey ? say("key.capturing") : say("key.capture"));
     const game = gameUsesKey(code) ? say("key.gameKey", { name }) : "";
-    setText($("key-note"), [howChosen, game].filter(Boolean).join(" "));
+    setText($("key-note"), [howChosen(), game].filter(Boolean).join(" "));
 }
 
-/** How the key was chosen, or why not; shown with the key's own note. @param {string} text */
-export function renderKeyNote(text) {
-    howChosen = text;
+/**
+ * How the key was chosen, or why not; shown with the key's own note, in the
+ * page's language whenever it renders.
+ * @param {() => string} note
+ */
+export function renderKeyNote(note) {
+    howChosen = note;
     renderKey();
 }
 
 /** The words for a key captured from the keyboard. @param {number} code */
-export const capturedNote = (code) => say("key.captured", { name: engine.plugin.keyName(code), code: hex(code) });
+export function capturedNote(code) {
+    const name = engine.plugin.keyName(code);
+    return () => say("key.captured", { name, code: hex(code) });
+}
 
 /** The words for Esc during capture: nothing changed. */
 export function cancelledNote() {
     const name = engine.plugin.keyName(engine.settings.showIndicatorKey);
-    return name ? say("key.cancelled", { name }) : say("key.cancelledNoKey");
+    return () => (name ? say("key.cancelled", { name }) : say("key.cancelledNoKey"));
 }
 
 /** The words for a key the browser reports without a Windows code. @param {{code: string, key: string}} event */
-export const unknownKeyNote = (event) => say("key.unknown", { key: event.code || event.key });
+export function unknownKeyNote(event) {
+    const key = event.code || event.key;
+    return () => say("key.unknown", { key });
+}

@@ -14,7 +14,14 @@ export function renderSaveTarget(folder, fileName) {
     setText($("save"), folder ? say("save.into", { file: fileName, folder: folder.name }) : say("save.download", { file: fileName }));
 }
 
-/** @param {string} text words, as words() gives them */
-export function renderSaveStatus(text) {
-    show($("save-status"), text);
+/** What Save did last, in the page's language whenever it renders. */
+let saveStatus = () => "";
+
+/** @param {() => string} status words, as words() gives them */
+export function renderSaveStatus(status) {
+    saveStatus = status;
+    show($("save-status"), saveStatus());
 }
+
+/** Says again what Save did last, in the page's language now. */
+export const rerenderSaveStatus = () => show($("save-status"), saveStatus());

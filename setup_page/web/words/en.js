@@ -394,3 +394,5 @@ export const en = {
     "folder.save.savedWithBackup": "Saved {path}. The file it replaced is in {backup}. Restart the game to use it.",
     "folder.save.notAllowed": "the browser was not allowed to write into the folder",
 };
+
+export default en;

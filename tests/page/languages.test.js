@@ -1,0 +1,69 @@
+// The page's languages: the choice from the browser's list, and the catalogs,
+// each complete and true to the English one: every code, the same named
+// values and the same names shown as code, nothing empty, and no message
+// left in English unless it is only names and numbers.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+
+import { LANGUAGES, chooseLanguage } from "../../setup_page/web/words/languages.js";
+import { en } from "../../setup_page/web/words/en.js";
+
+const catalogs = await Promise.all(LANGUAGES.filter((l) => l.tag !== "en").map(async (l) => ({
+    tag: l.tag, catalog: (await import(`../../setup_page/web/words/${l.tag}.js`)).default,
+})));
+
+test("the page's language comes from the browser's list, by tag or by language", () => {
+    const rows = [
+        [["de-DE", "en"], "de"], [["pt-PT"], "pt-BR"], [["pt-BR"], "pt-BR"], [["es-MX", "en-US"], "es"],
+        [["ja", "fr-CA"], "fr"], [["ja"], "en"], [[], "en"], [["zh-TW"], "zh-CN"], [["zh-Hans-CN"], "zh-CN"],
+        [["EN-gb", "de"], "en"], [["tr"], "tr"], [["ru-RU"], "ru"], [["pl"], "pl"], [["it-CH"], "it"],
+    ];
+    for (const [preferred, chosen] of rows) assert.equal(chooseLanguage(preferred), chosen, preferred.join());
+});
+
+/** @param {unknown} entry @returns {string[]} every text of an entry: a string, or each plural form */
+const texts = (entry) => (typeof entry === "string" ? [entry] : Object.values(/** @type {object} */ (entry)));
+const params = (/** @type {string} */ text) => [...text.matchAll(/\{(\w+)\}/g)].map((m) => m[1]).sort();
+const names = (/** @type {string} */ text) => [...text.matchAll(/`([^`]*)`/g)].map((m) => m[1]).sort();
+/** What is left of a text without its values, names, numbers and signs: its words. */
+const wordsOf = (/** @type {string} */ text) => text.replace(/\{\w+\}|`[^`]*`/g, " ")
+    .replace(/[\d\s\p{P}\p{S}]+/gu, " ").trim();
+
+test("every catalog has every code, with the English one's values and names", () => {
+    for (const { tag, catalog } of catalogs) {
+        assert.deepEqual(Object.keys(catalog).filter((code) => !(code in en)), [], `${tag}: codes English lacks`);
+        for (const [code, english] of Object.entries(en)) {
+            const entry = catalog[code];
+            assert.ok(entry !== undefined, `${tag} lacks ${code}`);
+            const wanted = new Set(texts(english).flatMap(params));
+            for (const text of texts(entry)) {
+                assert.ok(text.trim() !== "", `${tag} ${code} is empty`);
+                assert.deepEqual([...new Set(params(text))].sort(), [...wanted].sort(), `${tag} ${code}: ${text}`);
+                assert.deepEqual(names(text), names(texts(english)[0]), `${tag} ${code}: names shown as code`);
+            }
+            if (typeof english !== "string") {
+                const forms = new Intl.PluralRules(tag).resolvedOptions().pluralCategories;
+                for (const form of forms) assert.ok(form in entry, `${tag} ${code} lacks the plural form ${form}`);
+            }
+        }
+    }
+});
+
+test("no message stays in English unless it is only names and numbers", () => {
+    for (const { tag, catalog } of catalogs) {
+        const untranslated = Object.entries(en).filter(([code, english]) =>
+            texts(english).some((text) => texts(catalog[code]).includes(text) && wordsOf(text) !== ""));
+        assert.deepEqual(untranslated.map(([code]) => code), [], tag);
+    }
+});
+
+test("INSTALL.txt opens with a line in each language, and Notepad shows every script", async () => {
+    const { readFileSync } = await import("node:fs");
+    const bytes = readFileSync(new URL("../../release/INSTALL.txt", import.meta.url));
+    assert.deepEqual([...bytes.subarray(0, 3)], [0xEF, 0xBB, 0xBF], "saved as UTF-8 with its byte-order mark");
+    const lines = new TextDecoder("utf-8", { fatal: true }).decode(bytes.subarray(3)).split("\n");
+    const opening = lines.slice(0, LANGUAGES.length);
+    for (const line of opening) assert.ok(line.includes("Tallowmark-setup.html"), line);
+    assert.equal(new Set(opening).size, LANGUAGES.length);
+    assert.equal(lines[LANGUAGES.length], "", "a blank line after them");
+});
