@@ -90,7 +90,8 @@ export const FINDINGS = [
     } },
     { code: "settings-problem", severity: "problem", words: (d, s) => s.words("finding.settings-problem", {
         settings: d.settingsFileName,
-        problems: sentences(s, d.problems.map((/** @type {{message: string}} */ p) => p.message)),
+        problems: sentences(s, d.problems.map((/** @type {{words: string, params: Record<string, string | number>}} */ p) =>
+            s.say(p.words, p.params))),
     }) },
     { code: "plugin-version", severity: "problem", words: (d, s) =>
         s.words(d.pluginNewer ? "finding.plugin-version.newer" : "finding.plugin-version.older",

@@ -24,8 +24,9 @@ export const EDITIONS = [
         exe: "GTA5.exe",
         loader: "dinput8.dll",
         defaultFolders: [
-            "Steam: C:\\Program Files (x86)\\Steam\\steamapps\\common\\Grand Theft Auto V " +
-                "(or D:\\SteamLibrary\\steamapps\\common\\Grand Theft Auto V, in a library on another drive)",
+            "Steam: C:\\Program Files (x86)\\Steam\\steamapps\\common\\Grand Theft Auto V",
+            // A Steam library on another drive.
+            "Steam: D:\\SteamLibrary\\steamapps\\common\\Grand Theft Auto V",
             "Epic: C:\\Program Files\\Epic Games\\GTAV",
             "Rockstar: C:\\Program Files\\Rockstar Games\\Grand Theft Auto V",
         ],
@@ -36,8 +37,8 @@ export const EDITIONS = [
         exe: "GTA5_Enhanced.exe",
         loader: "xinput1_4.dll",
         defaultFolders: [
-            "Steam: C:\\Program Files (x86)\\Steam\\steamapps\\common\\Grand Theft Auto V Enhanced " +
-                "(or D:\\SteamLibrary\\steamapps\\common\\Grand Theft Auto V Enhanced, in a library on another drive)",
+            "Steam: C:\\Program Files (x86)\\Steam\\steamapps\\common\\Grand Theft Auto V Enhanced",
+            "Steam: D:\\SteamLibrary\\steamapps\\common\\Grand Theft Auto V Enhanced",
             "Epic: C:\\Program Files\\Epic Games\\GTAVEnhanced",
         ],
     },

@@ -6,6 +6,11 @@
 // what to write instead. The folder check and Save both say these.
 import { say } from "../words/say.js";
 
+/** @typedef {{code: string, words: string, params: Record<string, string | number>, message: string}} Problem */
+
+/** A problem by its code and the words that say it, and those words in the page's language now. @param {string} code @param {string} words @param {Record<string, string | number>} params @returns {Problem} */
+const problem = (code, words, params) => ({ code, words, params, message: say(words, params) });
+
 /** @typedef {import("../../engine/engine").SettingsReport} SettingsReport */
 /** @typedef {import("../../engine/engine").Settings} Settings */
 /** @typedef {SettingsReport["settings"][number]} SettingReport */
@@ -21,16 +26,16 @@ const written = (entry) => (entry && entry.found && entry.text.trim() !== "" ? e
  * @param {SettingsReport} report
  * @param {Settings} values
  * @param {(code: number) => string} keyName "" when the code names no key
- * @returns {{code: string, message: string}[]}
+ * @returns {Problem[]}
  */
 export function settingsProblems(report, values, keyName) {
-    /** @type {{code: string, message: string}[]} */
+    /** @type {Problem[]} */
     const problems = [];
     // The report's own words for a file the plug-in cannot read at all;
     // then nothing is to be said of each setting. A file broken only after
     // its settings is read as it is, so only its values count.
     if (report.file.status === "damaged" && report.settings.every((s) => s.reasons.some((r) => r.code === "file-unreadable"))) {
-        return [{ code: report.file.code, message: report.file.message }];
+        return [problem(report.file.code, "report." + report.file.words, report.file.params)];
     }
     const [key, ...numbers] = report.settings;
     if (!keyName(values.showIndicatorKey)) {
@@ -38,11 +43,11 @@ export function settingsProblems(report, values, keyName) {
         const params = meant ? meant.params : null;
         const text = written(key);
         const setting = key ? key.name : "";
-        problems.push({ code: "no-key", message: params
-            ? say("problem.keyMeant", { setting, text: text || "", code: params["code"] || "",
-                                       name: (params["name"] || params["hexName"]) || "" })
-            : text ? say("problem.key", { setting, text, value: values.showIndicatorKey })
-            : say("problem.keyMissing", { setting }) });
+        problems.push(params
+            ? problem("no-key", "problem.keyMeant", { setting, text: text || "", code: params["code"] || "",
+                                                     name: (params["name"] || params["hexName"]) || "" })
+            : text ? problem("no-key", "problem.key", { setting, text, value: values.showIndicatorKey })
+            : problem("no-key", "problem.keyMissing", { setting }));
     }
     /** @type {[SettingReport | undefined, number][]} */
     const sizes = [[numbers[0], values.sizeX], [numbers[1], values.sizeY]];
@@ -51,16 +56,16 @@ export function settingsProblems(report, values, keyName) {
         const text = written(entry);
         const comma = entry.reasons.find((r) => r.code === "decimal-comma");
         const fixed = comma ? comma.params["fixed"] : null;
-        problems.push({ code: "no-size", message: fixed ? say("problem.sizeComma", { setting: entry.name, text: text || "", fixed })
-            : text ? say("problem.size", { setting: entry.name, text })
-            : say("problem.sizeMissing", { setting: entry.name }) });
+        problems.push(fixed ? problem("no-size", "problem.sizeComma", { setting: entry.name, text: text || "", fixed })
+            : text ? problem("no-size", "problem.size", { setting: entry.name, text })
+            : problem("no-size", "problem.sizeMissing", { setting: entry.name }));
     }
     /** @type {[SettingReport | undefined, number][]} */
     const positions = [[numbers[2], values.posX], [numbers[3], values.posY]];
     for (const [entry, value] of positions) {
         if (!entry || (value >= 0 && value <= 1)) continue;
-        problems.push({ code: "off-screen", message: say("problem.position", { setting: entry.name,
-                                                                                text: written(entry) || String(value) }) });
+        problems.push(problem("off-screen", "problem.position", { setting: entry.name,
+                                                                  text: written(entry) || String(value) }));
     }
     return problems;
 }
