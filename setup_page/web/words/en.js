@@ -302,8 +302,9 @@ export const en = {
     "finding.plugin-crashed": "Script Hook V's log shows an exception while executing {plugin}: its script " +
         "stopped. Copy {plugin} from the zip again and start the game once more; if it happens again, copy this " +
         "page's report (the button below) into your request for help.",
-    "finding.plugin-not-ours": "This {plugin} does not carry Tallowmark's version resource: it is not the file " +
-        "from Tallowmark's zip, or it is damaged. Copy {plugin} from the zip again.",
+    "finding.plugin-not-ours": "This {plugin} does not carry Tallowmark's name and version (Explorer shows them " +
+        "under Properties, Details): it is not the file from Tallowmark's zip, or it is damaged. Copy {plugin} " +
+        "from the zip again.",
     "finding.textures-missing.nested": "The images are in {found}, one battery_textures folder too deep: move " +
         "them up into {dir}, beside {plugin}.",
     "finding.textures-missing.loose": "The battery images lie loose beside {plugin}: they belong in a folder " +
