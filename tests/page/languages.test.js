@@ -29,8 +29,8 @@ const names = (/** @type {string} */ text) => [...text.matchAll(/`([^`]*)`/g)].m
 const wordsOf = (/** @type {string} */ text) => text.replace(/\{\w+\}|`[^`]*`/g, " ")
     .replace(/[\d\s\p{P}\p{S}]+/gu, " ").trim();
 
-test("every catalog has every code, with the English one's values and names", () => {
-    for (const { tag, catalog } of catalogs) {
+test("every catalog has every code, with the English one's values and names", async (t) => {
+    for (const { tag, catalog } of catalogs) await t.test(tag, () => {
         assert.deepEqual(Object.keys(catalog).filter((code) => !(code in en)), [], `${tag}: codes English lacks`);
         for (const [code, english] of Object.entries(en)) {
             const entry = catalog[code];
@@ -46,15 +46,16 @@ test("every catalog has every code, with the English one's values and names", ()
                 for (const form of forms) assert.ok(form in entry, `${tag} ${code} lacks the plural form ${form}`);
             }
         }
-    }
+    });
 });
 
-test("no message stays in English unless it is only names and numbers", () => {
-    for (const { tag, catalog } of catalogs) {
+test("no message stays in English unless it is only names and numbers", async (t) => {
+    for (const { tag, catalog } of catalogs) await t.test(tag, () => {
         const untranslated = Object.entries(en).filter(([code, english]) =>
-            texts(english).some((text) => texts(catalog[code]).includes(text) && wordsOf(text) !== ""));
+            texts(english).some((text) => catalog[code] !== undefined && texts(catalog[code]).includes(text) &&
+                                          wordsOf(text) !== ""));
         assert.deepEqual(untranslated.map(([code]) => code), [], tag);
-    }
+    });
 });
 
 test("INSTALL.txt opens with a line in each language, and Notepad shows every script", async () => {
