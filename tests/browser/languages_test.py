@@ -44,7 +44,7 @@ def english_phrases():
         for text in [entry] if isinstance(entry, str) else entry.values():
             for part in re.split(r"\{\w+\}|`[^`]*`|[“”\"():;.,?!…]", text):
                 part = part.strip()
-                if len(re.findall(r"[A-Za-z]{2,}", part)) >= 3:
+                if sum(1 for word in part.split() if re.fullmatch(r"[A-Za-z'’-]{2,}", word)) >= 3:
                     phrases.add(part)
     return phrases
 
