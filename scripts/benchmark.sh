@@ -53,4 +53,4 @@ echo "(instructions per pass exclude the substitutes; start-up includes tinyxml2
 echo
 echo "setup page, headless Chromium (milliseconds; a drag step is one pointermove on the box):"
 /usr/bin/python3 tools/bench/page_benchmark.py build/page/Tallowmark-setup.html
-node tools/bench/folder_benchmark.mjs
+TALLOWMARK_PAGE_BUILD_DIR="$PWD/build/page" node tools/bench/folder_benchmark.mjs

@@ -45,15 +45,19 @@ let keyShown = -1;
 
 /** Every view that shows the values, after every change of them. */
 function renderValues() {
-    if (folderCheck && engine.settings.showIndicatorKey !== keyShown) folderCheck.keyChanged();
-    keyShown = engine.settings.showIndicatorKey;
+    // The page's fixed words and the folder's findings name the show key:
+    // said again only when it changed, so that a drag step touches neither.
+    if (engine.settings.showIndicatorKey !== keyShown) {
+        keyShown = engine.settings.showIndicatorKey;
+        renderStaticWords();
+        if (folderCheck) folderCheck.keyChanged();
+    }
     renderReport(problemsNow());
     renderNumbers();
     renderKey();
     renderBox();
     renderWarnings();
     renderSavedText();
-    renderStaticWords();
 }
 
 /** The page's fixed words, with the values they name (the show key). */
@@ -133,6 +137,7 @@ function storedLanguage() {
 function sayEverythingAgain() {
     rewordReport();
     renderKeyList();
+    renderStaticWords();
     renderValues();
     showCharge();
     rerenderSaveStatus();
