@@ -23,12 +23,20 @@ enum class SettingForm : std::uint8_t {
     decimal,  // a decimal number with a full stop
 };
 
+// What a setting's value is to the image.
+enum class SettingRole : std::uint8_t {
+    key,       // the key that shows it
+    size,      // a side of the image; 0 or less draws nothing
+    position,  // where its centre lies on the screen, 0 to 1
+};
+
 // One setting: its element inside <SETTINGS>, the member of IndicatorSettings
-// that stores it (named as the setup page names it), and its form.
+// that stores it (named as the setup page names it), its form and its role.
 struct SettingField {
     const char* element;
     const char* member;
     SettingForm form;
+    SettingRole role;
     std::int32_t IndicatorSettings::*integer;  // for SettingForm::integer, else null
     float IndicatorSettings::*decimal;         // for SettingForm::decimal, else null
 };
@@ -36,11 +44,12 @@ struct SettingField {
 // The settings, in the order the reader stores them and the file lists them.
 // Every reader, writer and report of the file goes by this table.
 inline constexpr SettingField settingFields[] = {
-    {"SHOW_INDICATOR_KEY", "showIndicatorKey", SettingForm::integer, &IndicatorSettings::showIndicatorKey, nullptr},
-    {"SIZE_X", "sizeX", SettingForm::decimal, nullptr, &IndicatorSettings::sizeX},
-    {"SIZE_Y", "sizeY", SettingForm::decimal, nullptr, &IndicatorSettings::sizeY},
-    {"POS_X", "posX", SettingForm::decimal, nullptr, &IndicatorSettings::posX},
-    {"POS_Y", "posY", SettingForm::decimal, nullptr, &IndicatorSettings::posY},
+    {"SHOW_INDICATOR_KEY", "showIndicatorKey", SettingForm::integer, SettingRole::key,
+     &IndicatorSettings::showIndicatorKey, nullptr},
+    {"SIZE_X", "sizeX", SettingForm::decimal, SettingRole::size, nullptr, &IndicatorSettings::sizeX},
+    {"SIZE_Y", "sizeY", SettingForm::decimal, SettingRole::size, nullptr, &IndicatorSettings::sizeY},
+    {"POS_X", "posX", SettingForm::decimal, SettingRole::position, nullptr, &IndicatorSettings::posX},
+    {"POS_Y", "posY", SettingForm::decimal, SettingRole::position, nullptr, &IndicatorSettings::posY},
 };
 
 // The settings file's name, in the current directory.

@@ -56,7 +56,8 @@ export interface EngineImports {
 
 /** What pageTables() answers, once per page. */
 export interface PageTables {
-    settings: { element: string; member: SettingMember; form: "integer" | "decimal"; offset: number }[];
+    settings: { element: string; member: SettingMember; form: "integer" | "decimal"; role: "key" | "size" | "position";
+                offset: number }[];
     settingsFileName: string;
     pluginFileName: string;
     images: string[];

@@ -46,7 +46,7 @@ PAGE_EXPORT(pageTables) const char* pageTables() {
         const void* member = field.form == SettingForm::integer
                                  ? static_cast<const void*>(&(indicatorSettings.*field.integer))
                                  : static_cast<const void*>(&(indicatorSettings.*field.decimal));
-        settings.push_back({field.element, field.member, field.form,
+        settings.push_back({field.element, field.member, field.form, field.role,
                             static_cast<int>(static_cast<const char*>(member) -
                                              reinterpret_cast<const char*>(&indicatorSettings))});
     }

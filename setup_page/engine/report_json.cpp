@@ -84,6 +84,9 @@ std::string pageTablesJson(const PageTables& tables) {
         out += ",\"member\":";
         appendString(out, setting.member);
         out += setting.form == SettingForm::integer ? ",\"form\":\"integer\"" : ",\"form\":\"decimal\"";
+        out += setting.role == SettingRole::key    ? ",\"role\":\"key\""
+               : setting.role == SettingRole::size ? ",\"role\":\"size\""
+                                                   : ",\"role\":\"position\"";
         out += ",\"offset\":" + std::to_string(setting.offset) + "}";
     }
     out += "],\"settingsFileName\":";

@@ -20,11 +20,12 @@ struct PageSetting {
     const char* element;
     const char* member;
     SettingForm form;
+    SettingRole role;
     int offset;
 };
 
 // What the page asks for once: {"settings": [{"element", "member", "form":
-// "integer"|"decimal", "offset"}], "settingsFileName", "pluginFileName",
+// "integer"|"decimal", "role": "key"|"size"|"position", "offset"}], "settingsFileName", "pluginFileName",
 // "images": [path, ...], "keys": [{"code", "name", "browserCodes": [...]}]}.
 struct PageTables {
     std::vector<PageSetting> settings;

@@ -105,7 +105,7 @@ void reasonsForKey(std::string_view text, std::vector<Reason>& reasons) {
     }
 }
 
-void reasonsForNumber(std::string_view name, std::string_view text, std::vector<Reason>& reasons) {
+void reasonsForNumber(SettingRole role, std::string_view text, std::vector<Reason>& reasons) {
     const std::optional<float> value = parseFloatForm(text);
     const std::size_t length = scanFloat(text).end;
     const std::string_view number = trimmed(text.substr(0, length));
@@ -126,16 +126,17 @@ void reasonsForNumber(std::string_view name, std::string_view text, std::vector<
         reasons.push_back({"ignored-text", {"ignored-text", {{"number", std::string(number)},
                                                              {"rest", std::string(rest)}}}});
     }
-    if (name.starts_with("SIZE") && *value <= 0.0f) reasons.push_back({"no-size", {"no-size", {}}});
-    if (name.starts_with("POS") && (*value < 0.0f || *value > 1.0f)) {
+    if (role == SettingRole::size && *value <= 0.0f) reasons.push_back({"no-size", {"no-size", {}}});
+    if (role == SettingRole::position && (*value < 0.0f || *value > 1.0f)) {
         reasons.push_back({"off-screen", {"off-screen", {}}});
     }
 }
 
-// What the reader finds for `name` under `settings`, through the reader's own
+// What the reader finds for `field` under `settings`, through the reader's own
 // look-ups, and why it reads 0 or something surprising.
 // `unreadable` is the reason when the file cannot be read as text at all.
-SettingReport describe(const tinyxml2::XMLElement* settings, const char* name, bool isKey, const char* unreadable) {
+SettingReport describe(const tinyxml2::XMLElement* settings, const SettingField& field, const char* unreadable) {
+    const char* name = field.element;
     SettingReport report;
     report.name = name;
     std::vector<Reason>& reasons = report.reasons;
@@ -172,10 +173,10 @@ SettingReport describe(const tinyxml2::XMLElement* settings, const char* name, b
         report.text = text->Value() != nullptr ? text->Value() : "";
         if (trimmed(report.text).empty()) {
             reasons.push_back({"no-digits", {"blank", {}}});
-        } else if (isKey) {
+        } else if (field.form == SettingForm::integer) {
             reasonsForKey(report.text, reasons);
         } else {
-            reasonsForNumber(name, report.text, reasons);
+            reasonsForNumber(field.role, report.text, reasons);
         }
     }
     return report;
@@ -275,7 +276,7 @@ SettingsReport reportOnSettingsFile() {
                                                                     {"next", std::to_string(next)}}};
     }
     for (const SettingField& field : settingFields) {
-        report.settings.push_back(describe(settings, field.element, field.form == SettingForm::integer, unreadable));
+        report.settings.push_back(describe(settings, field, unreadable));
     }
     return report;
 }

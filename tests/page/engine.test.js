@@ -98,6 +98,7 @@ test("the tables name every setting once, in the reader's order, at places that 
         "<SIZE_Y>2</SIZE_Y><POS_X>3</POS_X><POS_Y>4</POS_Y>"));
     const { plugin, tables } = loadEngine(bytes);
     assert.deepEqual(tables.settings.map((s) => s.element), ["SHOW_INDICATOR_KEY", "SIZE_X", "SIZE_Y", "POS_X", "POS_Y"]);
+    assert.deepEqual(tables.settings.map((s) => s.role), ["key", "size", "size", "position", "position"]);
     assert.deepEqual(plugin.settings(), { showIndicatorKey: 7, sizeX: 1, sizeY: 2, posX: 3, posY: 4 });
     assert.equal(tables.settingsFileName, "Tallowmark.xml");
     assert.equal(tables.pluginFileName, "Tallowmark.asi");

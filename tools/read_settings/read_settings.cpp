@@ -2,7 +2,8 @@
 // directory, each float as its bit pattern, so that other readers (the setup
 // page) can be compared with it exactly.
 //
-//   tallowmark_read_settings    ->  {"showIndicatorKey": 114, "sizeX": "3d4ccccd", ...}
+//   tallowmark_read_settings    ->  {"<member>": 114, "<member>": "3d4ccccd", ...}
+// with the members the settings table names, in its order.
 #include <bit>
 #include <cstdint>
 #include <cstdio>

@@ -78,8 +78,9 @@ function warningMessages() {
     if (probe && !drawsSomething(probe)) {
         // Nothing shows at all, so where it would lie does not matter.
         messages.push(say("warning.noSize"));
+        const sizes = new Set(tables().settings.filter((s) => s.role === "size").map((s) => s.element));
         for (const entry of engine.report.settings) {
-            if (entry.name.startsWith("SIZE") && entry.reasons.some((r) => r.code === "decimal-comma")) {
+            if (sizes.has(entry.name) && entry.reasons.some((r) => r.code === "decimal-comma")) {
                 messages.push(say("warning.comma", { name: entry.name }));
             }
         }
