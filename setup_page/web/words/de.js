@@ -1,5 +1,455 @@
-// The page's words in de, by the codes of en.js.
+// The page's words in German, by the codes of en.js.
+//
+// Glossary (the fixed terms, used the same way everywhere):
+//   game folder        = Spielordner
+//   show key           = Anzeigetaste
+//   settings file      = Einstellungsdatei
+//   Script Hook V      = Script Hook V
+//   ASI loader         = ASI-Loader (short: Loader)
+//   story mode         = Story-Modus
+//   battery            = Akku (its images: Akku-Bilder)
+//   charge             = Ladestand ("no reading" = kein Ladestand)
+//   plug-in            = Plug-in (an .asi plug-in = .asi-Plug-in)
+//   fade (out)         = ausblenden
+//   show (appear)      = erscheinen
+//   hold a key         = (eine Taste) gedrückt halten / halten
+//   let go             = loslassen
+//   key code           = Tastencode
+//   reads as 0         = zählt als 0
+//   full stop, decimal comma = Punkt, Dezimalkomma
+//   sample settings    = Beispieleinstellungen
+//   zip                = ZIP-Datei
+//   log                = Log
+//   report             = Bericht
+//   help thread        = Hilfe-Thread; request for help = Hilfe-Anfrage
+//   release (of Script Hook V), game version = Version, Spielversion
+//   edition            = Edition
+//   screen             = Bildschirm
+//   outline            = Umriss
+//   button             = Button
+//   Notepad            = Editor (Notepad), as the German Windows calls it;
+//                        its "Save As" = „Speichern unter“, "Encoding" = „Codierung“
+//   Explorer's View, File name extensions = „Ansicht“, „Dateinamenerweiterungen“
+//   Control Panel, Region, Administrative, Change system locale
+//                      = Systemsteuerung, „Region“, „Verwaltung“, „Gebietsschema ändern“
+//   non-Unicode programs = Unicode-inkompatible Programme
 
 /** @type {import("./say.js").Catalog} */
 export default {
+    // The page as a whole
+    "page.title": "Tallowmark einrichten",
+    "page.intro": "Diese Seite führt den Code des Plug-ins selbst in deinem Browser aus, offline. Sie liest " +
+        "deine `Tallowmark.xml` genau so wie das Plug-in, zeigt, wo der Akku im Spiel erscheint und wie er " +
+        "ausgeblendet wird, und speichert eine Datei, die das Plug-in genau so wieder einliest.",
+    "page.loading": "Der Code des Plug-ins wird geladen…",
+    "page.language": "Sprache",
+    "page.englishOnly": "(auf Englisch, damit Helfer in jedem Forum es lesen können)",
+    "page.running": "Auf dieser Seite läuft der Code des Plug-ins selbst. Nichts wird irgendwohin gesendet.",
+    "page.stopped": "Der Code des Plug-ins ist stehen geblieben: {error}. Lade die Seite neu.",
+    "page.failed": "Der Code des Plug-ins konnte nicht starten: {error}.",
+
+    // Installing, in short
+    "install.heading": "Installation in Kürze",
+    "install.hook": "Installiere Script Hook V von seiner Downloadseite (www.dev-c.com/gtav/scripthookv/): " +
+        "Kopiere `ScriptHookV.dll` und den ASI-Loader aus dem Ordner `bin` seiner ZIP-Datei in den Spielordner. " +
+        "Der Loader ist `dinput8.dll` für GTA V Legacy (`GTA5.exe`) und `xinput1_4.dll` für GTA V Enhanced " +
+        "(`GTA5_Enhanced.exe`).",
+    "install.plugin": "Kopiere `Tallowmark.asi` und den Ordner `battery_textures` aus der ZIP-Datei von " +
+        "Tallowmark in den Spielordner, neben `GTA5.exe` oder `GTA5_Enhanced.exe`.",
+    "install.settings": "Kopiere auch `Tallowmark.xml` dorthin oder speichere eine über diese Seite (Abschnitt 4).",
+    "install.start": "Starte das Spiel im Story-Modus und halte {key} gedrückt. Script Hook V funktioniert nur " +
+        "im Story-Modus, nie in GTA Online.",
+
+    // Check my game folder: the section's fixed words
+    "folder.heading": "Meinen Spielordner prüfen",
+    "folder.intro": "Wenn der Akku nie erscheint, kann dir die Seite sagen, warum. Wähle den Spielordner: den, " +
+        "in dem `GTA5.exe` (GTA V Legacy) oder `GTA5_Enhanced.exe` (GTA V Enhanced) liegt. Die Seite prüft " +
+        "Script Hook V, den ASI-Loader, das Plug-in, seine Bilder, die Einstellungsdatei und die Logs, die das " +
+        "Spiel hinterlassen hat, und sagt dir, was zu tun ist.",
+    "folder.choose": "Spielordner wählen…",
+    "folder.inputLabel": "der Spielordner",
+    "folder.pick": "Spielordner öffnen, auch zum Speichern",
+    "folder.note": "Dein Browser nennt das „Hochladen“ und fragt vorher nach: Damit darf diese Seite nur die " +
+        "Dateien auf deinem Computer lesen. Nichts verlässt deinen Computer.",
+    "folder.pickNote": "Dieser Browser bietet auch „Spielordner öffnen, auch zum Speichern“ an: Dann schreibt " +
+        "die Seite beim Speichern `Tallowmark.xml` direkt in den Ordner. Bei Ordnern in Program Files lehnen " +
+        "Browser das ab; dort klappt „Spielordner wählen…“ trotzdem.",
+    "folder.again": "Ordner erneut prüfen",
+    "folder.copy": "Bericht für Hilfe-Thread kopieren",
+    "folder.reportLabel": "Der Bericht für einen Hilfe-Thread (auf Englisch)",
+
+    // 1. The settings file
+    "file.heading": "1. Deine Einstellungsdatei",
+    "file.drop": "Zieh deine `Tallowmark.xml` irgendwo auf diesen Teil der Seite oder",
+    "file.choose": "wähle sie aus",
+    "file.input": "deine Tallowmark.xml",
+    "file.sample": "Bis dahin zeigt die Seite die Beispieleinstellungen.",
+    "file.sampleName": "den Beispieleinstellungen",
+    "file.read": "Gelesen aus {name}.",
+    "file.readWith": "Gelesen aus {name}: {message}",
+    "file.edited": "Auf dieser Seite geändert.",
+    "file.editedWith": "Auf dieser Seite geändert: {message}",
+    "file.nothingShows": "Mit dieser Datei würde im Spiel nichts erscheinen. {problems}",
+    "file.nameTxt": "Die Datei heißt {name}: Windows hat das `.txt` versteckt, das der Editor (Notepad) " +
+        "angehängt hat. Das Plug-in liest nur `Tallowmark.xml`: Benenne sie um (schalte dazu im Explorer zuerst " +
+        "unter „Ansicht“ die „Dateinamenerweiterungen“ ein) oder speichere eine über diese Seite.",
+    "file.nameCopy": "Die Datei heißt {name}: Der Browser hat „ (1)“ angehängt, weil dort schon eine Datei mit " +
+        "demselben Namen lag. Das Plug-in liest nur `Tallowmark.xml`: Benenne sie um und ersetze damit die alte.",
+    "file.nameOther": "Die Datei heißt {name}, aber das Plug-in liest nur `Tallowmark.xml`: Benenne sie um, " +
+        "bevor du sie in den Spielordner kopierst.",
+    "file.keyFix": "{code} ({name}) als Taste nehmen",
+    "report.setting": "Einstellung",
+    "report.text": "Was in der Datei steht",
+    "report.value": "Was das Plug-in verwendet",
+    "report.notes": "Hinweise",
+    "report.missing": "(fehlt)",
+    "report.noText": "(nichts, oder zuerst ein Kommentar oder Tag)",
+    "value.key": "{value} ({code}, {name})",
+    "value.noKey": "{value} ({code}, keine Taste)",
+
+    // The engine's report on a settings file: why a value reads as 0 or as
+    // something surprising.
+    "report.key-no-digits": "Keine Zahl, also zählt das als 0. Die Taste ist ein Windows-Tastencode wie 0x72 (F3).",
+    "report.key-name": "„{text}“ ist der Name einer Taste, aber das Plug-in braucht ihren Code: Für {name} " +
+        "schreib {code}. Bis dahin zählt das als 0.",
+    "report.key-out-of-range": "{number} ist zu groß für einen Tastencode, also zählt das als 0.",
+    "report.octal-value": "Wegen der 0 am Anfang liest das Plug-in die Zahl im Achtersystem: {number} ergibt " +
+        "{value}. Lass die 0 weg oder schreib den Code mit 0x, wie in 0x72.",
+    "report.octal-stops": "Wegen der 0 am Anfang liest das Plug-in den Rest im Achtersystem, und das hat keine " +
+        "Ziffer „{digit}“: Die Zahl endet davor, also zählt das als 0.",
+    "report.ignored-text": "Nur „{number}“ wird gelesen; „{rest}“ danach wird ignoriert.",
+    "report.no-such-key": "Tastencode {value} ist keine Taste auf einer Windows-Tastatur oder -Maus, also " +
+        "erscheint nichts, egal welche Taste du hältst.",
+    "report.hex-meant": "{number} ist {name}; 0x{number} ist {hexName}. Für {hexName} schreib {code}.",
+    "report.hex-meant-no-key": "{number} ist keine Taste; 0x{number} ist {hexName}. Für {hexName} schreib {code}.",
+    "report.number-no-digits": "Keine Zahl, also zählt das als 0. Schreib eine Zahl mit Punkt, etwa 0.05.",
+    "report.number-out-of-range": "„{number}“ ist für das Plug-in zu groß oder zu nah an 0, also zählt das als 0.",
+    "report.decimal-comma": "Ein Dezimalkomma: Das Plug-in liest nur „{number}“. Schreib die Zahl mit Punkt: {fixed}.",
+    "report.ignored-number": "Nur „{number}“ wird gelesen; „{rest}“ danach wird ignoriert.",
+    "report.no-size": "Eine Größe von 0 oder weniger: Es erscheint nichts.",
+    "report.off-screen": "Außerhalb von 0 bis 1: Die Mitte des Akkus liegt außerhalb des Bildschirms.",
+    "report.unreadable-as-saved": "Das Plug-in kann die Datei so, wie sie gespeichert ist, nicht lesen (siehe " +
+        "oben), also zählt das als 0.",
+    "report.unreadable-empty": "Die Datei ist leer, also zählt das als 0.",
+    "report.unreadable-not-settings": "Das ist keine Einstellungsdatei (siehe oben), also zählt das als 0.",
+    "report.unreadable-broken": "Die Datei ist vor dem Ende ihres Teils `<SETTINGS>` kaputt (siehe oben), also " +
+        "zählt das als 0.",
+    "report.no-settings": "Die Datei hat oben kein `<SETTINGS>`, also zählt jeder Wert als 0.",
+    "report.no-element": "In `<SETTINGS>` steht kein `<{name}>`, also zählt das als 0.",
+    "report.no-element-other-case": "In der Datei steht `<{written}>`, aber das Plug-in sucht genau `<{name}>`, " +
+        "in Großbuchstaben, also zählt das als 0.",
+    "report.empty": "Hier steht nichts, also zählt das als 0.",
+    "report.blank": "Hier stehen nur Leerzeichen, also zählt das als 0.",
+    "report.comment-first": "Vor der Zahl steht ein Kommentar, und das Plug-in liest nur, was zuerst kommt, also " +
+        "zählt das als 0. Schreib die Zahl an den Anfang.",
+    "report.element-first": "Vor der Zahl steht ein Tag, und das Plug-in liest nur, was zuerst kommt, also zählt " +
+        "das als 0. Schreib die Zahl an den Anfang.",
+    "report.file-missing": "Im Spielordner gibt es keine {file}, also zählt jeder Wert als 0.",
+    "report.file-web-page": "Das ist eine Webseite, keine Einstellungsdatei: Der Browser hat die Seite statt der " +
+        "Datei gespeichert. Jeder Wert zählt als 0. Lade {file} noch einmal herunter oder speichere eine über " +
+        "diese Seite.",
+    "report.file-utf-16": "Die Datei ist als UTF-16 gespeichert (der Editor nennt das „Unicode“), und so kann " +
+        "das Plug-in sie nicht lesen, also zählt jeder Wert als 0. Wähle im Editor (Notepad) „Speichern unter“ " +
+        "und stell „Codierung“ auf UTF-8.",
+    "report.file-empty": "Die Datei ist leer, also zählt jeder Wert als 0. Speichere über diese Seite eine neue.",
+    "report.file-not-settings": "Das ist keine Einstellungsdatei: Es steht kein Einstellungstext darin, also " +
+        "zählt jeder Wert als 0. Wähle {file} oder speichere über diese Seite eine neue.",
+    "report.file-broken-after": "Die Datei ist in Zeile {line} kaputt, nach ihrem Teil `<SETTINGS>`: Dieser Teil " +
+        "wird gelesen, der Rest nicht.",
+    "report.file-broken-before": "Die Datei ist in Zeile {line} kaputt, bevor ihr Teil `<SETTINGS>` endet, also " +
+        "liest das Plug-in nichts daraus, und jeder Wert zählt als 0. Prüf, ob zu jedem `<NAME>` ein `</NAME>` " +
+        "gehört, oder speichere über diese Seite eine neue Datei.",
+    "report.second-same-line": "Die Datei hat einen zweiten Teil `<SETTINGS>`, den das Plug-in ignoriert: Nur " +
+        "der erste wird gelesen. Behalte nur einen.",
+    "report.second-on-line": "Nur der erste Teil `<SETTINGS>` wird gelesen, der in Zeile {first}; der in Zeile " +
+        "{next} wird ignoriert. Behalte nur einen.",
+
+    // Why nothing at all would show, setting by setting
+    "problem.keyMeant": "In {setting} steht „{text}“: Schreib {code} für {name}.",
+    "problem.key": "In {setting} steht „{text}“, das ergibt Tastencode {value}, und das ist keine Taste: Schreib " +
+        "einen Tastencode wie 0x72 (F3).",
+    "problem.keyMissing": "In {setting} steht kein Tastencode, also zählt es als 0: Schreib einen hinein, etwa " +
+        "0x72 (F3).",
+    "problem.sizeComma": "In {setting} steht „{text}“, und das zählt wegen des Kommas als 0: Schreib {fixed}.",
+    "problem.size": "In {setting} steht „{text}“, und das zählt als 0 oder weniger: Schreib eine Größe wie 0.05.",
+    "problem.sizeMissing": "In {setting} steht keine Größe, also zählt es als 0: Schreib eine hinein, etwa 0.05.",
+    "problem.position": "In {setting} steht „{text}“, außerhalb von 0 bis 1, also liegt die Mitte des Akkus " +
+        "außerhalb des Bildschirms: Schreib einen Wert von 0 bis 1.",
+
+    // 2. Where it shows, and trying it
+    "preview.heading": "2. Wo der Akku erscheint und wie er ausgeblendet wird",
+    "preview.screen": "Bildschirm",
+    "preview.custom": "eigene Größe…",
+    "preview.customWidth": "Bildschirmbreite in Pixeln",
+    "preview.customHeight": "Bildschirmhöhe in Pixeln",
+    "preview.customError": "Breite und Höhe gehen von 16 bis 16384 Pixel.",
+    "preview.background": "Hintergrund",
+    "preview.scene": "eine Straßenszene",
+    "preview.screenshot": "mein Screenshot",
+    "preview.chooseScreenshot": "Screenshot wählen…",
+    "preview.screenshotInput": "ein Screenshot aus dem Spiel",
+    "preview.notAnImage": "{name} ist kein Bild, das der Browser lesen kann, also bleibt der Hintergrund, wie er " +
+        "war. Wähle einen Screenshot (PNG oder JPEG).",
+    "preview.charge": "Ladestand",
+    "preview.noReading": "kein Ladestand (ein Desktop-PC)",
+    "preview.ownBattery": "Akku dieses Computers nehmen",
+    "preview.chargePercent": "{percent}",
+    "preview.chargeOwn": "{percent} (dieser Computer)",
+    "preview.chargeNone": "kein Ladestand",
+    "preview.chargeNote": "Das Spiel liest den Ladestand alle 10 Sekunden; hier erscheint eine Änderung sofort. " +
+        "Bei 0 % behält das Plug-in das Bild, das es vorher gezeigt hat, und ohne Ladestand, wie bei einem " +
+        "Desktop-PC, zeigt es einen vollen Akku.",
+    "preview.boxLabel": "der Akku: Pfeiltasten verschieben ihn um ein Pixel, Shift+Pfeiltasten um zehn, " +
+        "Ctrl+Pfeiltasten ändern seine Größe",
+    "preview.boxTitle": "Zum Verschieben ziehen, für die Größe an der Ecke ziehen oder die Pfeiltasten nutzen",
+    "preview.boxHint": "halte {key}, um ihn zu sehen",
+    "preview.boxHintNoKey": "halte die Anzeigetaste, um ihn zu sehen",
+    "preview.boxNote": "Der Umriss zeigt, wo der Akku sein wird. Zieh ihn, um ihn zu verschieben, und seine " +
+        "Ecke, um die Größe zu ändern, oder spring mit Tab zu ihm und nutze die Pfeiltasten (Shift+Pfeiltasten: " +
+        "zehn Pixel; Ctrl+Pfeiltasten: Größe ändern). Mit „an alle Bildschirme anpassen“ holst du ihn zurück auf " +
+        "den Bildschirm.",
+    "preview.fit": "an alle Bildschirme anpassen",
+    "preview.fitTitle": "Verschiebt ihn waagrecht und senkrecht so wenig wie nötig",
+    "preview.tooLarge": "Der Akku ist zu groß, um auf jeden Bildschirm zu passen: Mach ihn zuerst kleiner.",
+    "warning.noSize": "Bei einer Größe von 0 oder weniger erscheint nichts.",
+    "warning.comma": "{name} zählt wegen des Dezimalkommas als 0: Schreib die Zahl mit Punkt.",
+    "warning.offHere": "Bei {size} liegt der Akku teilweise oder ganz außerhalb des Bildschirms.",
+    "warning.offCommon": "Bei {sizes} liegt der Akku teilweise außerhalb des Bildschirms.",
+    "warning.small": "Bei 1920×1080 ist eine Seite des Akkus kürzer als {pixels} Pixel ({size}): schwer zu erkennen.",
+
+    "numbers.width": "Breite (Anteil an der Bildschirmbreite)",
+    "numbers.height": "Höhe (in derselben Einheit wie die Breite)",
+    "numbers.across": "Von links (0 linker Rand, 1 rechter Rand)",
+    "numbers.down": "Von oben (0 oberer Rand, 1 unterer Rand)",
+    "numbers.keepShape": "die 5:9-Form des Akkus behalten",
+    "numbers.note": "Du kannst ein Komma oder einen Punkt tippen; in die Datei kommt immer ein Punkt (0.05), " +
+        "denn den liest das Plug-in.",
+    "numbers.commaTaken": "{typed} wurde als {number} übernommen: In die Datei kommt ein Punkt, denn den liest " +
+        "das Plug-in.",
+
+    "try.hold": "zum Anzeigen halten",
+    "try.orHold": "oder halte auf dieser Seite",
+    "try.theKey": "die Anzeigetaste",
+    "try.note": "Solange du die Taste hältst, ist der Akku zu sehen. Wenn du loslässt, bleibt er etwa zwei " +
+        "Sekunden, dann wird er ausgeblendet und ist 3 Sekunden nach dem Loslassen verschwunden. Das ist der " +
+        "Ablauf des Plug-ins selbst, im Takt dieser Seite.",
+    "phase.full": "wird angezeigt",
+    "phase.letGo": "losgelassen: bleibt kurz, ist nach 3 s ausgeblendet",
+    "phase.hidden": "verborgen",
+    "phase.solid": "voll sichtbar",
+    "phase.visible": "{percent} sichtbar",
+
+    // 3. The show key
+    "key.heading": "3. Die Anzeigetaste",
+    "key.now": "Aktuell:",
+    "key.noKey": "keine Taste",
+    "key.current": "{name} ({code})",
+    "key.capture": "gewünschte Taste drücken…",
+    "key.capturing": "jetzt drücken… (Esc bricht ab)",
+    "key.orChoose": "oder wähle",
+    "key.option": "{name} ({code})",
+    "key.captured": "{name} hat den Windows-Tastencode {code}.",
+    "key.cancelled": "Abgebrochen: Die Anzeigetaste bleibt {name}.",
+    "key.cancelledNoKey": "Abgebrochen: Die Anzeigetaste bleibt, wie sie war.",
+    "key.unknown": "Der Browser meldet diese Taste als „{key}“, und dafür gibt es hier keinen " +
+        "Windows-Tastencode: Wähle sie aus der Liste.",
+    "key.gameKey": "{name} macht im Spiel zu Fuß auch etwas, und wenn du sie hältst, um den Akku zu sehen, " +
+        "passiert das ebenfalls. Du kannst sie behalten; eine Taste wie F3 macht sonst nichts.",
+    "key.browserNote": "Ein Browser sieht nicht jede Taste: Die Windows-Taste, die Druck-Taste (Print Screen), " +
+        "die Fn-Taste und Tasten, die der Browser oder Windows für sich behalten (etwa F11 oder Alt+Tab), kommen " +
+        "nie bei einer Seite an, und manche Browser unterscheiden nicht zwischen linker und rechter Shift-, " +
+        "Ctrl- und Alt-Taste. Wähle diese aus der Liste.",
+
+    // 4. Save
+    "save.heading": "4. Speichern",
+    "save.download": "{file} herunterladen",
+    "save.into": "{file} in {folder} speichern",
+    "save.revert": "zurück zu meiner Datei",
+    "save.reset": "zurück zu den Beispieleinstellungen",
+    "save.where": "Leg die Datei in den Spielordner, neben `GTA5.exe` oder `GTA5_Enhanced.exe`, wenn du das " +
+        "Spiel ganz normal startest (Steam, Epic, Rockstar Launcher). Starte das Spiel nach einer Änderung neu.",
+    "save.textLabel": "Die Datei, die beim Speichern entsteht (immer auf Englisch, damit Helfer in jedem Forum " +
+        "sie lesen können):",
+    "save.downloaded": "{file} heruntergeladen: Leg sie in den Spielordner, neben `GTA5.exe` oder " +
+        "`GTA5_Enhanced.exe`. Wenn dein Browser sie „Tallowmark (1).xml“ oder ähnlich genannt hat, weil schon " +
+        "eine ältere in deinen Downloads lag, benenne sie in {file} um: Das Plug-in liest nur diesen Namen.",
+    "save.failed": "Die Seite konnte nicht in {folder} schreiben ({error}); Windows behält diesen Ordner " +
+        "vielleicht Administratoren vor, wie Program Files. Sie hat {file} stattdessen heruntergeladen: Kopiere " +
+        "die Datei nach {folder}, neben das Spiel.",
+    "save.nothingShows": "Hinweis: Mit diesen Einstellungen erscheint im Spiel nichts. {problems}",
+
+    // Check my game folder: what it says of a folder
+    // Two sentences one after the other.
+    "folder.then": "{first} {next}",
+
+    // The folder's settings file as section 1 names it once opened from the folder.
+    "folder.settingsIn": "{file} im Ordner {folder}",
+
+    // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
+    // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
+    "folder.pickGameFolder": "Wähle den Spielordner, also den, in dem {games} liegt. Normalerweise ist er hier: " +
+        "{defaults}",
+    "folder.pickGameFolder.game": "{exe} ({edition})",
+    "folder.pickGameFolder.default": "{edition}, {folders}.",
+
+    "finding.not-game-folder.zip": "„{folder}“ ist der Ordner, der aus der ZIP-Datei von Tallowmark entpackt " +
+        "wurde ({plugin} neben Tallowmark-setup.html), nicht der Spielordner. Kopiere {plugin}, battery_textures " +
+        "und {settings} daraus in den Spielordner und prüf dann hier diesen Ordner.",
+    "finding.not-game-folder.documents": "„{folder}“ ist der Einstellungsordner des Spiels in Documents (darin " +
+        "liegen settings.xml und Profiles), nicht der Spielordner, in dem das Spiel selbst installiert ist.",
+    "finding.not-game-folder.parent": "Das Spiel liegt einen Ordner tiefer, in {path}: Wähle genau diesen Ordner.",
+    "finding.not-game-folder.none": "In „{folder}“ liegt keine {executables}.",
+    "finding.script-hook-missing": "ScriptHookV.dll fehlt. Tallowmark läuft innerhalb von Script Hook V: " +
+        "Installiere es in den Spielordner (ScriptHookV.dll und {loader} aus dem Ordner bin seiner ZIP-Datei, " +
+        "nicht den Ordner bin selbst), und zwar die Version für deine Spielversion.",
+    "finding.script-hook-missing.below": "ScriptHookV.dll liegt nicht im Spielordner, sondern in {path}, " +
+        "unterhalb des Spielordners: Verschieb sie nach oben in den Spielordner. In der ZIP-Datei von Script " +
+        "Hook V liegt sie im Ordner bin; im Spielordner muss sie direkt liegen, zusammen mit {loader}.",
+    "finding.hook-outdated": "Script Hook V kennt diese Spielversion nicht: Nach jedem Spiel-Update braucht es " +
+        "eine neue Version von Script Hook V, und bis die installiert ist, startet kein .asi-Plug-in. " +
+        "Installiere die Version für deine Spielversion (ihre ScriptHookV.dll in den Spielordner).",
+    "finding.hook-outdated.versions": "Script Hook V kennt diese Spielversion nicht (installiert ist " +
+        "{hookVersion}, und {exe} hat {gameVersion}): Nach jedem Spiel-Update braucht es eine neue Version von " +
+        "Script Hook V, und bis die installiert ist, startet kein .asi-Plug-in. Installiere die Version für " +
+        "deine Spielversion (ihre ScriptHookV.dll in den Spielordner).",
+    "finding.hook-outdated.legacy-only": "Script Hook V kennt diese Spielversion nicht (installiert ist " +
+        "{hookVersion}, und die kennt nur GTA V Legacy; in diesem Ordner liegt aber {edition}, {exe} " +
+        "{gameVersion}): Nach jedem Spiel-Update braucht es eine neue Version von Script Hook V, und bis die " +
+        "installiert ist, startet kein .asi-Plug-in. Installiere die Version für deine Spielversion (ihre " +
+        "ScriptHookV.dll in den Spielordner).",
+    "finding.hook-fatal": "Script Hook V ist mit „{fatal}“ abgebrochen. Installiere die neueste Version; wenn " +
+        "das nicht hilft, nimm die anderen Plug-ins eins nach dem anderen heraus.",
+    "finding.asi-loader-missing": "{loader}, der ASI-Loader, der bei Script Hook V für {edition} dabei ist, " +
+        "fehlt: Ohne Loader startet kein .asi-Plug-in. Kopiere ihn aus der ZIP-Datei von Script Hook V.",
+    "finding.asi-loader-missing.below": "{loader}, der ASI-Loader, der bei Script Hook V dabei ist, liegt nicht " +
+        "im Spielordner, sondern in {path}, unterhalb des Spielordners: Verschieb ihn nach oben in den Spielordner.",
+    "finding.asi-loader-missing.other": "{others} hier ist der Loader der anderen Edition: {edition} braucht {loader}.",
+    "finding.asi-loader-missing.another": "(Ein anderer ASI-Loader mit anderem Namen tut es auch.)",
+    "finding.loader-found-none": "Laut Log des Loaders hat er angefangen, .asi-Plug-ins zu laden, und keins " +
+        "gefunden, obwohl der Spielordner {asiFiles} enthält. Die bekannte Ursache: Im Pfad des Ordners stehen " +
+        "Buchstaben, die Windows bei Programmen ohne Unicode nicht darstellen kann (zum Beispiel kyrillische " +
+        "Buchstaben auf einem englischen Windows), und mit so einem Pfad kommt der Loader nicht zurecht. " +
+        "Verschieb das Spiel in einen Ordner, in dessen Pfad nur einfache lateinische Buchstaben stehen (zum " +
+        "Beispiel C:\\Games\\), oder stell die Windows-Sprache für Unicode-inkompatible Programme auf diese " +
+        "Sprache um (Systemsteuerung, „Region“, „Verwaltung“, „Gebietsschema ändern“) und starte das Spiel dann neu.",
+    "finding.plugin-missing": "{plugin} liegt weder im Spielordner noch darunter: Kopiere es aus der ZIP-Datei " +
+        "neben {exe}.",
+    "finding.plugin-elsewhere": "{plugin} liegt in {folder}, einem Ordner unterhalb des Spielordners. Verschieb " +
+        "es nach oben in den Spielordner, neben {exe}, und battery_textures daneben.",
+    "finding.plugin-elsewhere.mods": "{plugin} liegt in {folder}, einem Ordner unterhalb des Spielordners. Der " +
+        "Ordner mods von OpenIV ist für ersetzte Spieldateien da, nie für Plug-ins: Von dort lädt nichts eine " +
+        ".asi. Verschieb es nach oben in den Spielordner, neben {exe}, und battery_textures daneben.",
+    "finding.plugin-elsewhere.loader-folder": "{plugin} liegt in {folder}, einem Ordner unterhalb des " +
+        "Spielordners. Der eigene Loader von Script Hook V sucht .asi-Dateien nur im Spielordner (andere Loader " +
+        "suchen vielleicht auch in diesem Ordner). Verschieb es nach oben in den Spielordner, neben {exe}, und " +
+        "battery_textures daneben.",
+    "finding.loader-failed": "Laut Log des Loaders konnte {plugin} nicht geladen werden. Es braucht nur " +
+        "ScriptHookV.dll und die DLLs von Windows selbst, meist fehlt also ScriptHookV.dll, oder dein " +
+        "Virenschutz hat sie blockiert: Schau in seiner Quarantäne nach.",
+    "finding.plugin-crashed": "Das Log von Script Hook V zeigt einen Fehler (Exception) beim Ausführen von " +
+        "{plugin}: Sein Skript wurde beendet. Kopiere {plugin} noch einmal aus der ZIP-Datei und starte das " +
+        "Spiel erneut; wenn es wieder passiert, kopier den Bericht dieser Seite (Button unten) in deine " +
+        "Hilfe-Anfrage.",
+    "finding.plugin-not-ours": "Diese Datei {plugin} hat keine Versionsangabe von Tallowmark: Sie ist nicht die " +
+        "Datei aus der ZIP-Datei von Tallowmark, oder sie ist beschädigt. Kopiere {plugin} noch einmal aus der " +
+        "ZIP-Datei.",
+    "finding.textures-missing.nested": "Die Bilder liegen in {found}, einen Ordner battery_textures zu tief: " +
+        "Verschieb sie nach oben in {dir}, neben {plugin}.",
+    "finding.textures-missing.loose": "Die Akku-Bilder liegen lose neben {plugin}: Sie gehören dort in einen " +
+        "Ordner namens battery_textures. Kopiere den Ordner battery_textures aus der ZIP-Datei neben {plugin}.",
+    "finding.textures-missing.elsewhere": "Der Ordner battery_textures liegt nicht neben {plugin}, sondern in " +
+        "{found}, unterhalb des Spielordners: Verschieb ihn nach oben in den Spielordner.",
+    "finding.textures-missing.plugin-below": "Der Ordner battery_textures liegt nicht neben {plugin}, das nach " +
+        "{dir} sucht: Der Ordner liegt im Spielordner, wo er hingehört. Verschieb {plugin} nach oben in den " +
+        "Spielordner, daneben.",
+    "finding.textures-missing.empty": "In {dir} liegt keins der elf Akku-Bilder: Kopiere den Ordner " +
+        "battery_textures noch einmal aus der ZIP-Datei.",
+    "finding.textures-missing.missing": "Neben {plugin} in {folder} gibt es keinen Ordner battery_textures: " +
+        "Kopiere den Ordner mit seinen elf Bildern aus der ZIP-Datei dorthin.",
+    "finding.textures-missing.missing-below": "Auch neben {plugin} in {folder} gibt es keinen Ordner " +
+        "battery_textures: Wenn du {plugin} in den Spielordner verschiebst, kopier battery_textures aus der " +
+        "ZIP-Datei dort daneben.",
+    "finding.texture-missing": "{name} fehlt in battery_textures: Kopiere es aus der ZIP-Datei.",
+    "finding.texture-unreadable": "{name} lässt sich nicht als Bild lesen (es ist vielleicht unvollständig oder " +
+        "beschädigt): Kopiere es noch einmal aus der ZIP-Datei.",
+    "finding.settings-missing": "Im Spielordner gibt es keine {settings}, also sind der Tastencode und die " +
+        "Größen 0, und es erscheint nichts.",
+    "finding.settings-missing.none": "Kopiere sie aus der ZIP-Datei neben {exe} oder speichere eine über diese Seite.",
+    "finding.settings-missing.txt": "Es gibt eine Datei {path}: Windows versteckt das .txt, deshalb sieht sie im " +
+        "Explorer richtig aus. Benenne sie in {settings} um (oder speichere eine über diese Seite).",
+    "finding.settings-missing.double-xml": "Es gibt eine Datei {path}: Windows versteckt das letzte .xml, " +
+        "deshalb sieht sie im Explorer richtig aus. Benenne sie in {settings} um.",
+    "finding.settings-missing.copy": "Es gibt eine Datei {path}, einen zweiten Download, den der Browser " +
+        "umbenannt hat: Benenne sie in {settings} um (lösch die alte vorher oder benenne sie um, falls es eine " +
+        "gibt).",
+    "finding.settings-missing.below": "Die Datei in {path} wird dort nicht gelesen: Verschieb sie nach oben in " +
+        "den Spielordner.",
+
+    // {problems}: the sentences that say why, each naming the setting.
+    "finding.settings-problem": "Mit dieser {settings} würde nichts erscheinen. {problems} Abschnitt 1 unten " +
+        "zeigt, was das Plug-in daraus liest.",
+    "finding.plugin-version.newer": "Die installierte {plugin} hat Version {installed}, diese Seite {page}: Das " +
+        "installierte Plug-in ist neuer. Nimm die Seite aus derselben ZIP-Datei wie das Plug-in.",
+    "finding.plugin-version.older": "Die installierte {plugin} hat Version {installed}, diese Seite {page}: " +
+        "Diese Seite ist neuer. Nimm die Seite aus derselben ZIP-Datei wie das Plug-in.",
+    "finding.logs-older-than-game": "Das Log von Script Hook V stammt von Spielversion {logGame}, und {exe} ist " +
+        "jetzt {gameVersion}: Das Spiel wurde seit dem letzten Start aktualisiert, also stammt, was die Logs " +
+        "über Tallowmark sagen, von vor dem Update. Starte das Spiel einmal im Story-Modus und prüf dann noch " +
+        "einmal.",
+    "finding.hook-no-plugin": "Im Log von Script Hook V steht keine Zeile zu {plugin}: Das Spiel wurde seit der " +
+        "Installation nicht gestartet, oder der Loader hat es nicht geladen.",
+    "finding.hook-registered-only": "Script Hook V hat das Skript von Tallowmark angemeldet, aber sein Log zeigt " +
+        "keinen Start: Das Spiel hat vielleicht vorher aufgehört. Starte das Spiel und lade den Story-Modus (in " +
+        "GTA Online bleibt Script Hook V aus).",
+    "finding.logs-older-than-plugin": "Beide Logs sind älter als die installierte {plugin}: Starte das Spiel " +
+        "einmal und prüf dann noch einmal.",
+    "finding.game-found": "In diesem Ordner liegt {edition}: {exe}.",
+    "finding.game-found.version": "In diesem Ordner liegt {edition}: {exe} Version {gameVersion}.",
+    "finding.game-found.hook": "In diesem Ordner liegt {edition}: {exe}; Script Hook V {hookVersion}.",
+    "finding.game-found.version-hook": "In diesem Ordner liegt {edition}: {exe} Version {gameVersion}; Script " +
+        "Hook V {hookVersion}.",
+    "finding.game-found.hook-file": "ScriptHookV.dll hat die Version {hookFileVersion}, in einer Form, die die " +
+        "Seite nicht vergleichen kann.",
+    "finding.game-version-unknown": "Diese {exe} hat keine Dateiversion, deshalb kann die Seite nicht sagen, " +
+        "welche Spielversion es ist, und vergleicht keine.",
+    "finding.plugin-in-loader-folder": "{plugin} liegt in {folder}, und es gibt kein asiloader.log: Der eigene " +
+        "Loader von Script Hook V würde eins schreiben und sucht nur im Spielordner, aber ein anderer ASI-Loader " +
+        "(etwa Ultimate ASI Loader, der kein Log schreibt) lädt es vielleicht von dort. Wenn der Akku nie " +
+        "erscheint, verschieb {plugin} und battery_textures nach oben in den Spielordner.",
+    "finding.no-logs-yet": "Es gibt noch keine Logs vom Loader oder von Script Hook V, deshalb kann die Seite " +
+        "nicht sagen, ob sie Tallowmark geladen haben: Starte das Spiel einmal im Story-Modus und prüf dann noch " +
+        "einmal.",
+    "finding.loader-loaded": "Laut Log des Loaders wurde {plugin} geladen.",
+    "finding.hook-running": "Laut Log von Script Hook V wurde das Skript von Tallowmark gestartet.",
+    "finding.all-good": "Hier steht nichts im Weg: Halte im Spiel {key} gedrückt.",
+    "finding.all-good.no-key": "Hier steht nichts im Weg: Halte im Spiel die Anzeigetaste gedrückt.",
+
+    // The status line while and after the page reads a folder, and the copy button's status
+    "folder.status.reading": "Der Ordner wird gelesen… (ein Spielordner enthält Tausende Dateien: Der Browser " +
+        "listet erst alle auf, das kann ein paar Sekunden dauern)",
+    "folder.status.checking": "{folder} wird gelesen…",
+    "folder.status.checked": "{folder} geprüft:",
+    "folder.status.checkedReplaced": "{folder} geprüft (seine {settings} steht jetzt in Abschnitt 1, anstelle " +
+        "deiner Änderungen auf dieser Seite):",
+    "folder.status.couldNotRead": "Die Seite konnte diesen Ordner nicht lesen: {error}.",
+    "folder.status.noFiles": "In diesem Ordner liegen keine Dateien: Wähle den Spielordner, den mit {executables}.",
+    "folder.status.noPicker": "Es wurde kein Ordner geöffnet: Die Auswahl wurde abgebrochen, oder der Browser " +
+        "hat den Ordner abgelehnt (Chromium und Edge lehnen Systemordner und alles darin ab, auch Program Files, " +
+        "wo Steam, Epic und Rockstar das Spiel standardmäßig installieren). Nimm stattdessen „Spielordner " +
+        "wählen…“ (den ersten Button); beim Speichern wird die Datei dann heruntergeladen.",
+    "folder.status.copied": "Der Bericht ist kopiert: Füg ihn in deine Hilfe-Anfrage ein. Er enthält keinen " +
+        "Windows-Benutzernamen.",
+    "folder.status.copyRefused": "Der Browser hat der Seite das Kopieren nicht erlaubt. Der Bericht steht unten: " +
+        "Markiere ihn und kopiere ihn.",
+
+    // A link after the settings finding, to section 1's report on the file
+    "folder.status.seeReport": "Zum Bericht.",
+
+
+    // What Save says after writing into the picked game folder
+    "folder.save.alreadyHolds": "{path} enthält diese Einstellungen schon.",
+    "folder.save.saved": "{path} gespeichert. Starte das Spiel neu, damit es die Datei nutzt.",
+    "folder.save.savedWithBackup": "{path} gespeichert. Die ersetzte Datei liegt in {backup}. Starte das Spiel " +
+        "neu, damit es die Datei nutzt.",
+    "folder.save.notAllowed": "der Browser durfte nicht in den Ordner schreiben",
 };
