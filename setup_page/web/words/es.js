@@ -1,5 +1,448 @@
-// The page's words in es, by the codes of en.js.
+// The page's words in Spanish, by the codes of en.js.
+//
+// Glossary (the fixed terms, used the same way everywhere):
+//   game folder        = carpeta del juego
+//   show key           = tecla de mostrar
+//   settings file      = archivo de ajustes (settings = ajustes)
+//   Script Hook V      = Script Hook V
+//   ASI loader         = cargador ASI (the loader = el cargador)
+//   story mode         = modo historia
+//   plug-in            = plugin
+//   battery            = batería
+//   charge             = carga
+//   fade (out)         = desvanecerse
+//   hold (a key)       = mantener pulsada
+//   key code           = código de tecla
+//   log                = registro
+//   full stop          = punto; decimal comma = coma decimal
+//   below the folder   = en una subcarpeta
+//   report             = informe; help thread = petición de ayuda
+//   computer           = PC; desktop PC = PC de escritorio
+//   screenshot         = captura (de pantalla)
+//   tag                = etiqueta; comment = comentario
+//   release (of a tool) = versión
+//   Notepad            = Bloc de notas; Explorer = Explorador de archivos
+//                        (the names Spanish Windows shows)
+//   Save As, Encoding  = Guardar como, Codificación
+//   View, File name extensions = Vista, Extensiones de nombre de archivo
+//   Control Panel, Region, Administrative, Change system locale =
+//       Panel de control, Región, Administrativo,
+//       Cambiar configuración regional del sistema
 
 /** @type {import("./say.js").Catalog} */
 export default {
+    // The page as a whole
+    "page.title": "Configuración de Tallowmark",
+    "page.intro": "Esta página ejecuta el propio código del plugin en tu navegador, sin conexión. Lee tu " +
+        "`Tallowmark.xml` exactamente como lo hace el plugin, te muestra dónde aparece la batería en el juego y " +
+        "cómo se desvanece, y guarda un archivo que el plugin leerá tal como lo ves aquí.",
+    "page.loading": "Cargando el código del plugin…",
+    "page.language": "Idioma",
+    "page.englishOnly": "(en inglés, para que te puedan ayudar en cualquier foro)",
+    "page.running": "En esta página se ejecuta el propio código del plugin. No se envía nada a ninguna parte.",
+    "page.stopped": "El código del plugin se detuvo: {error}. Vuelve a cargar la página.",
+    "page.failed": "El código del plugin no se pudo iniciar: {error}.",
+
+    // Installing, in short
+    "install.heading": "La instalación, en resumen",
+    "install.hook": "Instala Script Hook V desde su página de descarga (www.dev-c.com/gtav/scripthookv/): copia " +
+        "`ScriptHookV.dll` y su cargador ASI de la carpeta `bin` de su zip a la carpeta del juego. El cargador " +
+        "es `dinput8.dll` para GTA V Legacy (`GTA5.exe`) y `xinput1_4.dll` para GTA V Enhanced " +
+        "(`GTA5_Enhanced.exe`).",
+    "install.plugin": "Copia `Tallowmark.asi` y la carpeta `battery_textures` del zip de Tallowmark a la " +
+        "carpeta del juego, junto a `GTA5.exe` o `GTA5_Enhanced.exe`.",
+    "install.settings": "Copia también ahí `Tallowmark.xml`, o guarda uno desde esta página (sección 4).",
+    "install.start": "Inicia el juego en modo historia y mantén pulsada {key}. Script Hook V solo funciona en " +
+        "modo historia, nunca en GTA Online.",
+
+    // Check my game folder: the section's fixed words
+    "folder.heading": "Comprobar la carpeta del juego",
+    "folder.intro": "Si la batería no aparece nunca, la página puede decirte por qué. Elige la carpeta del juego: " +
+        "la que contiene `GTA5.exe` (GTA V Legacy) o `GTA5_Enhanced.exe` (GTA V Enhanced). La página comprueba " +
+        "Script Hook V, el cargador ASI, el plugin, sus imágenes, el archivo de ajustes y los registros que dejó " +
+        "el juego, y te dice qué hacer.",
+    "folder.choose": "Elegir la carpeta del juego…",
+    "folder.inputLabel": "la carpeta del juego",
+    "folder.pick": "abrir la carpeta del juego y guardar en ella",
+    "folder.note": "Tu navegador lo llama «subir» y te pregunta antes: solo deja que esta página lea los archivos " +
+        "de tu PC. Nada sale de tu PC.",
+    "folder.pickNote": "Este navegador también ofrece «abrir la carpeta del juego y guardar en ella»: así, al " +
+        "guardar, `Tallowmark.xml` se escribe directamente en la carpeta. Los navegadores no lo permiten con " +
+        "carpetas dentro de Program Files; ahí sigue funcionando «Elegir la carpeta del juego…».",
+    "folder.again": "volver a comprobar esta carpeta",
+    "folder.copy": "copiar el informe para pedir ayuda",
+    "folder.reportLabel": "El informe para pedir ayuda (en inglés)",
+
+    // 1. The settings file
+    "file.heading": "1. Tu archivo de ajustes",
+    "file.drop": "Arrastra tu `Tallowmark.xml` a cualquier lugar de esta parte de la página, o",
+    "file.choose": "elígelo",
+    "file.input": "tu Tallowmark.xml",
+    "file.sample": "Mientras tanto, la página muestra los ajustes de ejemplo.",
+    "file.sampleName": "los ajustes de ejemplo",
+    "file.read": "Leído de {name}.",
+    "file.readWith": "Leído de {name}: {message}",
+    "file.edited": "Editado en esta página.",
+    "file.editedWith": "Editado en esta página: {message}",
+    "file.nothingShows": "Con este archivo no se vería nada en el juego. {problems}",
+    "file.nameTxt": "El archivo se llama {name}: Windows ocultó el `.txt` que añadió el Bloc de notas. El plugin " +
+        "solo lee `Tallowmark.xml`: cámbiale el nombre (antes, en el Explorador de archivos, activa Vista, " +
+        "Extensiones de nombre de archivo) o guarda uno desde esta página.",
+    "file.nameCopy": "El archivo se llama {name}: el navegador añadió «(1)» porque ya había un archivo con el " +
+        "mismo nombre. El plugin solo lee `Tallowmark.xml`: cámbiale el nombre y reemplaza el antiguo.",
+    "file.nameOther": "El archivo se llama {name}, pero el plugin solo lee `Tallowmark.xml`: cámbiale el nombre " +
+        "antes de copiarlo a la carpeta del juego.",
+    "file.keyFix": "usar {code} ({name}) como tecla",
+    "report.setting": "Ajuste",
+    "report.text": "Lo que dice el archivo",
+    "report.value": "Lo que usa el plugin",
+    "report.notes": "Notas",
+    "report.missing": "(falta)",
+    "report.noText": "(nada, o primero un comentario o una etiqueta)",
+    "value.key": "{value} ({code}, {name})",
+    "value.noKey": "{value} ({code}, no es una tecla)",
+
+    // The engine's report on a settings file: why a value reads as 0 or as
+    // something surprising.
+    "report.key-no-digits": "No hay ningún número: la tecla se indica con un código de tecla de Windows, como " +
+        "0x72 (F3), así que se lee como 0.",
+    "report.key-name": "«{text}» es el nombre de una tecla, pero el plugin necesita su código: para {name} " +
+        "escribe {code}. Mientras tanto, se lee como 0.",
+    "report.key-out-of-range": "{number} es demasiado grande para un código de tecla, así que se lee como 0.",
+    "report.octal-value": "Un 0 al principio hace que el plugin lea el número en base 8: {number} es {value}. " +
+        "Quita el 0, o escribe el código con 0x, como en 0x72.",
+    "report.octal-stops": "Un 0 al principio hace que el plugin lea el resto en base 8, que no tiene la cifra " +
+        "«{digit}»: el número termina antes de ella, así que se lee como 0.",
+    "report.ignored-text": "Solo se lee «{number}»; lo que va detrás, «{rest}», no se tiene en cuenta.",
+    "report.no-such-key": "El código de tecla {value} no es ninguna tecla de un teclado o un ratón de Windows, " +
+        "así que, pulses la tecla que pulses, no se ve nada.",
+    "report.hex-meant": "{number} es {name}; 0x{number} es {hexName}. Para {hexName}, escribe {code}.",
+    "report.hex-meant-no-key": "{number} no es ninguna tecla; 0x{number} es {hexName}. Para {hexName}, " +
+        "escribe {code}.",
+    "report.number-no-digits": "No hay ningún número, así que se lee como 0. Escribe un número con punto, " +
+        "como 0.05.",
+    "report.number-out-of-range": "«{number}» es demasiado grande o está demasiado cerca de 0 para el plugin, " +
+        "así que se lee como 0.",
+    "report.decimal-comma": "Lleva coma decimal: el plugin solo lee «{number}». Escribe el número con punto: " +
+        "{fixed}.",
+    "report.ignored-number": "Solo se lee «{number}»; lo que va detrás, «{rest}», no se tiene en cuenta.",
+    "report.no-size": "Un tamaño de 0 o menos: no se ve nada.",
+    "report.off-screen": "Fuera de 0 a 1: el centro de la batería queda fuera de la pantalla.",
+    "report.unreadable-as-saved": "El plugin no puede leer el archivo tal como está guardado (ver arriba), así " +
+        "que se lee como 0.",
+    "report.unreadable-empty": "El archivo está vacío, así que se lee como 0.",
+    "report.unreadable-not-settings": "Esto no es un archivo de ajustes (ver arriba), así que se lee como 0.",
+    "report.unreadable-broken": "El archivo tiene un error antes de que termine su parte `<SETTINGS>` (ver " +
+        "arriba), así que se lee como 0.",
+    "report.no-settings": "El archivo no empieza por `<SETTINGS>`, así que todos los valores se leen como 0.",
+    "report.no-element": "No hay ningún `<{name}>` dentro de `<SETTINGS>`, así que se lee como 0.",
+    "report.no-element-other-case": "El archivo dice `<{written}>`, pero el plugin busca `<{name}>` escrito tal " +
+        "cual, en mayúsculas; por eso se lee como 0.",
+    "report.empty": "Aquí no hay nada escrito, así que se lee como 0.",
+    "report.blank": "Aquí solo hay espacios, así que se lee como 0.",
+    "report.comment-first": "Hay un comentario antes del número, y el plugin solo lee lo que va primero, así " +
+        "que se lee como 0. Pon el número primero.",
+    "report.element-first": "Hay una etiqueta antes del número, y el plugin solo lee lo que va primero, así " +
+        "que se lee como 0. Pon el número primero.",
+    "report.file-missing": "No hay ningún {file} en la carpeta del juego, así que todos los valores se leen " +
+        "como 0.",
+    "report.file-web-page": "Esto es una página web, no un archivo de ajustes: el navegador guardó la página en " +
+        "lugar del archivo. Todos los valores se leen como 0. Vuelve a descargar {file}, o guarda uno desde " +
+        "esta página.",
+    "report.file-utf-16": "El archivo está guardado como UTF-16 (el Bloc de notas lo llama «Unicode»), que el " +
+        "plugin no puede leer, así que todos los valores se leen como 0. En el Bloc de notas, elige Guardar " +
+        "como y pon Codificación en UTF-8.",
+    "report.file-empty": "El archivo está vacío, así que todos los valores se leen como 0. Guarda uno nuevo " +
+        "desde esta página.",
+    "report.file-not-settings": "Esto no es un archivo de ajustes: no contiene ningún ajuste, así que todos los " +
+        "valores se leen como 0. Elige {file}, o guarda uno nuevo desde esta página.",
+    "report.file-broken-after": "El archivo tiene un error en la línea {line}, después de su parte " +
+        "`<SETTINGS>`: esa parte se lee, el resto no.",
+    "report.file-broken-before": "El archivo tiene un error en la línea {line}, antes de que termine su parte " +
+        "`<SETTINGS>`, así que el plugin no lee nada de él y todos los valores se leen como 0. Comprueba que " +
+        "cada `<NAME>` tenga su `</NAME>`, o guarda un archivo nuevo desde esta página.",
+    "report.second-same-line": "El archivo tiene una segunda parte `<SETTINGS>`, que el plugin no tiene en " +
+        "cuenta: solo se lee la primera. Deja solo una.",
+    "report.second-on-line": "Solo se lee la primera parte `<SETTINGS>`, la de la línea {first}; la de la " +
+        "línea {next} no se tiene en cuenta. Deja solo una.",
+
+    // Why nothing at all would show, setting by setting
+    "problem.keyMeant": "{setting} contiene «{text}»: escribe {code} para {name}.",
+    "problem.key": "{setting} contiene «{text}», que se lee como el código de tecla {value}, que no es ninguna " +
+        "tecla: escribe un código de tecla como 0x72 (F3).",
+    "problem.keyMissing": "{setting} no tiene ningún código de tecla, así que se lee como 0: escribe uno, como " +
+        "0x72 (F3).",
+    "problem.sizeComma": "{setting} contiene «{text}», que se lee como 0 por la coma: escribe {fixed}.",
+    "problem.size": "{setting} contiene «{text}», que se lee como 0 o menos: escribe un tamaño como 0.05.",
+    "problem.sizeMissing": "{setting} no tiene ningún tamaño, así que se lee como 0: escribe uno, como 0.05.",
+    "problem.position": "{setting} contiene «{text}», fuera de 0 a 1, así que el centro de la batería queda " +
+        "fuera de la pantalla: escribe un valor de 0 a 1.",
+
+    // 2. Where it shows, and trying it
+    "preview.heading": "2. Dónde aparece y cómo se desvanece",
+    "preview.screen": "Pantalla",
+    "preview.custom": "otro tamaño…",
+    "preview.customWidth": "ancho de la pantalla en píxeles",
+    "preview.customHeight": "alto de la pantalla en píxeles",
+    "preview.customError": "El ancho y el alto van de 16 a 16384 píxeles.",
+    "preview.background": "Fondo",
+    "preview.scene": "una calle",
+    "preview.screenshot": "mi captura",
+    "preview.chooseScreenshot": "elegir una captura…",
+    "preview.screenshotInput": "una captura de pantalla del juego",
+    "preview.notAnImage": "{name} no es una imagen que el navegador pueda leer, así que el fondo no cambia. " +
+        "Elige una captura de pantalla (PNG o JPEG).",
+    "preview.charge": "Carga",
+    "preview.noReading": "sin datos (PC de escritorio)",
+    "preview.ownBattery": "usar la batería de este PC",
+    "preview.chargePercent": "{percent}",
+    "preview.chargeOwn": "{percent} (este PC)",
+    "preview.chargeNone": "sin datos",
+    "preview.chargeNote": "El juego lee la carga cada 10 segundos; aquí los cambios se ven al instante. Al 0 % " +
+        "el plugin mantiene la imagen que mostraba antes, y sin datos, como en un PC de escritorio, muestra la " +
+        "batería llena.",
+    "preview.boxLabel": "la batería: las flechas la mueven un píxel, Shift+flechas diez, Ctrl+flechas cambian " +
+        "su tamaño",
+    "preview.boxTitle": "Arrástrala para moverla; arrastra la esquina para cambiar su tamaño; o usa las flechas",
+    "preview.boxHint": "mantén pulsada {key} para verla",
+    "preview.boxHintNoKey": "mantén pulsada la tecla de mostrar para verla",
+    "preview.boxNote": "El contorno muestra dónde estará la batería. Arrástralo para moverla y arrastra su " +
+        "esquina para cambiar su tamaño, o llega a él con Tab y usa las flechas (Shift+flechas: diez píxeles; " +
+        "Ctrl+flechas: tamaño). «ajustar a todas las pantallas» la devuelve a la pantalla.",
+    "preview.fit": "ajustar a todas las pantallas",
+    "preview.fitTitle": "La mueve en horizontal y en vertical lo justo para que quepa en todas las pantallas",
+    "preview.tooLarge": "La batería es demasiado grande para caber en todas las pantallas: primero hazla más " +
+        "pequeña.",
+    "warning.noSize": "Con un tamaño de 0 o menos no se ve nada.",
+    "warning.comma": "{name} se lee como 0 por su coma decimal: escríbelo con punto.",
+    "warning.offHere": "En {size}, la batería queda en parte o del todo fuera de la pantalla.",
+    "warning.offCommon": "En {sizes}, la batería queda en parte fuera de la pantalla.",
+    "warning.small": "En 1920×1080 la batería mide menos de {pixels} píxeles de lado ({size}): cuesta verla.",
+
+    "numbers.width": "Ancho (parte del ancho de la pantalla)",
+    "numbers.height": "Alto (en la misma unidad que el ancho)",
+    "numbers.across": "Horizontal (0 izquierda, 1 derecha)",
+    "numbers.down": "Vertical (0 arriba, 1 abajo)",
+    "numbers.keepShape": "mantener la forma 5:9 de la batería",
+    "numbers.note": "Puedes escribir coma o punto; el archivo siempre lleva punto (0.05), que es lo que lee el " +
+        "plugin.",
+    "numbers.commaTaken": "{typed} se ha tomado como {number}: el archivo lleva punto, que es lo que lee el " +
+        "plugin.",
+
+    "try.hold": "mantener para ver",
+    "try.orHold": "o, en esta página, mantén pulsada",
+    "try.theKey": "la tecla de mostrar",
+    "try.note": "Mientras mantienes pulsada la tecla, se ve la batería. Cuando la sueltas, se queda unos dos " +
+        "segundos, luego se desvanece y desaparece 3 segundos después de soltarla. Es el mismo código del " +
+        "plugin, al ritmo del reloj de esta página.",
+    "phase.full": "se muestra",
+    "phase.letGo": "soltada: se queda un momento y a los 3 s se ha desvanecido",
+    "phase.hidden": "oculta",
+    "phase.solid": "totalmente visible",
+    "phase.visible": "visible al {percent}",
+
+    // 3. The show key
+    "key.heading": "3. La tecla de mostrar",
+    "key.now": "Ahora:",
+    "key.noKey": "ninguna tecla",
+    "key.current": "{name} ({code})",
+    "key.capture": "pulsa la tecla que quieras…",
+    "key.capturing": "ahora púlsala… (Esc cancela)",
+    "key.orChoose": "o elige",
+    "key.option": "{name} ({code})",
+    "key.captured": "{name} tiene el código de tecla de Windows {code}.",
+    "key.cancelled": "Cancelado: la tecla de mostrar sigue siendo {name}.",
+    "key.cancelledNoKey": "Cancelado: la tecla de mostrar se queda como estaba.",
+    "key.unknown": "El navegador llama a esa tecla «{key}», y aquí no tiene código de tecla de Windows: elígela " +
+        "de la lista.",
+    "key.gameKey": "{name} también hace algo en el juego cuando vas a pie, así que, al mantenerla pulsada para " +
+        "ver la batería, también pasa eso. Puedes dejarla; una tecla como F3 no hace nada más.",
+    "key.browserNote": "Un navegador no ve todas las teclas: la tecla Windows, Impr Pant, la tecla Fn y las " +
+        "teclas que el navegador o Windows se reservan (como F11 o Alt+Tab) nunca llegan a una página, y " +
+        "algunos navegadores no distinguen entre Shift, Ctrl y Alt izquierdos y derechos. Esas, elígelas de " +
+        "la lista.",
+
+    // 4. Save
+    "save.heading": "4. Guardar",
+    "save.download": "descargar {file}",
+    "save.into": "guardar {file} en {folder}",
+    "save.revert": "volver a mi archivo",
+    "save.reset": "volver a los ajustes de ejemplo",
+    "save.where": "Pon el archivo en la carpeta del juego, junto a `GTA5.exe` o `GTA5_Enhanced.exe`, si inicias " +
+        "el juego de la forma normal (Steam, Epic, Rockstar Launcher). Reinicia el juego después de cambiarlo.",
+    "save.textLabel": "El archivo que se guarda (siempre en inglés, para que te puedan ayudar en cualquier foro):",
+    "save.downloaded": "Se descargó {file}: ponlo en la carpeta del juego, junto a `GTA5.exe` o " +
+        "`GTA5_Enhanced.exe`. Si tu navegador lo llamó «Tallowmark (1).xml» o algo parecido, porque ya había " +
+        "uno más antiguo en tus descargas, cámbiale el nombre a {file}: el plugin solo lee ese nombre.",
+    "save.failed": "La página no pudo escribir en {folder} ({error}); puede que Windows reserve esa carpeta a " +
+        "los administradores, como hace con Program Files. En su lugar, descargó {file}: cópialo en {folder}, " +
+        "junto al juego.",
+    "save.nothingShows": "Ojo: con estos ajustes no se ve nada en el juego. {problems}",
+    // Check my game folder: what it says of a folder
+    // Two sentences one after the other.
+    "folder.then": "{first} {next}",
+    // The folder's settings file as section 1 names it once opened from the folder.
+    "folder.settingsIn": "{file} en {folder}",
+    // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
+    // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
+    "folder.pickGameFolder": "Elige la carpeta del juego, la que contiene {games}. Carpetas por " +
+        "defecto: {defaults}",
+    "folder.pickGameFolder.game": "{exe} ({edition})",
+    "folder.pickGameFolder.default": "{edition}, {folders}.",
+
+    "finding.not-game-folder.zip": "«{folder}» es la carpeta que sale al descomprimir el zip de Tallowmark " +
+        "({plugin} junto a Tallowmark-setup.html), no la carpeta del juego. Copia {plugin}, battery_textures y " +
+        "{settings} de ahí a la carpeta del juego, y luego comprueba aquí esa carpeta.",
+    "finding.not-game-folder.documents": "«{folder}» es la carpeta de ajustes del juego en Documents (contiene " +
+        "settings.xml y Profiles), no la carpeta del juego, que es donde está instalado el propio juego.",
+    "finding.not-game-folder.parent": "El juego está una carpeta más adentro, en {path}: elige esa carpeta.",
+    "finding.not-game-folder.none": "No hay ningún {executables} en «{folder}».",
+    "finding.script-hook-missing": "Falta ScriptHookV.dll. Tallowmark funciona dentro de Script Hook V: " +
+        "instálalo en la carpeta del juego (ScriptHookV.dll y {loader} de la carpeta bin de su zip, no la carpeta " +
+        "bin entera), con la versión que corresponda a tu versión del juego.",
+    "finding.script-hook-missing.below": "ScriptHookV.dll no está en la carpeta del juego. Está en {path}, una " +
+        "subcarpeta de la carpeta del juego: muévelo a la propia carpeta del juego. El zip de Script Hook V lo " +
+        "trae en su carpeta bin, pero tiene que estar directamente en la carpeta del juego, junto con {loader}.",
+    "finding.hook-outdated": "Script Hook V no reconoce esta versión del juego: cada actualización del juego " +
+        "necesita una nueva versión de Script Hook V, y ningún plugin .asi arranca hasta que la instalas. " +
+        "Instala la versión que corresponda a tu juego (su ScriptHookV.dll, en la carpeta del juego).",
+    "finding.hook-outdated.versions": "Script Hook V no reconoce esta versión del juego (Script Hook V " +
+        "{hookVersion}, {exe} {gameVersion}): cada actualización del juego necesita una nueva versión de Script " +
+        "Hook V, y ningún plugin .asi arranca hasta que la instalas. Instala la versión que corresponda a tu " +
+        "juego (su ScriptHookV.dll, en la carpeta del juego).",
+    "finding.hook-outdated.legacy-only": "Script Hook V no reconoce esta versión del juego (es la " +
+        "{hookVersion}, que solo conoce GTA V Legacy; esta carpeta contiene {edition}, {exe} {gameVersion}): " +
+        "cada actualización del juego necesita una nueva versión de Script Hook V, y ningún plugin .asi arranca " +
+        "hasta que la instalas. Instala la versión que corresponda a tu juego (su ScriptHookV.dll, en la carpeta " +
+        "del juego).",
+    "finding.hook-fatal": "Script Hook V se detuvo con «{fatal}». Instala su última versión; si no sirve, quita " +
+        "los demás plugins de uno en uno.",
+    "finding.asi-loader-missing": "Falta {loader}, el cargador ASI que viene con Script Hook V para {edition}: " +
+        "sin un cargador no arranca ningún plugin .asi. Cópialo del zip de Script Hook V.",
+    "finding.asi-loader-missing.below": "{loader}, el cargador ASI que viene con Script Hook V, no está en la " +
+        "carpeta del juego. Está en {path}, una subcarpeta de la carpeta del juego: muévelo a la propia carpeta " +
+        "del juego.",
+    "finding.asi-loader-missing.other": "El {others} que hay aquí es el cargador de la otra edición: {edition} " +
+        "necesita {loader}.",
+    "finding.asi-loader-missing.another": "(También sirve otro cargador ASI con otro nombre.)",
+    "finding.loader-found-none": "El registro del cargador muestra que empezó a cargar plugins .asi y no " +
+        "encontró ninguno, aunque la carpeta del juego contiene {asiFiles}. La causa conocida es una ruta con " +
+        "letras que Windows no sabe escribir para los programas que no son Unicode (letras cirílicas en un " +
+        "Windows en inglés, por ejemplo): el cargador no puede escribir esa ruta. Mueve el juego a una carpeta " +
+        "cuya ruta solo tenga letras latinas simples (por ejemplo, C:\\Games\\), o pon ese idioma como idioma " +
+        "de Windows para programas no Unicode (Panel de control, Región, Administrativo, Cambiar configuración " +
+        "regional del sistema), y vuelve a iniciar el juego.",
+    "finding.plugin-missing": "{plugin} no está en la carpeta del juego ni en sus subcarpetas: cópialo del zip " +
+        "junto a {exe}.",
+    "finding.plugin-elsewhere": "{plugin} está en {folder}, una subcarpeta de la carpeta del juego. Muévelo a " +
+        "la propia carpeta del juego, junto a {exe}, con battery_textures a su lado.",
+    "finding.plugin-elsewhere.mods": "{plugin} está en {folder}, una subcarpeta de la carpeta del juego. La " +
+        "carpeta mods de OpenIV guarda archivos del juego reemplazados, nunca plugins: desde ahí no se carga " +
+        "ningún .asi. Muévelo a la propia carpeta del juego, junto a {exe}, con battery_textures a su lado.",
+    "finding.plugin-elsewhere.loader-folder": "{plugin} está en {folder}, una subcarpeta de la carpeta del " +
+        "juego. El cargador de Script Hook V solo busca archivos .asi en la carpeta del juego (otros cargadores " +
+        "quizá busquen también en esa subcarpeta). Muévelo a la propia carpeta del juego, junto a {exe}, con " +
+        "battery_textures a su lado.",
+    "finding.loader-failed": "El registro del cargador dice que {plugin} no se pudo cargar. Solo necesita " +
+        "ScriptHookV.dll y las DLL propias de Windows, así que lo normal es que falte ScriptHookV.dll o que el " +
+        "antivirus lo haya bloqueado: mira su cuarentena.",
+    "finding.plugin-crashed": "El registro de Script Hook V muestra un fallo al ejecutar {plugin}: su script se " +
+        "detuvo. Vuelve a copiar {plugin} del zip e inicia el juego otra vez; si vuelve a pasar, copia el informe " +
+        "de esta página (el botón de abajo) en tu petición de ayuda.",
+    "finding.plugin-not-ours": "Este {plugin} no lleva los datos de versión de Tallowmark: no es el archivo del " +
+        "zip de Tallowmark, o está dañado. Vuelve a copiar {plugin} del zip.",
+    "finding.textures-missing.nested": "Las imágenes están en {found}, una carpeta battery_textures de más: " +
+        "súbelas a {dir}, junto a {plugin}.",
+    "finding.textures-missing.loose": "Las imágenes de la batería están sueltas junto a {plugin}: tienen que ir " +
+        "en una carpeta llamada battery_textures en ese mismo sitio. Copia la carpeta battery_textures del zip " +
+        "junto a {plugin}.",
+    "finding.textures-missing.elsewhere": "La carpeta battery_textures no está junto a {plugin}. Está en {found}, " +
+        "una subcarpeta de la carpeta del juego: muévela a la propia carpeta del juego.",
+    "finding.textures-missing.plugin-below": "La carpeta battery_textures no está junto a {plugin}, que la busca " +
+        "en {dir}: la carpeta está en la carpeta del juego, donde debe estar. Mueve {plugin} a la carpeta del " +
+        "juego, a su lado.",
+    "finding.textures-missing.empty": "{dir} no contiene ninguna de las once imágenes de la batería: vuelve a " +
+        "copiar la carpeta battery_textures del zip.",
+    "finding.textures-missing.missing": "No hay ninguna carpeta battery_textures junto a {plugin} en {folder}: " +
+        "copia ahí la carpeta del zip, con sus once imágenes.",
+    "finding.textures-missing.missing-below": "Tampoco hay ninguna carpeta battery_textures junto a {plugin} en " +
+        "{folder}: cuando muevas {plugin} a la carpeta del juego, copia también battery_textures del zip a su lado.",
+    "finding.texture-missing": "Falta {name} en battery_textures: cópialo del zip.",
+    "finding.texture-unreadable": "{name} no se puede leer como imagen (puede estar incompleto o dañado): " +
+        "vuelve a copiarlo del zip.",
+    "finding.settings-missing": "No hay ningún {settings} en la carpeta del juego, así que el código de tecla y " +
+        "los tamaños son 0 y no se ve nada.",
+    "finding.settings-missing.none": "Cópialo del zip junto a {exe}, o guarda uno desde esta página.",
+    "finding.settings-missing.txt": "Hay un {path}: Windows oculta el .txt, así que en el Explorador de archivos " +
+        "parece correcto. Cámbiale el nombre a {settings} (o guarda uno desde esta página).",
+    "finding.settings-missing.double-xml": "Hay un {path}: Windows oculta el último .xml, así que en el " +
+        "Explorador de archivos parece correcto. Cámbiale el nombre a {settings}.",
+    "finding.settings-missing.copy": "Hay un {path}, una segunda descarga a la que el navegador cambió el " +
+        "nombre: cámbiale el nombre a {settings} (antes borra el antiguo o cámbiale el nombre, si lo hay).",
+    "finding.settings-missing.below": "El que está en {path} no se lee ahí: muévelo a la carpeta del juego.",
+    // {problems}: the sentences that say why, each naming the setting.
+    "finding.settings-problem": "Con este {settings} no se vería nada. {problems} La sección 1, más abajo, " +
+        "explica qué lee el plugin en él.",
+    "finding.plugin-version.newer": "El {plugin} instalado es la versión {installed}, y esta página, la " +
+        "{page}: el plugin instalado es más nuevo. Usa la página del mismo zip que el plugin.",
+    "finding.plugin-version.older": "El {plugin} instalado es la versión {installed}, y esta página, la " +
+        "{page}: esta página es más nueva. Usa la página del mismo zip que el plugin.",
+    "finding.logs-older-than-game": "El registro de Script Hook V lo escribió la versión {logGame} del juego, y " +
+        "{exe} es ahora la {gameVersion}: el juego se actualizó después de la última vez que se inició, así que " +
+        "lo que dicen los registros de Tallowmark es de antes de la actualización. Inicia el juego una vez en " +
+        "modo historia y vuelve a comprobarlo.",
+    "finding.hook-no-plugin": "El registro de Script Hook V no tiene ninguna línea de {plugin}: no se ha " +
+        "iniciado el juego desde que se instaló el plugin, o el cargador no lo cargó.",
+    "finding.hook-registered-only": "Script Hook V reconoció el script de Tallowmark, pero su registro no muestra " +
+        "que se iniciara: puede que el juego se detuviera antes de llegar ahí. Inicia el juego y carga el modo " +
+        "historia (Script Hook V no funciona en GTA Online).",
+    "finding.logs-older-than-plugin": "Los dos registros son anteriores al {plugin} instalado: inicia el juego " +
+        "una vez y vuelve a comprobarlo.",
+    "finding.game-found": "Esta carpeta contiene {edition}: {exe}.",
+    "finding.game-found.version": "Esta carpeta contiene {edition}: {exe}, versión {gameVersion}.",
+    "finding.game-found.hook": "Esta carpeta contiene {edition}: {exe}; Script Hook V {hookVersion}.",
+    "finding.game-found.version-hook": "Esta carpeta contiene {edition}: {exe}, versión {gameVersion}; Script " +
+        "Hook V {hookVersion}.",
+    "finding.game-found.hook-file": "ScriptHookV.dll lleva la versión {hookFileVersion}, en un formato que la " +
+        "página no compara.",
+    "finding.game-version-unknown": "Este {exe} no lleva versión de archivo, así que la página no puede saber " +
+        "qué versión del juego es y no compara ninguna.",
+    "finding.plugin-in-loader-folder": "{plugin} está en {folder} y no hay ningún asiloader.log: el cargador de " +
+        "Script Hook V escribiría uno y solo busca en la carpeta del juego, pero otro cargador ASI (como " +
+        "Ultimate ASI Loader, que no escribe registro) puede cargarlo desde ahí. Si la batería no aparece nunca, " +
+        "mueve {plugin} y battery_textures a la carpeta del juego.",
+    "finding.no-logs-yet": "Todavía no hay registros del cargador ni de Script Hook V, así que la página no " +
+        "puede saber si cargaron Tallowmark: inicia el juego una vez en modo historia y vuelve a comprobarlo.",
+    "finding.loader-loaded": "El registro del cargador muestra que {plugin} se cargó.",
+    "finding.hook-running": "El registro de Script Hook V muestra que el script de Tallowmark se inició.",
+    "finding.all-good": "Aquí no hay nada que lo impida: mantén pulsada {key} en el juego.",
+    "finding.all-good.no-key": "Aquí no hay nada que lo impida: mantén pulsada la tecla de mostrar en el juego.",
+
+    // The status line while and after the page reads a folder, and the copy button's status
+    "folder.status.reading": "Leyendo la carpeta… (una carpeta del juego contiene miles de archivos: el " +
+        "navegador primero hace la lista de todos, y eso puede tardar unos segundos)",
+    "folder.status.checking": "Leyendo {folder}…",
+    "folder.status.checked": "Resultado de {folder}:",
+    "folder.status.checkedReplaced": "Resultado de {folder} (su {settings} está ahora en la sección 1, en lugar " +
+        "de tus cambios en esta página):",
+    "folder.status.couldNotRead": "La página no pudo leer esa carpeta: {error}.",
+    "folder.status.noFiles": "Esa carpeta no contiene archivos: elige la carpeta del juego, la que tiene " +
+        "{executables}.",
+    "folder.status.noPicker": "No se abrió ninguna carpeta: se canceló la selección, o el navegador rechazó la " +
+        "carpeta (Chromium y Edge rechazan las carpetas del sistema y todo lo que hay dentro, entre ellas " +
+        "Program Files, donde Steam, Epic y Rockstar instalan el juego por defecto). Usa en su lugar «Elegir la " +
+        "carpeta del juego…» (el primer botón); entonces, al guardar, se descarga el archivo.",
+    "folder.status.copied": "Informe copiado: pégalo en tu petición de ayuda. No contiene tu nombre de usuario " +
+        "de Windows.",
+    "folder.status.copyRefused": "El navegador no dejó que la página copiara. El informe está abajo: " +
+        "selecciónalo y cópialo.",
+    // A link after the settings finding, to section 1's report on the file
+    "folder.status.seeReport": "Ver el informe.",
+
+    // What Save says after writing into the picked game folder
+    "folder.save.alreadyHolds": "{path} ya tiene estos ajustes.",
+    "folder.save.saved": "Se guardó {path}. Reinicia el juego para usarlo.",
+    "folder.save.savedWithBackup": "Se guardó {path}. El archivo que reemplazó está en {backup}. Reinicia el " +
+        "juego para usarlo.",
+    "folder.save.notAllowed": "el navegador no tenía permiso para escribir en la carpeta",
 };
