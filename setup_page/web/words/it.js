@@ -1,5 +1,438 @@
-// The page's words in it, by the codes of en.js.
+// The page's words in Italian, by the codes of en.js.
+//
+// Glossary (the fixed terms, used the same way everywhere):
+//   game folder        = cartella del gioco
+//   show key           = tasto della batteria (the key held to show it)
+//   settings file      = file delle impostazioni
+//   sample settings    = impostazioni di esempio
+//   Script Hook V      = Script Hook V
+//   ASI loader         = loader ASI; the loader = il loader
+//   story mode         = modalità storia
+//   battery            = batteria (feminine: "vederla", "spostarla")
+//   charge             = carica
+//   plug-in            = plug-in
+//   fade (out)         = svanire
+//   reads as 0         = vale 0
+//   key code           = codice tasto
+//   full stop          = punto; decimal comma = virgola
+//   below the game folder = in una sottocartella (della cartella del gioco)
+//   report (help thread) = resoconto; help thread = richiesta di aiuto
+//   log                = log; zip = lo zip
+//   release (of Script Hook V) = versione
+//   Notepad = Blocco note («Salva con nome», «Codifica»); Explorer = Esplora file
+//   («Visualizza» > «Estensioni nomi file»); Control Panel = Pannello di controllo
+//   («Area geografica», «Opzioni di amministrazione», «Cambia impostazioni locali del sistema»)
+//   Print Screen = Stamp (as Italian keyboards label it)
 
 /** @type {import("./say.js").Catalog} */
 export default {
+    // The page as a whole
+    "page.title": "Configurazione di Tallowmark",
+    "page.intro": "Questa pagina fa girare nel tuo browser, offline, il codice stesso del plug-in. Legge il tuo " +
+        "`Tallowmark.xml` esattamente come lo legge il plug-in, mostra dove compare la batteria nel gioco e come " +
+        "svanisce, e salva un file che il plug-in rilegge proprio come lo vedi qui.",
+    "page.loading": "Caricamento del codice del plug-in…",
+    "page.language": "Lingua",
+    "page.englishOnly": "(in inglese, così chi ti aiuta su qualsiasi forum può leggerlo)",
+    "page.running": "Su questa pagina gira il codice stesso del plug-in. Non viene inviato nulla da nessuna parte.",
+    "page.stopped": "Il codice del plug-in si è fermato: {error}. Ricarica la pagina.",
+    "page.failed": "Il codice del plug-in non è riuscito ad avviarsi: {error}.",
+
+    // Installing, in short
+    "install.heading": "Installazione in breve",
+    "install.hook": "Installa Script Hook V dalla sua pagina di download (www.dev-c.com/gtav/scripthookv/): copia " +
+        "`ScriptHookV.dll` e il suo loader ASI dalla cartella `bin` del suo zip nella cartella del gioco. Il " +
+        "loader è `dinput8.dll` per GTA V Legacy (`GTA5.exe`) e `xinput1_4.dll` per GTA V Enhanced " +
+        "(`GTA5_Enhanced.exe`).",
+    "install.plugin": "Copia `Tallowmark.asi` e la cartella `battery_textures` dallo zip di Tallowmark nella " +
+        "cartella del gioco, accanto a `GTA5.exe` o `GTA5_Enhanced.exe`.",
+    "install.settings": "Copia lì anche `Tallowmark.xml`, oppure salvane uno da questa pagina (sezione 4).",
+    "install.start": "Avvia il gioco in modalità storia e tieni premuto {key}. Script Hook V funziona solo in " +
+        "modalità storia, mai in GTA Online.",
+
+    // Check my game folder: the section's fixed words
+    "folder.heading": "Controlla la cartella del gioco",
+    "folder.intro": "Se la batteria non compare mai, la pagina può dirti perché. Scegli la cartella del gioco: " +
+        "quella che contiene `GTA5.exe` (GTA V Legacy) o `GTA5_Enhanced.exe` (GTA V Enhanced). La pagina " +
+        "controlla Script Hook V, il loader ASI, il plug-in, le sue immagini, il file delle impostazioni e i log " +
+        "lasciati dal gioco, e ti dice cosa fare.",
+    "folder.choose": "Scegli la cartella del gioco…",
+    "folder.inputLabel": "la cartella del gioco",
+    "folder.pick": "apri la cartella del gioco, anche per salvarci",
+    "folder.note": "Il tuo browser lo chiama «caricare» e prima ti chiede conferma: in realtà permette solo a " +
+        "questa pagina di leggere i file sul tuo computer. Nulla esce dal tuo computer.",
+    "folder.pickNote": "Questo browser offre anche «apri la cartella del gioco, anche per salvarci»: così, quando " +
+        "salvi, `Tallowmark.xml` finisce direttamente nella cartella. I browser non lo permettono per le cartelle " +
+        "dentro Program Files, dove «Scegli la cartella del gioco…» funziona comunque.",
+    "folder.again": "ricontrolla questa cartella",
+    "folder.copy": "copia il resoconto per chiedere aiuto",
+    "folder.reportLabel": "Il resoconto per chiedere aiuto (in inglese)",
+
+    // 1. The settings file
+    "file.heading": "1. Il tuo file delle impostazioni",
+    "file.drop": "Trascina il tuo `Tallowmark.xml` in un punto qualsiasi di questa parte della pagina, oppure",
+    "file.choose": "sceglilo",
+    "file.input": "il tuo Tallowmark.xml",
+    "file.sample": "Fino ad allora la pagina mostra le impostazioni di esempio.",
+    "file.sampleName": "le impostazioni di esempio",
+    "file.read": "In uso: {name}.",
+    "file.readWith": "In uso: {name}. {message}",
+    "file.edited": "Modificate su questa pagina.",
+    "file.editedWith": "Modificate su questa pagina. {message}",
+    "file.nothingShows": "Con questo file, nel gioco non comparirebbe nulla. {problems}",
+    "file.nameTxt": "Il file si chiama {name}: Windows ha nascosto il `.txt` aggiunto dal Blocco note. Il plug-in " +
+        "legge solo `Tallowmark.xml`: rinominalo (prima, in Esplora file, attiva «Visualizza» > «Estensioni nomi " +
+        "file»), oppure salvane uno da questa pagina.",
+    "file.nameCopy": "Il file si chiama {name}: il browser ha aggiunto «(1)» perché c'era già un file con lo " +
+        "stesso nome. Il plug-in legge solo `Tallowmark.xml`: rinominalo, sostituendo quello vecchio.",
+    "file.nameOther": "Il file si chiama {name}, ma il plug-in legge solo `Tallowmark.xml`: rinominalo prima di " +
+        "copiarlo nella cartella del gioco.",
+    "file.keyFix": "usa {code} ({name}) come tasto",
+    "report.setting": "Impostazione",
+    "report.text": "Cosa dice il file",
+    "report.value": "Cosa usa il plug-in",
+    "report.notes": "Note",
+    "report.missing": "(manca)",
+    "report.noText": "(niente, oppure prima un commento o un tag)",
+    "value.key": "{value} ({code}, {name})",
+    "value.noKey": "{value} ({code}, non è un tasto)",
+
+    // The engine's report on a settings file: why a value reads as 0 or as
+    // something surprising.
+    "report.key-no-digits": "Non c'è un numero (il tasto va scritto con il suo codice di Windows, come 0x72 per " +
+        "F3), quindi qui vale 0.",
+    "report.key-name": "«{text}» è il nome di un tasto, ma al plug-in serve il suo codice: per {name} scrivi " +
+        "{code}. Finché non lo cambi, qui vale 0.",
+    "report.key-out-of-range": "{number} è troppo grande per un codice tasto, quindi qui vale 0.",
+    "report.octal-value": "Con uno 0 all'inizio il plug-in legge il numero in base 8: {number} diventa {value}. " +
+        "Togli lo 0, oppure scrivi il codice con 0x, come in 0x72.",
+    "report.octal-stops": "Con uno 0 all'inizio il plug-in legge il resto in base 8, dove la cifra «{digit}» non " +
+        "esiste: il numero finisce prima, quindi qui vale 0.",
+    "report.ignored-text": "Viene letto solo «{number}»; quello che segue, «{rest}», viene ignorato.",
+    "report.no-such-key": "Il codice tasto {value} non corrisponde a nessun tasto di tastiera o mouse in Windows, " +
+        "quindi tenere premuto un tasto qualsiasi non mostra nulla.",
+    "report.hex-meant": "{number} è {name}; 0x{number} è {hexName}. Per {hexName} scrivi {code}.",
+    "report.hex-meant-no-key": "{number} non è un tasto; 0x{number} è {hexName}. Per {hexName} scrivi {code}.",
+    "report.number-no-digits": "Nessun numero, quindi qui vale 0. Scrivi un numero con il punto, come 0.05.",
+    "report.number-out-of-range": "«{number}» è troppo grande o troppo vicino a 0 per il plug-in, quindi qui vale 0.",
+    "report.decimal-comma": "C'è una virgola: il plug-in legge solo «{number}». Scrivi il numero con il punto: " +
+        "{fixed}.",
+    "report.ignored-number": "Viene letto solo «{number}»; quello che segue, «{rest}», viene ignorato.",
+    "report.no-size": "Una dimensione di 0 o meno: non compare nulla.",
+    "report.off-screen": "Non è tra 0 e 1: il centro della batteria finisce fuori dallo schermo.",
+    "report.unreadable-as-saved": "Il plug-in non riesce a leggere il file così com'è salvato (vedi sopra), " +
+        "quindi qui vale 0.",
+    "report.unreadable-empty": "Il file è vuoto, quindi qui vale 0.",
+    "report.unreadable-not-settings": "Questo non è un file delle impostazioni (vedi sopra), quindi qui vale 0.",
+    "report.unreadable-broken": "Il file ha un errore prima della fine della sua parte `<SETTINGS>` (vedi sopra), " +
+        "quindi qui vale 0.",
+    "report.no-settings": "Il file non ha `<SETTINGS>` all'inizio, quindi tutti i valori valgono 0.",
+    "report.no-element": "Dentro `<SETTINGS>` non c'è `<{name}>`, quindi qui vale 0.",
+    "report.no-element-other-case": "Nel file c'è scritto `<{written}>`, ma il plug-in cerca `<{name}>` scritto " +
+        "esattamente così, in maiuscolo, quindi qui vale 0.",
+    "report.empty": "Qui non c'è scritto niente, quindi vale 0.",
+    "report.blank": "Qui ci sono solo spazi, quindi vale 0.",
+    "report.comment-first": "Prima del numero c'è un commento, e il plug-in legge solo ciò che viene per primo, " +
+        "quindi qui vale 0. Metti il numero per primo.",
+    "report.element-first": "Prima del numero c'è un tag, e il plug-in legge solo ciò che viene per primo, quindi " +
+        "qui vale 0. Metti il numero per primo.",
+    "report.file-missing": "Nella cartella del gioco non c'è {file}, quindi tutti i valori valgono 0.",
+    "report.file-web-page": "Questa è una pagina web, non un file delle impostazioni: il browser ha salvato la " +
+        "pagina invece del file. Tutti i valori valgono 0. Scarica di nuovo {file}, oppure salvane uno da questa " +
+        "pagina.",
+    "report.file-utf-16": "Il file è salvato in UTF-16 (il Blocco note lo chiama «Unicode»), che il plug-in non " +
+        "sa leggere, quindi tutti i valori valgono 0. Nel Blocco note scegli «Salva con nome» e imposta " +
+        "«Codifica» su UTF-8.",
+    "report.file-empty": "Il file è vuoto, quindi tutti i valori valgono 0. Salvane uno nuovo da questa pagina.",
+    "report.file-not-settings": "Questo non è un file delle impostazioni: non contiene impostazioni, quindi tutti " +
+        "i valori valgono 0. Scegli {file}, oppure salvane uno nuovo da questa pagina.",
+    "report.file-broken-after": "Il file ha un errore alla riga {line}, dopo la sua parte `<SETTINGS>`: quella " +
+        "parte viene letta, il resto no.",
+    "report.file-broken-before": "Il file ha un errore alla riga {line}, prima della fine della sua parte " +
+        "`<SETTINGS>`, quindi il plug-in non ne legge nulla e tutti i valori valgono 0. Controlla che ogni " +
+        "`<NAME>` abbia il suo `</NAME>`, oppure salva un file nuovo da questa pagina.",
+    "report.second-same-line": "Il file ha una seconda parte `<SETTINGS>`, che il plug-in ignora: viene letta " +
+        "solo la prima. Tienine una sola.",
+    "report.second-on-line": "Viene letta solo la prima parte `<SETTINGS>`, quella alla riga {first}; quella alla " +
+        "riga {next} viene ignorata. Tienine una sola.",
+
+    // Why nothing at all would show, setting by setting
+    "problem.keyMeant": "{setting} contiene «{text}»: per {name} scrivi {code}.",
+    "problem.key": "{setting} contiene «{text}», letto come codice tasto {value}, che non è un tasto: scrivi un " +
+        "codice tasto come 0x72 (F3).",
+    "problem.keyMissing": "{setting} non contiene un codice tasto, quindi vale 0: scrivine uno, come 0x72 (F3).",
+    "problem.sizeComma": "{setting} contiene «{text}», che vale 0 per colpa della virgola: scrivi {fixed}.",
+    "problem.size": "{setting} contiene «{text}», che vale 0 o meno: scrivi una dimensione come 0.05.",
+    "problem.sizeMissing": "{setting} non contiene una dimensione, quindi vale 0: scrivine una, come 0.05.",
+    "problem.position": "{setting} contiene «{text}», che non è tra 0 e 1, quindi il centro della batteria " +
+        "finisce fuori dallo schermo: scrivi un valore da 0 a 1.",
+
+    // 2. Where it shows, and trying it
+    "preview.heading": "2. Dove compare e come svanisce",
+    "preview.screen": "Schermo",
+    "preview.custom": "altra misura…",
+    "preview.customWidth": "larghezza dello schermo in pixel",
+    "preview.customHeight": "altezza dello schermo in pixel",
+    "preview.customError": "Larghezza e altezza vanno da 16 a 16384 pixel.",
+    "preview.background": "Sfondo",
+    "preview.scene": "una scena di strada",
+    "preview.screenshot": "il mio screenshot",
+    "preview.chooseScreenshot": "scegli uno screenshot…",
+    "preview.screenshotInput": "uno screenshot del gioco",
+    "preview.notAnImage": "{name} non è un'immagine che il browser sa leggere, quindi lo sfondo resta com'era. " +
+        "Scegli uno screenshot (PNG o JPEG).",
+    "preview.charge": "Carica",
+    "preview.noReading": "nessun dato (PC fisso)",
+    "preview.ownBattery": "usa la batteria di questo computer",
+    "preview.chargePercent": "{percent}",
+    "preview.chargeOwn": "{percent} (questo computer)",
+    "preview.chargeNone": "nessun dato",
+    "preview.chargeNote": "Il gioco legge la carica ogni 10 secondi; qui una modifica si vede subito. Allo 0% il " +
+        "plug-in tiene l'immagine che mostrava prima, e senza dati sulla carica, come su un PC fisso, mostra una " +
+        "batteria piena.",
+    "preview.boxLabel": "la batteria: le frecce la spostano di un pixel, Shift+frecce di dieci, Ctrl+frecce la " +
+        "ridimensionano",
+    "preview.boxTitle": "Trascinala per spostarla; trascina l'angolo per ridimensionarla; oppure usa le frecce",
+    "preview.boxHint": "tieni premuto {key} per vederla",
+    "preview.boxHintNoKey": "tieni premuto il tasto della batteria per vederla",
+    "preview.boxNote": "Il riquadro tratteggiato mostra dove sarà la batteria. Trascinalo per spostarlo e " +
+        "trascina il suo angolo per ridimensionarlo, oppure raggiungilo con Tab e usa le frecce (Shift+frecce: " +
+        "dieci pixel; Ctrl+frecce: ridimensiona). «adatta a ogni schermo» lo riporta dentro lo schermo.",
+    "preview.fit": "adatta a ogni schermo",
+    "preview.fitTitle": "La sposta in orizzontale e in verticale solo quanto serve",
+    "preview.tooLarge": "La batteria è troppo grande per stare in ogni schermo: prima rimpiccioliscila.",
+    "warning.noSize": "Con una dimensione di 0 o meno non compare nulla.",
+    "warning.comma": "{name} vale 0 per colpa della virgola: scrivilo con il punto.",
+    "warning.offHere": "A {size} la batteria finisce in parte o del tutto fuori dallo schermo.",
+    "warning.offCommon": "A {sizes} la batteria finisce in parte fuori dallo schermo.",
+    "warning.small": "A 1920×1080 la batteria misura meno di {pixels} pixel per lato ({size}): si vede a fatica.",
+
+    "numbers.width": "Larghezza (rispetto allo schermo)",
+    "numbers.height": "Altezza (stessa unità della larghezza)",
+    "numbers.across": "Orizzontale (0 a sinistra, 1 a destra)",
+    "numbers.down": "Verticale (0 in alto, 1 in basso)",
+    "numbers.keepShape": "mantieni la forma 5:9 della batteria",
+    "numbers.note": "Puoi scrivere la virgola o il punto; nel file va sempre il punto (0.05), perché è quello che " +
+        "legge il plug-in.",
+    "numbers.commaTaken": "{typed} è stato preso come {number}: nel file va il punto, perché è quello che legge " +
+        "il plug-in.",
+
+    "try.hold": "tieni premuto per vederla",
+    "try.orHold": "oppure, su questa pagina, tieni premuto",
+    "try.theKey": "il tasto della batteria",
+    "try.note": "Finché tieni premuto il tasto, la batteria si vede. Quando lo lasci resta per circa due secondi, " +
+        "poi svanisce e sparisce del tutto 3 secondi dopo che l'hai lasciato. È il ciclo stesso del plug-in, con " +
+        "l'orologio di questa pagina.",
+    "phase.full": "si vede",
+    "phase.letGo": "lasciato: resta un attimo, poi svanisce entro 3 s",
+    "phase.hidden": "nascosta",
+    "phase.solid": "del tutto visibile",
+    "phase.visible": "visibile al {percent}",
+
+    // 3. The show key
+    "key.heading": "3. Il tasto della batteria",
+    "key.now": "Ora:",
+    "key.noKey": "nessun tasto",
+    "key.current": "{name} ({code})",
+    "key.capture": "premi il tasto che vuoi…",
+    "key.capturing": "ora premilo… (Esc annulla)",
+    "key.orChoose": "oppure scegli",
+    "key.option": "{name} ({code})",
+    "key.captured": "In Windows, {name} ha il codice tasto {code}.",
+    "key.cancelled": "Annullato: il tasto della batteria resta {name}.",
+    "key.cancelledNoKey": "Annullato: il tasto della batteria resta com'era.",
+    "key.unknown": "Il browser chiama quel tasto «{key}», e qui non ha un codice tasto di Windows: sceglilo " +
+        "dall'elenco.",
+    "key.gameKey": "{name} fa anche qualcosa nel gioco quando sei a piedi, quindi tenendolo premuto per vedere la " +
+        "batteria fai anche quello. Puoi tenerlo; un tasto come F3 non fa nient'altro.",
+    "key.browserNote": "Un browser non vede tutti i tasti: il tasto Windows, Stamp, il tasto Fn e i tasti che il " +
+        "browser o Windows tengono per sé (come F11 o Alt+Tab) non arrivano mai alla pagina, e alcuni browser non " +
+        "distinguono tra Shift, Ctrl e Alt di sinistra e di destra. Quei tasti sceglili dall'elenco.",
+
+    // 4. Save
+    "save.heading": "4. Salva",
+    "save.download": "scarica {file}",
+    "save.into": "salva {file} in {folder}",
+    "save.revert": "torna al mio file",
+    "save.reset": "torna alle impostazioni di esempio",
+    "save.where": "Metti il file nella cartella del gioco, accanto a `GTA5.exe` o `GTA5_Enhanced.exe`, se avvii " +
+        "il gioco nel modo normale (Steam, Epic, Rockstar Launcher). Dopo averlo cambiato, riavvia il gioco.",
+    "save.textLabel": "Il file che viene salvato (sempre in inglese, così chi ti aiuta su qualsiasi forum può " +
+        "leggerlo):",
+    "save.downloaded": "Scaricato {file}: mettilo nella cartella del gioco, accanto a `GTA5.exe` o " +
+        "`GTA5_Enhanced.exe`. Se il browser l'ha chiamato «Tallowmark (1).xml» o simile, perché nei download ce " +
+        "n'era già uno più vecchio, rinominalo in {file}: il plug-in legge solo quel nome.",
+    "save.failed": "La pagina non è riuscita a scrivere in {folder} ({error}); forse Windows riserva quella " +
+        "cartella agli amministratori, come fa con Program Files. Al suo posto ha scaricato {file}: copialo in " +
+        "{folder}, accanto al gioco.",
+    "save.nothingShows": "Attenzione: con queste impostazioni, nel gioco non compare nulla. {problems}",
+    // Check my game folder: what it says of a folder
+    // Two sentences one after the other (a language without spaces between
+    // sentences joins them without one).
+    "folder.then": "{first} {next}",
+    // The folder's settings file as section 1 names it once opened from the folder.
+    "folder.settingsIn": "{file} nella cartella {folder}",
+    // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
+    // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
+    "folder.pickGameFolder": "Scegli la cartella del gioco, quella che contiene {games}. Di solito è in una di " +
+        "queste cartelle. {defaults}",
+    "folder.pickGameFolder.game": "{exe} ({edition})",
+    "folder.pickGameFolder.default": "Per {edition}, {folders}.",
+
+    "finding.not-game-folder.zip": "«{folder}» è la cartella estratta dallo zip di Tallowmark ({plugin} accanto a " +
+        "Tallowmark-setup.html), non la cartella del gioco. Copia da lì {plugin}, battery_textures e {settings} " +
+        "nella cartella del gioco, poi controlla qui quella cartella.",
+    "finding.not-game-folder.documents": "«{folder}» è la cartella delle impostazioni del gioco in Documenti " +
+        "(Documents), quella con settings.xml e Profiles, non la cartella del gioco, dove è installato il gioco " +
+        "vero e proprio.",
+    "finding.not-game-folder.parent": "Il gioco è in una cartella più interna, {path}: scegli proprio quella.",
+    "finding.not-game-folder.none": "In «{folder}» non c'è {executables}.",
+    "finding.script-hook-missing": "Manca ScriptHookV.dll. Tallowmark funziona dentro Script Hook V: installalo " +
+        "nella cartella del gioco (ScriptHookV.dll e {loader} dalla cartella bin del suo zip, non la cartella bin " +
+        "stessa), nella versione giusta per il tuo gioco.",
+    "finding.script-hook-missing.below": "ScriptHookV.dll non è nella cartella del gioco. Si trova in {path}, una " +
+        "sottocartella: spostalo nella cartella del gioco. Lo zip di Script Hook V lo tiene nella sua cartella " +
+        "bin, ma deve stare direttamente nella cartella del gioco, insieme a {loader}.",
+    "finding.hook-outdated": "Script Hook V non conosce questa versione del gioco: a ogni aggiornamento del gioco " +
+        "serve una nuova versione di Script Hook V, e finché non la installi non parte nessun plug-in .asi. " +
+        "Installa quella adatta alla tua versione del gioco (il suo ScriptHookV.dll nella cartella del gioco).",
+    "finding.hook-outdated.versions": "Script Hook V non conosce questa versione del gioco (Script Hook V è la " +
+        "{hookVersion}, {exe} la {gameVersion}): a ogni aggiornamento del gioco serve una nuova versione di " +
+        "Script Hook V, e finché non la installi non parte nessun plug-in .asi. Installa quella adatta alla tua " +
+        "versione del gioco (il suo ScriptHookV.dll nella cartella del gioco).",
+    "finding.hook-outdated.legacy-only": "Script Hook V non conosce questa versione del gioco (è la " +
+        "{hookVersion}, che conosce solo GTA V Legacy; questa cartella contiene {edition}, {exe} {gameVersion}): " +
+        "a ogni aggiornamento del gioco serve una nuova versione di Script Hook V, e finché non la installi non " +
+        "parte nessun plug-in .asi. Installa quella adatta alla tua versione del gioco (il suo ScriptHookV.dll " +
+        "nella cartella del gioco).",
+    "finding.hook-fatal": "Script Hook V si è fermato con «{fatal}». Installa la sua ultima versione; se non " +
+        "basta, togli gli altri plug-in uno alla volta.",
+    "finding.asi-loader-missing": "Manca {loader}, il loader ASI che viene con Script Hook V per {edition}: senza " +
+        "un loader non parte nessun plug-in .asi. Copialo dallo zip di Script Hook V.",
+    "finding.asi-loader-missing.below": "{loader}, il loader ASI che viene con Script Hook V, non è nella " +
+        "cartella del gioco. Si trova in {path}, una sottocartella: spostalo nella cartella del gioco.",
+    "finding.asi-loader-missing.other": "Il file {others} che c'è qui è il loader dell'altra edizione: {edition} " +
+        "ha bisogno di {loader}.",
+    "finding.asi-loader-missing.another": "(Va bene anche un altro loader ASI con un altro nome.)",
+    "finding.loader-found-none": "Il log del loader mostra che ha iniziato a caricare i plug-in .asi e non ne ha " +
+        "trovato nessuno, anche se la cartella del gioco contiene {asiFiles}. La causa nota è un percorso della " +
+        "cartella con lettere che Windows non sa scrivere per i programmi non Unicode (per esempio lettere " +
+        "cirilliche su un Windows in inglese): il loader non riesce a scrivere un percorso così. Sposta il gioco " +
+        "in una cartella il cui percorso ha solo lettere latine semplici (per esempio C:\\Games\\), oppure imposta " +
+        "quella lingua come lingua di Windows per i programmi non Unicode (Pannello di controllo, «Area " +
+        "geografica», «Opzioni di amministrazione», «Cambia impostazioni locali del sistema»), poi riavvia il gioco.",
+    "finding.plugin-missing": "{plugin} non è nella cartella del gioco e nemmeno in una sua sottocartella: " +
+        "copialo dallo zip accanto a {exe}.",
+    "finding.plugin-elsewhere": "{plugin} è in {folder}, una sottocartella della cartella del gioco. Spostalo " +
+        "nella cartella del gioco, accanto a {exe}, con battery_textures vicino.",
+    "finding.plugin-elsewhere.mods": "{plugin} è in {folder}, una sottocartella della cartella del gioco. La " +
+        "cartella mods di OpenIV contiene file del gioco sostituiti, mai plug-in: da lì nessuno carica un .asi. " +
+        "Spostalo nella cartella del gioco, accanto a {exe}, con battery_textures vicino.",
+    "finding.plugin-elsewhere.loader-folder": "{plugin} è in {folder}, una sottocartella della cartella del " +
+        "gioco. Il loader di Script Hook V cerca i file .asi solo nella cartella del gioco (altri loader possono " +
+        "cercarli anche in quella sottocartella). Spostalo nella cartella del gioco, accanto a {exe}, con " +
+        "battery_textures vicino.",
+    "finding.loader-failed": "Il log del loader dice che {plugin} non si è caricato. Gli servono solo " +
+        "ScriptHookV.dll e le DLL di Windows, quindi di solito la causa è uno ScriptHookV.dll che manca o che " +
+        "l'antivirus ha bloccato: controlla la sua quarantena.",
+    "finding.plugin-crashed": "Il log di Script Hook V mostra un errore durante l'esecuzione di {plugin}: il suo " +
+        "script si è fermato. Copia di nuovo {plugin} dallo zip e riavvia il gioco; se succede ancora, copia il " +
+        "resoconto di questa pagina (il pulsante qui sotto) nella tua richiesta di aiuto.",
+    "finding.plugin-not-ours": "Questo {plugin} non ha le informazioni di versione di Tallowmark: non è il file " +
+        "dello zip di Tallowmark, oppure è danneggiato. Copia di nuovo {plugin} dallo zip.",
+    "finding.textures-missing.nested": "Le immagini sono in {found}, dentro una cartella battery_textures di " +
+        "troppo: spostale su, in {dir}, accanto a {plugin}.",
+    "finding.textures-missing.loose": "Le immagini della batteria sono sparse accanto a {plugin}: devono stare " +
+        "lì, in una cartella chiamata battery_textures. Copia la cartella battery_textures dallo zip accanto a " +
+        "{plugin}.",
+    "finding.textures-missing.elsewhere": "La cartella battery_textures non è accanto a {plugin}. Si trova in " +
+        "{found}, una sottocartella della cartella del gioco: spostala nella cartella del gioco.",
+    "finding.textures-missing.plugin-below": "La cartella battery_textures non è accanto a {plugin}, che cerca " +
+        "{dir}: la cartella è nella cartella del gioco, dove deve stare. Sposta {plugin} nella cartella del " +
+        "gioco, accanto a battery_textures.",
+    "finding.textures-missing.empty": "{dir} non contiene nessuna delle undici immagini della batteria: copia di " +
+        "nuovo la cartella battery_textures dallo zip.",
+    "finding.textures-missing.missing": "In {folder} non c'è una cartella battery_textures accanto a {plugin}: " +
+        "copiala lì dallo zip, con le sue undici immagini.",
+    "finding.textures-missing.missing-below": "Non c'è nemmeno una cartella battery_textures accanto a {plugin} " +
+        "in {folder}: quando sposti {plugin} nella cartella del gioco, copia lì accanto anche battery_textures " +
+        "dallo zip.",
+    "finding.texture-missing": "In battery_textures manca {name}: copialo dallo zip.",
+    "finding.texture-unreadable": "{name} non si riesce a leggere come immagine (forse è incompleto o " +
+        "danneggiato): copialo di nuovo dallo zip.",
+    "finding.settings-missing": "Nella cartella del gioco non c'è {settings}, quindi il codice del tasto e le " +
+        "dimensioni valgono 0 e non compare nulla.",
+    "finding.settings-missing.none": "Copialo dallo zip accanto a {exe}, oppure salvane uno da questa pagina.",
+    "finding.settings-missing.txt": "C'è un {path}: Windows nasconde il .txt, quindi in Esplora file il nome " +
+        "sembra giusto. Rinominalo in {settings} (oppure salvane uno da questa pagina).",
+    "finding.settings-missing.double-xml": "C'è un {path}: Windows nasconde l'ultimo .xml, quindi in Esplora file " +
+        "il nome sembra giusto. Rinominalo in {settings}.",
+    "finding.settings-missing.copy": "C'è un {path}, un secondo download che il browser ha rinominato: rinominalo " +
+        "in {settings} (prima elimina o rinomina quello vecchio, se c'è).",
+    "finding.settings-missing.below": "Quello in {path} lì non viene letto: spostalo nella cartella del gioco.",
+    // {problems}: the sentences that say why, each naming the setting.
+    "finding.settings-problem": "Con questo {settings} non comparirebbe nulla. {problems} La sezione 1 qui sotto " +
+        "dice cosa legge il plug-in da questo file.",
+    "finding.plugin-version.newer": "Il {plugin} installato è la versione {installed}, questa pagina la {page}: " +
+        "il plug-in installato è più recente. Usa la pagina dello stesso zip del plug-in.",
+    "finding.plugin-version.older": "Il {plugin} installato è la versione {installed}, questa pagina la {page}: " +
+        "questa pagina è più recente. Usa la pagina dello stesso zip del plug-in.",
+    "finding.logs-older-than-game": "Il log di Script Hook V è stato scritto dalla versione {logGame} del gioco, " +
+        "e ora {exe} è la {gameVersion}: il gioco è stato aggiornato dopo l'ultimo avvio, quindi quello che i log " +
+        "dicono di Tallowmark è di prima dell'aggiornamento. Avvia il gioco una volta in modalità storia, poi " +
+        "controlla di nuovo.",
+    "finding.hook-no-plugin": "Il log di Script Hook V non ha nessuna riga su {plugin}: da quando l'hai " +
+        "installato il gioco non è stato avviato, oppure il loader non l'ha caricato.",
+    "finding.hook-registered-only": "Script Hook V ha registrato lo script di Tallowmark, ma il suo log non ne " +
+        "mostra l'avvio: forse il gioco si è chiuso prima. Avvia il gioco e carica la modalità storia (in GTA " +
+        "Online Script Hook V resta spento).",
+    "finding.logs-older-than-plugin": "Entrambi i log sono più vecchi del {plugin} installato: avvia il gioco una " +
+        "volta, poi controlla di nuovo.",
+    "finding.game-found": "Questa cartella contiene {edition}: {exe}.",
+    "finding.game-found.version": "Questa cartella contiene {edition}: {exe} versione {gameVersion}.",
+    "finding.game-found.hook": "Questa cartella contiene {edition}: {exe}; Script Hook V {hookVersion}.",
+    "finding.game-found.version-hook": "Questa cartella contiene {edition}: {exe} versione {gameVersion}; Script " +
+        "Hook V {hookVersion}.",
+    "finding.game-found.hook-file": "ScriptHookV.dll riporta la versione {hookFileVersion}, in una forma che la " +
+        "pagina non confronta.",
+    "finding.game-version-unknown": "Questo {exe} non riporta una versione, quindi la pagina non può sapere quale " +
+        "versione del gioco sia e non ne confronta nessuna.",
+    "finding.plugin-in-loader-folder": "{plugin} è in {folder}, e non c'è nessun asiloader.log: il loader di " +
+        "Script Hook V ne scriverebbe uno e cerca solo nella cartella del gioco, ma un altro loader ASI (come " +
+        "Ultimate ASI Loader, che non scrive log) potrebbe caricarlo da lì. Se la batteria non compare mai, " +
+        "sposta {plugin} e battery_textures nella cartella del gioco.",
+    "finding.no-logs-yet": "Non ci sono ancora log del loader o di Script Hook V, quindi la pagina non può sapere " +
+        "se hanno caricato Tallowmark: avvia il gioco una volta in modalità storia, poi controlla di nuovo.",
+    "finding.loader-loaded": "Il log del loader mostra che {plugin} è stato caricato.",
+    "finding.hook-running": "Il log di Script Hook V mostra che lo script di Tallowmark è partito.",
+    "finding.all-good": "Qui non c'è niente che lo impedisca: nel gioco tieni premuto {key}.",
+    "finding.all-good.no-key": "Qui non c'è niente che lo impedisca: nel gioco tieni premuto il tasto della batteria.",
+
+    // The status line while and after the page reads a folder, and the copy button's status
+    "folder.status.reading": "Lettura della cartella… (una cartella del gioco contiene migliaia di file: il " +
+        "browser prima li elenca tutti, e può volerci qualche secondo)",
+    "folder.status.checking": "Lettura di {folder}…",
+    "folder.status.checked": "Cartella {folder} controllata:",
+    "folder.status.checkedReplaced": "Cartella {folder} controllata (ora nella sezione 1 c'è il suo {settings}, " +
+        "al posto delle modifiche che avevi fatto su questa pagina):",
+    "folder.status.couldNotRead": "La pagina non è riuscita a leggere quella cartella: {error}.",
+    "folder.status.noFiles": "Quella cartella non contiene file: scegli la cartella del gioco, quella con " +
+        "{executables}.",
+    "folder.status.noPicker": "Nessuna cartella aperta: la scelta è stata annullata, oppure il browser ha " +
+        "rifiutato la cartella (Chromium ed Edge rifiutano le cartelle di sistema e tutto quello che contengono, " +
+        "tra cui Program Files, dove Steam, Epic e Rockstar installano il gioco di solito). Usa invece «Scegli la " +
+        "cartella del gioco» (il primo pulsante); così, quando salvi, il file viene scaricato.",
+    "folder.status.copied": "Resoconto copiato: incollalo nella tua richiesta di aiuto. Non contiene il tuo nome " +
+        "utente di Windows.",
+    "folder.status.copyRefused": "Il browser non ha permesso alla pagina di copiare. Il resoconto è qui sotto: " +
+        "selezionalo e copialo.",
+    // A link after the settings finding, to section 1's report on the file
+    "folder.status.seeReport": "Vedi il resoconto.",
+
+    // What Save says after writing into the picked game folder
+    "folder.save.alreadyHolds": "{path} contiene già queste impostazioni.",
+    "folder.save.saved": "Salvato {path}. Riavvia il gioco per usarlo.",
+    "folder.save.savedWithBackup": "Salvato {path}. Il file che ha sostituito è in {backup}. Riavvia il gioco per " +
+        "usarlo.",
+    "folder.save.notAllowed": "il browser non ha avuto il permesso di scrivere nella cartella",
 };
