@@ -1,5 +1,444 @@
-// The page's words in tr, by the codes of en.js.
+// The page's words in Turkish, by the codes of en.js.
+//
+// Glossary (the fixed terms, used the same way everywhere):
+//   game folder        = oyun klasörü
+//   show key           = gösterme tuşu
+//   settings file      = ayar dosyası
+//   Script Hook V      = Script Hook V
+//   ASI loader         = ASI yükleyici
+//   story mode         = hikâye modu
+//   battery            = pil (the image in the game and the laptop's own)
+//   charge             = şarj
+//   plug-in            = eklenti
+//   fade (out)         = solmak, solarak kaybolmak
+//   log                = günlük (Script Hook V'nin günlüğü)
+//   zip                = zip dosyası
+//   image              = görsel
+//   key code           = tuş kodu
+//   full stop, comma   = nokta, virgül (ondalık virgül)
+//   Save (the button)  = kaydetme düğmesi
+//   help thread        = yardım konusu; request for help = yardım isteği
+//   edition (Legacy, Enhanced) = oyunun sürümü; version = sürüm
+//   Notepad = Not Defteri, Explorer = Dosya Gezgini, Save As = Farklı Kaydet,
+//   Encoding = Kodlama, View = Görünüm, File name extensions = Dosya adı uzantıları,
+//   Control Panel = Denetim Masası, Region = Bölge, Administrative = Yönetimsel,
+//   Change system locale = Sistem yerel ayarını değiştir, Downloads = İndirilenler
+//
+// A value put in from outside ({name}, {file}, {folder} …) never takes a
+// suffix: "{file} dosyası", "{folder} klasörü", "{key} tuşu", "{path} konumunda".
 
 /** @type {import("./say.js").Catalog} */
 export default {
+    // The page as a whole
+    "page.title": "Tallowmark kurulumu",
+    "page.intro": "Bu sayfa, eklentinin kendi kodunu tarayıcınızda, internete bağlanmadan çalıştırır. " +
+        "`Tallowmark.xml` dosyanızı tam eklentinin okuduğu gibi okur, pilin oyunda nerede göründüğünü ve nasıl " +
+        "solduğunu gösterir ve eklentinin burada gördüğünüz gibi okuyacağı bir dosya kaydeder.",
+    "page.loading": "Eklentinin kodu yükleniyor…",
+    "page.language": "Dil",
+    "page.englishOnly": "(her forumda yardım edenler okuyabilsin diye İngilizce)",
+    "page.running": "Eklentinin kendi kodu bu sayfada çalışıyor. Hiçbir yere hiçbir şey gönderilmez.",
+    "page.stopped": "Eklentinin kodu durdu: {error}. Sayfayı yeniden yükleyin.",
+    "page.failed": "Eklentinin kodu başlatılamadı: {error}.",
+
+    // Installing, in short
+    "install.heading": "Kısaca kurulum",
+    "install.hook": "Script Hook V'yi indirme sayfasından (www.dev-c.com/gtav/scripthookv/) kurun: zip " +
+        "dosyasındaki `bin` klasöründen `ScriptHookV.dll` dosyasını ve ASI yükleyiciyi oyun klasörüne kopyalayın. " +
+        "Yükleyici, GTA V Legacy (`GTA5.exe`) için `dinput8.dll`, GTA V Enhanced (`GTA5_Enhanced.exe`) için " +
+        "`xinput1_4.dll` dosyasıdır.",
+    "install.plugin": "Tallowmark'ın zip dosyasındaki `Tallowmark.asi` dosyasını ve `battery_textures` klasörünü " +
+        "oyun klasörüne, `GTA5.exe` ya da `GTA5_Enhanced.exe` dosyasının yanına kopyalayın.",
+    "install.settings": "`Tallowmark.xml` dosyasını da oraya kopyalayın ya da bu sayfadan bir tane kaydedin (4. " +
+        "bölüm).",
+    "install.start": "Oyunu hikâye modunda başlatın ve şu tuşu basılı tutun: {key}. Script Hook V yalnızca hikâye " +
+        "modunda çalışır, GTA Online'da asla çalışmaz.",
+
+    // Check my game folder: the section's fixed words
+    "folder.heading": "Oyun klasörümü kontrol et",
+    "folder.intro": "Pil hiç görünmüyorsa sayfa nedenini söyleyebilir. Oyun klasörünü, yani `GTA5.exe` (GTA V " +
+        "Legacy) ya da `GTA5_Enhanced.exe` (GTA V Enhanced) dosyasının bulunduğu klasörü seçin. Sayfa; Script Hook " +
+        "V'yi, ASI yükleyiciyi, eklentiyi ve görsellerini, ayar dosyasını ve oyunun bıraktığı günlükleri kontrol " +
+        "eder ve ne yapmanız gerektiğini söyler.",
+    "folder.choose": "Oyun klasörünü seçin…",
+    "folder.inputLabel": "oyun klasörü",
+    "folder.pick": "oyun klasörünü açın, içine de kaydetmek için",
+    "folder.note": "Tarayıcınız buna “yükleme” der ve önce sizden onay ister: bu yalnızca bu sayfanın " +
+        "bilgisayarınızdaki dosyaları okumasına izin verir. Hiçbir şey bilgisayarınızdan dışarı çıkmaz.",
+    "folder.pickNote": "Bu tarayıcı ayrıca “oyun klasörünü açın, içine de kaydetmek için” seçeneğini sunar: o " +
+        "zaman kaydetme düğmesi `Tallowmark.xml` dosyasını doğrudan klasöre yazar. Tarayıcılar bunu Program Files " +
+        "içindeki klasörlerde reddeder; orada “Oyun klasörünü seçin…” yine çalışır.",
+    "folder.again": "bu klasörü yeniden kontrol edin",
+    "folder.copy": "yardım konusu için raporu kopyalayın",
+    "folder.reportLabel": "Yardım konusu için rapor (İngilizce)",
+
+    // 1. The settings file
+    "file.heading": "1. Ayar dosyanız",
+    "file.drop": "`Tallowmark.xml` dosyanızı sayfanın bu bölümünde herhangi bir yere bırakın ya da",
+    "file.choose": "dosyayı seçin",
+    "file.input": "Tallowmark.xml dosyanız",
+    "file.sample": "Bir dosya seçene kadar sayfa örnek ayarları gösterir.",
+    "file.sampleName": "Örnek ayarlar",
+    "file.read": "{name} okundu.",
+    "file.readWith": "{name} okundu: {message}",
+    "file.edited": "Bu sayfada değiştirildi.",
+    "file.editedWith": "Bu sayfada değiştirildi: {message}",
+    "file.nothingShows": "Bu dosyayla oyunda hiçbir şey görünmez. {problems}",
+    "file.nameTxt": "Dosyanın adı {name}: Not Defteri'nin eklediği `.txt` uzantısını Windows gizledi. Eklenti " +
+        "yalnızca `Tallowmark.xml` dosyasını okur: dosyanın adını değiştirin (önce Dosya Gezgini'nde Görünüm " +
+        "menüsünden “Dosya adı uzantıları” seçeneğini açın) ya da bu sayfadan bir tane kaydedin.",
+    "file.nameCopy": "Dosyanın adı {name}: aynı adlı bir dosya zaten olduğu için tarayıcı ada “ (1)” ekledi. " +
+        "Eklenti yalnızca `Tallowmark.xml` dosyasını okur: dosyanın adını değiştirin ve eskisinin yerine koyun.",
+    "file.nameOther": "Dosyanın adı {name}, ama eklenti yalnızca `Tallowmark.xml` dosyasını okur: oyun klasörüne " +
+        "kopyalamadan önce dosyanın adını değiştirin.",
+    "file.keyFix": "tuş olarak {code} ({name}) kullanın",
+    "report.setting": "Ayar",
+    "report.text": "Dosyada yazan",
+    "report.value": "Eklentinin kullandığı",
+    "report.notes": "Notlar",
+    "report.missing": "(yok)",
+    "report.noText": "(boş ya da önce bir yorum veya etiket var)",
+    "value.key": "{value} ({code}, {name})",
+    "value.noKey": "{value} ({code}, tuş değil)",
+
+    // The engine's report on a settings file: why a value reads as 0 or as
+    // something surprising.
+    "report.key-no-digits": "Sayı yok: tuş, 0x72 (F3) gibi bir Windows tuş koduyla yazılır, bu yüzden 0 olarak " +
+        "okunur.",
+    "report.key-name": "“{text}” bir tuşun adı, ama eklentinin tuşun koduna ihtiyacı var: {name} için {code} " +
+        "yazın. Düzeltene kadar 0 olarak okunur.",
+    "report.key-out-of-range": "{number} bir tuş kodu için çok büyük, bu yüzden 0 olarak okunur.",
+    "report.octal-value": "Baştaki 0 yüzünden eklenti sayıyı 8 tabanında okur: {number} sayısı {value} olur. " +
+        "Baştaki 0'ı silin ya da kodu 0x ile yazın, 0x72 gibi.",
+    "report.octal-stops": "Baştaki 0 yüzünden eklenti sayının kalanını 8 tabanında okur, bu tabanda da “{digit}” " +
+        "rakamı yoktur: sayı bu rakamdan önce biter, bu yüzden 0 olarak okunur.",
+    "report.ignored-text": "Yalnızca “{number}” okunur; arkasından gelen “{rest}” yok sayılır.",
+    "report.no-such-key": "{value} tuş kodu, Windows klavyesinde ya da faresinde hiçbir tuşa karşılık gelmez; bu " +
+        "yüzden hangi tuşu basılı tutarsanız tutun hiçbir şey görünmez.",
+    "report.hex-meant": "{number}, {name} tuşudur; 0x{number} ise {hexName} tuşudur. {hexName} için {code} yazın.",
+    "report.hex-meant-no-key": "{number} bir tuş değildir; 0x{number} ise {hexName} tuşudur. {hexName} için {code} " +
+        "yazın.",
+    "report.number-no-digits": "Sayı yok, bu yüzden 0 olarak okunur. Noktalı bir sayı yazın, 0.05 gibi.",
+    "report.number-out-of-range": "“{number}” eklenti için çok büyük ya da 0'a çok yakın, bu yüzden 0 olarak okunur.",
+    "report.decimal-comma": "Ondalık virgül var: eklenti yalnızca “{number}” kısmını okur. Sayıyı noktayla yazın: " +
+        "{fixed}.",
+    "report.ignored-number": "Yalnızca “{number}” okunur; arkasından gelen “{rest}” yok sayılır.",
+    "report.no-size": "Boyut 0 ya da daha küçük: hiçbir şey görünmez.",
+    "report.off-screen": "0 ile 1 arasında değil: pilin ortası ekranın dışında kalır.",
+    "report.unreadable-as-saved": "Eklenti dosyayı kaydedildiği hâliyle okuyamıyor (yukarıya bakın), bu yüzden 0 " +
+        "olarak okunur.",
+    "report.unreadable-empty": "Dosya boş, bu yüzden 0 olarak okunur.",
+    "report.unreadable-not-settings": "Bu bir ayar dosyası değil (yukarıya bakın), bu yüzden 0 olarak okunur.",
+    "report.unreadable-broken": "Dosya, `<SETTINGS>` bölümü bitmeden bozuluyor (yukarıya bakın), bu yüzden 0 " +
+        "olarak okunur.",
+    "report.no-settings": "Dosyanın en başında `<SETTINGS>` yok, bu yüzden her değer 0 olarak okunur.",
+    "report.no-element": "`<SETTINGS>` içinde `<{name}>` yok, bu yüzden 0 olarak okunur.",
+    "report.no-element-other-case": "Dosyada `<{written}>` yazıyor, ama eklenti tam olarak böyle, büyük harflerle " +
+        "yazılmış `<{name}>` arar, bu yüzden 0 olarak okunur.",
+    "report.empty": "Burada hiçbir şey yazmıyor, bu yüzden 0 olarak okunur.",
+    "report.blank": "Burada yalnızca boşluk var, bu yüzden 0 olarak okunur.",
+    "report.comment-first": "Sayıdan önce bir yorum var ve eklenti yalnızca en önde olanı okur, bu yüzden 0 olarak " +
+        "okunur. Sayıyı en başa yazın.",
+    "report.element-first": "Sayıdan önce bir etiket var ve eklenti yalnızca en önde olanı okur, bu yüzden 0 " +
+        "olarak okunur. Sayıyı en başa yazın.",
+    "report.file-missing": "Oyun klasöründe {file} dosyası yok, bu yüzden her değer 0 olarak okunur.",
+    "report.file-web-page": "Bu bir ayar dosyası değil, bir web sayfası: tarayıcı dosya yerine sayfayı kaydetmiş. " +
+        "Her değer 0 olarak okunur. {file} dosyasını yeniden indirin ya da bu sayfadan bir tane kaydedin.",
+    "report.file-utf-16": "Dosya UTF-16 olarak kaydedilmiş (Not Defteri buna “Unicode” der); eklenti bunu " +
+        "okuyamaz, bu yüzden her değer 0 olarak okunur. Not Defteri'nde “Farklı Kaydet” komutunu seçin ve " +
+        "“Kodlama” kutusunda UTF-8 seçin.",
+    "report.file-empty": "Dosya boş, bu yüzden her değer 0 olarak okunur. Bu sayfadan yeni bir tane kaydedin.",
+    "report.file-not-settings": "Bu bir ayar dosyası değil: içinde ayar yazısı yok, bu yüzden her değer 0 olarak " +
+        "okunur. {file} dosyasını seçin ya da bu sayfadan yeni bir tane kaydedin.",
+    "report.file-broken-after": "Dosya {line}. satırda, `<SETTINGS>` bölümünden sonra bozuluyor: bu bölüm okunur, " +
+        "gerisi okunmaz.",
+    "report.file-broken-before": "Dosya {line}. satırda, `<SETTINGS>` bölümü bitmeden bozuluyor; bu yüzden eklenti " +
+        "dosyadan hiçbir şey okumaz ve her değer 0 olarak okunur. Her `<NAME>` etiketinin kapanışı olan `</NAME>` " +
+        "etiketinin de yazılı olduğunu kontrol edin ya da bu sayfadan yeni bir dosya kaydedin.",
+    "report.second-same-line": "Dosyada ikinci bir `<SETTINGS>` bölümü var ve eklenti onu yok sayar: yalnızca ilki " +
+        "okunur. Yalnızca birini bırakın.",
+    "report.second-on-line": "Yalnızca ilk `<SETTINGS>` bölümü, yani {first}. satırdaki okunur; {next}. satırdaki " +
+        "yok sayılır. Yalnızca birini bırakın.",
+
+    // Why nothing at all would show, setting by setting
+    "problem.keyMeant": "{setting} ayarında “{text}” yazıyor: {name} için {code} yazın.",
+    "problem.key": "{setting} ayarında “{text}” yazıyor; bu, {value} tuş kodu olarak okunur ve bir tuş değildir: " +
+        "0x72 (F3) gibi bir tuş kodu yazın.",
+    "problem.keyMissing": "{setting} ayarında tuş kodu yok, bu yüzden 0 olarak okunur: bir tuş kodu yazın, 0x72 " +
+        "(F3) gibi.",
+    "problem.sizeComma": "{setting} ayarında “{text}” yazıyor; virgül yüzünden 0 olarak okunur: {fixed} yazın.",
+    "problem.size": "{setting} ayarında “{text}” yazıyor; bu, 0 ya da daha küçük olarak okunur: 0.05 gibi bir " +
+        "boyut yazın.",
+    "problem.sizeMissing": "{setting} ayarında boyut yok, bu yüzden 0 olarak okunur: bir boyut yazın, 0.05 gibi.",
+    "problem.position": "{setting} ayarında “{text}” yazıyor; bu değer 0 ile 1 arasında olmadığı için pilin ortası " +
+        "ekranın dışında kalır: 0 ile 1 arasında bir değer yazın.",
+
+    // 2. Where it shows, and trying it
+    "preview.heading": "2. Nerede görünür, nasıl solar",
+    "preview.screen": "Ekran",
+    "preview.custom": "özel boyut…",
+    "preview.customWidth": "piksel olarak ekran genişliği",
+    "preview.customHeight": "piksel olarak ekran yüksekliği",
+    "preview.customError": "Genişlik ve yükseklik 16 ile 16384 piksel arasında olmalı.",
+    "preview.background": "Arka plan",
+    "preview.scene": "sokak sahnesi",
+    "preview.screenshot": "ekran görüntüm",
+    "preview.chooseScreenshot": "ekran görüntüsü seçin…",
+    "preview.screenshotInput": "oyundan bir ekran görüntüsü",
+    "preview.notAnImage": "{name} dosyası tarayıcının okuyabildiği bir görsel değil, bu yüzden arka plan olduğu " +
+        "gibi kalır. Bir ekran görüntüsü seçin (PNG ya da JPEG).",
+    "preview.charge": "Şarj",
+    "preview.noReading": "şarj bilgisi yok (masaüstü bilgisayar)",
+    "preview.ownBattery": "bu bilgisayarın pilini kullanın",
+    "preview.chargePercent": "{percent}",
+    "preview.chargeOwn": "{percent} (bu bilgisayar)",
+    "preview.chargeNone": "bilgi yok",
+    "preview.chargeNote": "Oyun şarjı 10 saniyede bir okur; burada değişiklik hemen görünür. Şarj %0 olduğunda " +
+        "eklenti daha önce gösterdiği görseli göstermeye devam eder; masaüstü bilgisayarlardaki gibi şarj bilgisi " +
+        "yoksa dolu bir pil gösterir.",
+    "preview.boxLabel": "pil: ok tuşları bir piksel, Shift+ok tuşları on piksel taşır, Ctrl+ok tuşları boyutunu " +
+        "değiştirir",
+    "preview.boxTitle": "Taşımak için sürükleyin; boyutunu değiştirmek için köşesini sürükleyin ya da ok tuşlarını " +
+        "kullanın",
+    "preview.boxHint": "görmek için {key} tuşunu basılı tutun",
+    "preview.boxHintNoKey": "görmek için gösterme tuşunu basılı tutun",
+    "preview.boxNote": "Çerçeve, pilin nerede olacağını gösterir. Taşımak için çerçeveyi, boyutunu değiştirmek " +
+        "için köşesini sürükleyin ya da Tab tuşuyla üzerine gelip ok tuşlarını kullanın (Shift+ok: on piksel; " +
+        "Ctrl+ok: boyut). “her ekrana sığdırın” düğmesi onu ekrana geri getirir.",
+    "preview.fit": "her ekrana sığdırın",
+    "preview.fitTitle": "Gerektiği kadar az, yana ve aşağı kaydırır",
+    "preview.tooLarge": "Pil her ekrana sığmayacak kadar büyük: önce küçültün.",
+    "warning.noSize": "Boyut 0 ya da daha küçük olunca hiçbir şey görünmez.",
+    "warning.comma": "{name} değeri ondalık virgül yüzünden 0 olarak okunur: noktayla yazın.",
+    "warning.offHere": "Bu ekranda ({size}) pil kısmen ya da tamamen ekranın dışında kalır.",
+    "warning.offCommon": "Şu ekranlarda pil kısmen ekranın dışında kalır: {sizes}.",
+    "warning.small": "1920×1080 ekranda pilin bir kenarı {pixels} pikselden kısa ({size}): zor görülür.",
+
+    "numbers.width": "Genişlik (ekran genişliğine göre)",
+    "numbers.height": "Yükseklik (genişlikle aynı birimde)",
+    "numbers.across": "Yatay (0 sol kenar, 1 sağ kenar)",
+    "numbers.down": "Dikey (0 üst kenar, 1 alt kenar)",
+    "numbers.keepShape": "pilin 5:9 oranını koruyun",
+    "numbers.note": "Virgül de nokta da yazabilirsiniz; dosyaya her zaman nokta yazılır (0.05), eklentinin okuduğu " +
+        "da budur.",
+    "numbers.commaTaken": "{typed} değeri {number} olarak alındı: dosyaya nokta yazılır, eklentinin okuduğu da " +
+        "budur.",
+
+    "try.hold": "görmek için basılı tutun",
+    "try.orHold": "ya da bu sayfada şu tuşu basılı tutun:",
+    "try.theKey": "gösterme tuşu",
+    "try.note": "Tuşu basılı tuttuğunuz sürece pil görünür. Bıraktığınızda yaklaşık iki saniye kalır, sonra " +
+        "solarak kaybolur; bıraktıktan 3 saniye sonra tamamen gitmiştir. Bu, eklentinin kendi döngüsüdür ve bu " +
+        "sayfanın saatiyle çalışır.",
+    "phase.full": "görünüyor",
+    "phase.letGo": "bırakıldı: bir an kalır, sonra 3 sn içinde solar",
+    "phase.hidden": "gizli",
+    "phase.solid": "tamamen görünür",
+    "phase.visible": "{percent} görünür",
+
+    // 3. The show key
+    "key.heading": "3. Gösterme tuşu",
+    "key.now": "Şu an:",
+    "key.noKey": "tuş değil",
+    "key.current": "{name} ({code})",
+    "key.capture": "istediğiniz tuşa basın…",
+    "key.capturing": "şimdi basın… (Esc iptal eder)",
+    "key.orChoose": "ya da listeden seçin",
+    "key.option": "{name} ({code})",
+    "key.captured": "{name} tuşunun Windows tuş kodu: {code}.",
+    "key.cancelled": "İptal edildi: gösterme tuşu hâlâ {name}.",
+    "key.cancelledNoKey": "İptal edildi: gösterme tuşu olduğu gibi kalıyor.",
+    "key.unknown": "Tarayıcı bu tuşu “{key}” olarak bildiriyor ve bunun burada bir Windows tuş kodu yok: tuşu " +
+        "listeden seçin.",
+    "key.gameKey": "{name} tuşunun oyunda yürürken de bir işi var; pili görmek için basılı tuttuğunuzda o işi de " +
+        "yapar. Yine de kullanabilirsiniz; F3 gibi bir tuşun başka bir işi yoktur.",
+    "key.browserNote": "Tarayıcı her tuşu göremez: Windows tuşu, Print Screen, Fn tuşu ve tarayıcının ya da " +
+        "Windows'un kendine ayırdığı tuşlar (F11 ya da Alt+Tab gibi) sayfaya hiç ulaşmaz; bazı tarayıcılar da sol " +
+        "ve sağ Shift, Ctrl ve Alt tuşlarını ayırt etmez. Bu tuşları listeden seçin.",
+
+    // 4. Save
+    "save.heading": "4. Kaydetme",
+    "save.download": "{file} dosyasını indirin",
+    "save.into": "{file} dosyasını {folder} klasörüne kaydedin",
+    "save.revert": "kendi dosyama dönün",
+    "save.reset": "örnek ayarlara dönün",
+    "save.where": "Oyunu her zamanki gibi (Steam, Epic, Rockstar Launcher ile) başlatıyorsanız dosyayı oyun " +
+        "klasörüne, `GTA5.exe` ya da `GTA5_Enhanced.exe` dosyasının yanına koyun. Dosyayı değiştirdikten sonra " +
+        "oyunu yeniden başlatın.",
+    "save.textLabel": "Kaydetme düğmesinin yazdığı dosya (her forumda yardım edenler okuyabilsin diye her zaman " +
+        "İngilizce):",
+    "save.downloaded": "{file} dosyası indirildi: onu oyun klasörüne, `GTA5.exe` ya da `GTA5_Enhanced.exe` " +
+        "dosyasının yanına koyun. İndirilenler klasörünüzde eski bir dosya olduğu için tarayıcınız dosyaya " +
+        "“Tallowmark (1).xml” gibi bir ad verdiyse adını {file} olarak değiştirin: eklenti yalnızca bu adı okur.",
+    "save.failed": "Sayfa {folder} klasörüne yazamadı ({error}); Windows bu klasörü, Program Files gibi, yalnızca " +
+        "yöneticilere açık tutuyor olabilir. Bunun yerine {file} dosyasını indirdi: onu {folder} klasörüne, oyunun " +
+        "yanına kopyalayın.",
+    "save.nothingShows": "Not: bu ayarlarla oyunda hiçbir şey görünmez. {problems}",
+    // Check my game folder: what it says of a folder
+    // Two sentences one after the other (a language without spaces between
+    // sentences joins them without one).
+    "folder.then": "{first} {next}",
+    // The folder's settings file as section 1 names it once opened from the folder.
+    "folder.settingsIn": "{folder} klasöründeki {file}",
+    // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
+    // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
+    "folder.pickGameFolder": "Oyun klasörünü, yani {games} dosyasının bulunduğu klasörü seçin. Varsayılan olarak " +
+        "şuradadır: {defaults}",
+    "folder.pickGameFolder.game": "{exe} ({edition})",
+    "folder.pickGameFolder.default": "{edition}: {folders}.",
+
+    "finding.not-game-folder.zip": "“{folder}” klasörü, Tallowmark'ın zip dosyasından çıkarılan klasör ({plugin} " +
+        "ile Tallowmark-setup.html burada yan yana durur); oyun klasörü değil. Buradaki {plugin}, battery_textures " +
+        "ve {settings} öğelerini oyun klasörüne kopyalayın, sonra o klasörü burada kontrol edin.",
+    "finding.not-game-folder.documents": "“{folder}” klasörü, oyunun Documents (Belgeler) içindeki ayar klasörü " +
+        "(içinde settings.xml ve Profiles var); oyunun kurulu olduğu oyun klasörü değil.",
+    "finding.not-game-folder.parent": "Oyun bir klasör daha içeride, {path} konumunda: o klasörün kendisini seçin.",
+    "finding.not-game-folder.none": "“{folder}” klasöründe {executables} yok.",
+    "finding.script-hook-missing": "ScriptHookV.dll eksik. Tallowmark, Script Hook V'nin içinde çalışır: oyun " +
+        "sürümünüze uygun Script Hook V sürümünü oyun klasörüne kurun (zip dosyasının bin klasöründeki " +
+        "ScriptHookV.dll ve {loader} dosyalarını kopyalayın, bin klasörünün kendisini değil).",
+    "finding.script-hook-missing.below": "ScriptHookV.dll oyun klasöründe değil; oyun klasörünün altında, {path} " +
+        "konumunda: onu yukarı, oyun klasörüne taşıyın. Script Hook V'nin zip dosyası onu bin klasöründe tutar, " +
+        "ama oyun klasörünün onu {loader} ile birlikte doğrudan içermesi gerekir.",
+    "finding.hook-outdated": "Script Hook V bu oyun sürümünü tanımıyor: her oyun güncellemesi yeni bir Script Hook " +
+        "V sürümü gerektirir ve o kurulana kadar hiçbir .asi eklentisi başlamaz. Oyun sürümünüze uygun sürümü " +
+        "kurun (ScriptHookV.dll dosyasını oyun klasörüne).",
+    "finding.hook-outdated.versions": "Script Hook V bu oyun sürümünü tanımıyor (Script Hook V sürümü " +
+        "{hookVersion}, {exe} sürümü {gameVersion}): her oyun güncellemesi yeni bir Script Hook V sürümü " +
+        "gerektirir ve o kurulana kadar hiçbir .asi eklentisi başlamaz. Oyun sürümünüze uygun sürümü kurun " +
+        "(ScriptHookV.dll dosyasını oyun klasörüne).",
+    "finding.hook-outdated.legacy-only": "Script Hook V bu oyun sürümünü tanımıyor (Script Hook V sürümü " +
+        "{hookVersion}, yalnızca GTA V Legacy'yi tanır; bu klasörde ise {edition} var: {exe} {gameVersion}): her " +
+        "oyun güncellemesi yeni bir Script Hook V sürümü gerektirir ve o kurulana kadar hiçbir .asi eklentisi " +
+        "başlamaz. Oyun sürümünüze uygun sürümü kurun (ScriptHookV.dll dosyasını oyun klasörüne).",
+    "finding.hook-fatal": "Script Hook V “{fatal}” hatasıyla durdu. En son sürümünü kurun; bu işe yaramazsa diğer " +
+        "eklentileri tek tek çıkarın.",
+    "finding.asi-loader-missing": "{edition} için Script Hook V ile birlikte gelen ASI yükleyici ({loader}) eksik: " +
+        "yükleyici olmadan hiçbir .asi eklentisi başlamaz. Onu Script Hook V'nin zip dosyasından kopyalayın.",
+    "finding.asi-loader-missing.below": "Script Hook V ile birlikte gelen ASI yükleyici ({loader}) oyun klasöründe " +
+        "değil; oyun klasörünün altında, {path} konumunda: onu yukarı, oyun klasörüne taşıyın.",
+    "finding.asi-loader-missing.other": "Buradaki {others}, oyunun öbür sürümüne ait yükleyici: {edition} için " +
+        "{loader} gerekir.",
+    "finding.asi-loader-missing.another": "(Başka adla başka bir ASI yükleyici de iş görür.)",
+    "finding.loader-found-none": "Yükleyicinin günlüğüne göre yükleyici .asi eklentilerini yüklemeye başlamış ama " +
+        "hiçbirini bulamamış; oysa oyun klasöründe {asiFiles} var. Bilinen nedeni: klasör yolunda, Windows'un " +
+        "Unicode olmayan programlar için kullandığı harfler arasında bulunmayan harfler var (örneğin İngilizce bir " +
+        "Windows'ta ğ, ş, ı gibi Türkçe harfler ya da Kiril harfleri); yükleyici böyle bir yolu yazamaz. Oyunu, " +
+        "yolunda yalnızca düz Latin harfleri olan bir klasöre taşıyın (örneğin C:\\Games\\) ya da Windows'ta " +
+        "Unicode olmayan programlar için dili o dile ayarlayın (Denetim Masası, Bölge, Yönetimsel, Sistem yerel " +
+        "ayarını değiştir), sonra oyunu yeniden başlatın.",
+    "finding.plugin-missing": "{plugin} ne oyun klasöründe ne de altındaki klasörlerde var: onu zip dosyasından " +
+        "{exe} dosyasının yanına kopyalayın.",
+    "finding.plugin-elsewhere": "{plugin}, oyun klasörünün altındaki {folder} klasöründe. Onu yukarı, oyun " +
+        "klasörüne, {exe} dosyasının yanına taşıyın; battery_textures klasörünü de yanına koyun.",
+    "finding.plugin-elsewhere.mods": "{plugin}, oyun klasörünün altındaki {folder} klasöründe. OpenIV'nin mods " +
+        "klasörü değiştirilmiş oyun dosyaları içindir, eklentiler için değil: oradaki bir .asi dosyasını hiçbir " +
+        "şey yüklemez. Onu yukarı, oyun klasörüne, {exe} dosyasının yanına taşıyın; battery_textures klasörünü de " +
+        "yanına koyun.",
+    "finding.plugin-elsewhere.loader-folder": "{plugin}, oyun klasörünün altındaki {folder} klasöründe. Script " +
+        "Hook V'nin kendi yükleyicisi .asi dosyalarını yalnızca oyun klasöründe arar (başka yükleyiciler oraya da " +
+        "bakabilir). Onu yukarı, oyun klasörüne, {exe} dosyasının yanına taşıyın; battery_textures klasörünü de " +
+        "yanına koyun.",
+    "finding.loader-failed": "Yükleyicinin günlüğüne göre {plugin} yüklenemedi. Eklentinin tek ihtiyacı " +
+        "ScriptHookV.dll ve Windows'un kendi DLL dosyalarıdır; bu yüzden olağan neden, ScriptHookV.dll dosyasının " +
+        "eksik olması ya da bir güvenlik yazılımının onu engellemesidir: o yazılımın karantinasına bakın.",
+    "finding.plugin-crashed": "Script Hook V'nin günlüğüne göre {plugin} çalışırken bir hata oluştu ve eklenti " +
+        "durdu. {plugin} dosyasını zip dosyasından yeniden kopyalayın ve oyunu bir kez daha başlatın; yine olursa " +
+        "bu sayfanın raporunu (aşağıdaki düğme) yardım isteğinize ekleyin.",
+    "finding.plugin-not-ours": "Bu {plugin} dosyasında Tallowmark'ın sürüm bilgisi yok: ya Tallowmark'ın zip " +
+        "dosyasındaki dosya değil ya da bozuk. {plugin} dosyasını zip dosyasından yeniden kopyalayın.",
+    "finding.textures-missing.nested": "Görseller {found} konumunda, yani bir battery_textures klasörü fazla " +
+        "içeride: onları yukarı, {plugin} dosyasının yanındaki {dir} klasörüne taşıyın.",
+    "finding.textures-missing.loose": "Pil görselleri {plugin} dosyasının yanında açıkta duruyor: orada " +
+        "battery_textures adlı bir klasörün içinde olmalılar. Zip dosyasındaki battery_textures klasörünü {plugin} " +
+        "dosyasının yanına kopyalayın.",
+    "finding.textures-missing.elsewhere": "battery_textures klasörü {plugin} dosyasının yanında değil; oyun " +
+        "klasörünün altında, {found} konumunda: onu yukarı, oyun klasörüne taşıyın.",
+    "finding.textures-missing.plugin-below": "battery_textures klasörü {plugin} dosyasının yanında değil; eklenti " +
+        "{dir} klasörünü arıyor. Oysa klasör, olması gereken yerde, oyun klasöründe duruyor. {plugin} dosyasını " +
+        "yukarı, oyun klasörüne, bu klasörün yanına taşıyın.",
+    "finding.textures-missing.empty": "{dir} klasöründe on bir pil görselinin hiçbiri yok: zip dosyasındaki " +
+        "battery_textures klasörünü yeniden kopyalayın.",
+    "finding.textures-missing.missing": "{folder} klasöründe {plugin} dosyasının yanında battery_textures klasörü " +
+        "yok: zip dosyasındaki bu klasörü, on bir görseliyle birlikte oraya kopyalayın.",
+    "finding.textures-missing.missing-below": "{folder} klasöründe de {plugin} dosyasının yanında battery_textures " +
+        "klasörü yok: {plugin} dosyasını oyun klasörüne taşıdığınızda, zip dosyasındaki battery_textures klasörünü " +
+        "de oraya, onun yanına kopyalayın.",
+    "finding.texture-missing": "battery_textures klasöründe {name} dosyası eksik: onu zip dosyasından kopyalayın.",
+    "finding.texture-unreadable": "{name} dosyası görsel olarak okunamıyor (yarım kalmış ya da bozuk olabilir): " +
+        "onu zip dosyasından yeniden kopyalayın.",
+    "finding.settings-missing": "Oyun klasöründe {settings} dosyası yok; bu yüzden tuş kodu ve boyutlar 0 olur ve " +
+        "hiçbir şey görünmez.",
+    "finding.settings-missing.none": "Onu zip dosyasından {exe} dosyasının yanına kopyalayın ya da bu sayfadan bir " +
+        "tane kaydedin.",
+    "finding.settings-missing.txt": "Bir {path} dosyası var: Windows .txt uzantısını gizlediği için Dosya " +
+        "Gezgini'nde doğru görünüyor. Adını {settings} olarak değiştirin (ya da bu sayfadan bir tane kaydedin).",
+    "finding.settings-missing.double-xml": "Bir {path} dosyası var: Windows sondaki .xml uzantısını gizlediği için " +
+        "Dosya Gezgini'nde doğru görünüyor. Adını {settings} olarak değiştirin.",
+    "finding.settings-missing.copy": "Bir {path} dosyası var; bu, tarayıcının adını değiştirdiği ikinci bir " +
+        "indirme: adını {settings} olarak değiştirin (varsa önce eskisini silin ya da onun adını değiştirin).",
+    "finding.settings-missing.below": "{path} konumundaki dosya orada okunmaz: onu yukarı, oyun klasörüne taşıyın.",
+    // {problems}: the sentences that say why, each naming the setting.
+    "finding.settings-problem": "Bu {settings} dosyasıyla hiçbir şey görünmez. {problems} Aşağıdaki 1. bölüm, " +
+        "eklentinin bu dosyadan ne okuduğunu gösterir.",
+    "finding.plugin-version.newer": "Kurulu {plugin} sürümü {installed}, bu sayfanınki {page}: kurulu eklenti daha " +
+        "yeni. Eklentiyle aynı zip dosyasından çıkan sayfayı kullanın.",
+    "finding.plugin-version.older": "Kurulu {plugin} sürümü {installed}, bu sayfanınki {page}: bu sayfa daha yeni. " +
+        "Eklentiyle aynı zip dosyasından çıkan sayfayı kullanın.",
+    "finding.logs-older-than-game": "Script Hook V'nin günlüğü {logGame} oyun sürümünde yazılmış, {exe} ise şimdi " +
+        "{gameVersion} sürümünde: oyun en son başlatıldıktan sonra güncellenmiş, yani günlüklerin Tallowmark " +
+        "hakkında söyledikleri güncellemeden öncesine ait. Oyunu bir kez hikâye modunda başlatın, sonra yeniden " +
+        "kontrol edin.",
+    "finding.hook-no-plugin": "Script Hook V'nin günlüğünde {plugin} için bir satır yok: eklenti kurulduktan sonra " +
+        "oyun hiç başlatılmamış ya da yükleyici eklentiyi yüklememiş.",
+    "finding.hook-registered-only": "Script Hook V, Tallowmark'ı kaydetmiş ama günlüğünde başlatıldığına dair bir " +
+        "satır yok: oyun o noktaya gelmeden durmuş olabilir. Oyunu başlatın ve hikâye modunu yükleyin (Script Hook " +
+        "V, GTA Online'da kapalı kalır).",
+    "finding.logs-older-than-plugin": "Her iki günlük dosyası da kurulu {plugin} dosyasından eski: oyunu bir kez " +
+        "başlatın, sonra yeniden kontrol edin.",
+    "finding.game-found": "Bu klasörde {edition} var: {exe}.",
+    "finding.game-found.version": "Bu klasörde {edition} var: {exe}, sürüm {gameVersion}.",
+    "finding.game-found.hook": "Bu klasörde {edition} var: {exe}; Script Hook V {hookVersion}.",
+    "finding.game-found.version-hook": "Bu klasörde {edition} var: {exe}, sürüm {gameVersion}; Script Hook V " +
+        "{hookVersion}.",
+    "finding.game-found.hook-file": "ScriptHookV.dll dosyasının sürümü {hookFileVersion}; sayfa bu biçimdeki bir " +
+        "sürümü karşılaştıramaz.",
+    "finding.game-version-unknown": "Bu {exe} dosyasında dosya sürümü bilgisi yok; bu yüzden sayfa bunun hangi " +
+        "oyun sürümü olduğunu anlayamaz ve sürüm karşılaştırması yapmaz.",
+    "finding.plugin-in-loader-folder": "{plugin} dosyası {folder} klasöründe, asiloader.log dosyası ise yok: " +
+        "Script Hook V'nin kendi yükleyicisi bir günlük yazardı ve yalnızca oyun klasörüne bakar, ama başka bir " +
+        "ASI yükleyici (örneğin günlük yazmayan Ultimate ASI Loader) eklentiyi oradan yükleyebilir. Pil hiç " +
+        "görünmezse {plugin} dosyasını ve battery_textures klasörünü yukarı, oyun klasörüne taşıyın.",
+    "finding.no-logs-yet": "Henüz yükleyiciden ya da Script Hook V'den günlük yok, bu yüzden sayfa Tallowmark'ı " +
+        "yükleyip yüklemediklerini anlayamaz: oyunu bir kez hikâye modunda başlatın, sonra yeniden kontrol edin.",
+    "finding.loader-loaded": "Yükleyicinin günlüğüne göre {plugin} yüklendi.",
+    "finding.hook-running": "Script Hook V'nin günlüğüne göre Tallowmark başlatıldı.",
+    "finding.all-good": "Burada hiçbir engel yok: oyunda {key} tuşunu basılı tutun.",
+    "finding.all-good.no-key": "Burada hiçbir engel yok: oyunda gösterme tuşunu basılı tutun.",
+
+    // The status line while and after the page reads a folder, and the copy button's status
+    "folder.status.reading": "Klasör okunuyor… (bir oyun klasöründe binlerce dosya vardır: tarayıcı önce hepsini " +
+        "listeler, bu birkaç saniye sürebilir)",
+    "folder.status.checking": "{folder} klasörü okunuyor…",
+    "folder.status.checked": "{folder} klasörü kontrol edildi:",
+    "folder.status.checkedReplaced": "{folder} klasörü kontrol edildi (içindeki {settings} dosyası artık 1. " +
+        "bölümde, bu sayfada yaptığınız değişikliklerin yerinde):",
+    "folder.status.couldNotRead": "Sayfa bu klasörü okuyamadı: {error}.",
+    "folder.status.noFiles": "Bu klasörde hiç dosya yok: oyun klasörünü, yani {executables} dosyasının bulunduğu " +
+        "klasörü seçin.",
+    "folder.status.noPicker": "Hiçbir klasör açılmadı: seçim iptal edildi ya da tarayıcı klasörü reddetti " +
+        "(Chromium ve Edge, sistem klasörlerini ve içlerindeki her şeyi reddeder; Steam, Epic ve Rockstar'ın oyunu " +
+        "varsayılan olarak kurduğu Program Files da bunlardan biridir). Bunun yerine “Oyun klasörünü seçin…” " +
+        "düğmesini (ilk düğme) kullanın; o zaman kaydetme düğmesi dosyayı indirir.",
+    "folder.status.copied": "Rapor kopyalandı: yardım isteğinize yapıştırın. İçinde Windows kullanıcı adınız yok.",
+    "folder.status.copyRefused": "Tarayıcı, sayfanın kopyalamasına izin vermedi. Rapor aşağıda: seçip kopyalayın.",
+    // A link after the settings finding, to section 1's report on the file
+    "folder.status.seeReport": "Rapora bakın.",
+
+    // What Save says after writing into the picked game folder
+    "folder.save.alreadyHolds": "{path} dosyasında bu ayarlar zaten var.",
+    "folder.save.saved": "{path} dosyası kaydedildi. Kullanmak için oyunu yeniden başlatın.",
+    "folder.save.savedWithBackup": "{path} dosyası kaydedildi. Yerine geçtiği eski dosya şurada: {backup}. " +
+        "Kullanmak için oyunu yeniden başlatın.",
+    "folder.save.notAllowed": "tarayıcının klasöre yazmasına izin verilmedi",
 };
