@@ -242,7 +242,7 @@ class Fade(PageCase):
         for t, _, alpha, _, numbers in (s for s in seen if s[1] == "fading"):
             self.assertIn("visible", numbers or "", f"at {t:.2f} s")
             if alpha < 1:
-                self.assertRegex(numbers, r"\d+ %", f"at {t:.2f} s: how visible, in per cent")
+                self.assertRegex(numbers, r"\d+\s?%", f"at {t:.2f} s: how visible, in per cent")
 
 
 class FileErrors(PageCase):

@@ -1,6 +1,6 @@
 // How the page shows a stored value.
 import { engine } from "../state.js";
-import { say } from "../words/say.js";
+import { say, speaking } from "../words/say.js";
 
 /** @typedef {import("../../engine/engine").SettingMember} SettingMember */
 
@@ -20,5 +20,5 @@ export function shown(value, member) {
     return engine.plugin.floatText(value);
 }
 
-/** A percentage in the page's language. @param {number} percent 0 to 100 */
-export const percentText = (percent) => `${Math.round(percent)} %`;
+/** A percentage as the page's language writes it ("47 %", "%47", "47%"). @param {number} percent 0 to 100 */
+export const percentText = (percent) => speaking().percent(percent);
