@@ -37,7 +37,11 @@ add_library(Tallowmark MODULE
     host/windows/plugin_module.cpp
     host/windows/quiet_terminate.cpp
     "${CMAKE_CURRENT_BINARY_DIR}/version.rc")
-set_target_properties(Tallowmark PROPERTIES PREFIX "" SUFFIX ".asi")
+# Named as the top CMakeLists.txt names the plug-in's file, which the setup
+# page looks for too.
+get_filename_component(plugin_stem "${TALLOWMARK_PLUGIN_FILE_NAME}" NAME_WE)
+get_filename_component(plugin_suffix "${TALLOWMARK_PLUGIN_FILE_NAME}" LAST_EXT)
+set_target_properties(Tallowmark PROPERTIES PREFIX "" OUTPUT_NAME "${plugin_stem}" SUFFIX "${plugin_suffix}")
 target_include_directories(Tallowmark PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/host/windows)
 target_compile_options(Tallowmark PRIVATE $<$<COMPILE_LANGUAGE:CXX>:${TALLOWMARK_STRICT_WARNINGS}>)
 target_link_libraries(Tallowmark PRIVATE tallowmark_core ScriptHookV)
@@ -88,7 +92,7 @@ target_link_options(Tallowmark PRIVATE
 install(TARGETS Tallowmark LIBRARY DESTINATION .)
 set(release_texts INSTALL.txt THIRD-PARTY-NOTICES.txt Tallowmark.xml)
 # The zip lists the top folder by name, then the images in the plug-in's order.
-set(TALLOWMARK_RELEASE_FILES ${release_texts} Tallowmark-setup.html Tallowmark.asi)
+set(TALLOWMARK_RELEASE_FILES ${release_texts} Tallowmark-setup.html ${TALLOWMARK_PLUGIN_FILE_NAME})
 list(SORT TALLOWMARK_RELEASE_FILES)
 foreach(percent ${TALLOWMARK_BATTERY_PERCENTS})
     list(APPEND TALLOWMARK_RELEASE_FILES battery_textures/battery-${percent}.png)
