@@ -19,7 +19,7 @@ import { fixtureLog } from "./fixtures/folder/layout.js";
 
 const lines = (name) => fixtureLog(name).split(/\r?\n/);
 const PLUGIN = "Tallowmark.asi";
-const IMAGES_MISSING_NONE = { missing: [], unreadable: [] };
+const IMAGES_MISSING_NONE = { missing: [], unreadable: [], holdsImages: false };
 
 /** A healthy install's facts, as gatherFacts gives them, for either edition. */
 function healthy(edition) {

@@ -112,6 +112,12 @@ const ROWS = [
     { name: "the plug-in in plugins, the images left in the game folder",
         changes: [move("Tallowmark.asi", "plugins/Tallowmark.asi")],
         gives: ["plugin-elsewhere", "textures-missing"], words: { "textures-missing": "Move Tallowmark.asi up into the game folder, beside it" } },
+    // The images unpacked once too often and the plug-in in mods: the outer
+    // folder holds no images, so it is not where they belong.
+    { name: "the plug-in in mods, the images one folder too deep in the game folder",
+        changes: [move("Tallowmark.asi", "mods/Tallowmark.asi"), move("battery_textures", "battery_textures/battery_textures")],
+        gives: ["plugin-elsewhere", "textures-missing"],
+        words: { "textures-missing": "battery_textures\\battery_textures" }, notWords: { "textures-missing": "where it belongs" } },
     { name: "no logs yet", changes: [drop("asiloader.log", "ScriptHookV.log")],
         gives: ["game-found", "no-logs-yet", "all-good"], exact: true },
     { name: "Script Hook V for both editions by its file version, no logs", edition: "enhanced",
@@ -143,6 +149,10 @@ test("fixture folders give their findings", async () => {
         for (const [code, words] of Object.entries(row.words || {})) {
             const finding = findings.find((f) => f.code === code);
             assert.ok(finding && `${finding.message} ${finding.path}`.includes(words), `${where}: ${code} lacks ${words}`);
+        }
+        for (const [code, words] of Object.entries(row.notWords || {})) {
+            const finding = findings.find((f) => f.code === code);
+            assert.ok(finding && !finding.message.includes(words), `${where}: ${code} says ${words}`);
         }
     }
 });

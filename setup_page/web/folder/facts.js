@@ -179,7 +179,7 @@ async function textureFacts(pluginFolder, entries, context) {
     const names = images.map((parts) => parts[parts.length - 1]);
     const dir = pluginFolder.path + texturesName;
     /** @type {TextureFacts} */
-    const facts = { state: "ok", dir, found: null, missing: [], unreadable: [] };
+    const facts = { state: "ok", dir, found: null, missing: [], unreadable: [], holdsImages: false };
     /** @param {Folder} f */
     const imagesIn = async (f) => {
         const listed = new Set((await f.names()).files.map((n) => n.toLowerCase()));
@@ -205,9 +205,18 @@ async function textureFacts(pluginFolder, entries, context) {
         return facts;
     }
     if ((await imagesIn(pluginFolder)).length) return { ...facts, state: "loose", found: pluginFolder.path };
-    const elsewhere = entries.find((e) => e.kind === "folder" && e.lower === texturesName.toLowerCase() &&
+    // Elsewhere: the folder of that name that holds the images, where one
+    // does (a battery_textures holding only another one is not where they are).
+    const elsewhere = entries.filter((e) => e.kind === "folder" && e.lower === texturesName.toLowerCase() &&
         e.dir !== pluginFolder.path);
-    if (elsewhere) return { ...facts, state: "elsewhere", found: elsewhere.dir + elsewhere.name };
+    for (const entry of elsewhere) {
+        const folder = await entry.parent.folder(entry.name);
+        if (folder && (await imagesIn(folder)).length) {
+            return { ...facts, state: "elsewhere", found: entry.dir + entry.name, holdsImages: true };
+        }
+    }
+    const first = elsewhere[0];
+    if (first) return { ...facts, state: "elsewhere", found: first.dir + first.name };
     return { ...facts, state: "missing" };
 }
 

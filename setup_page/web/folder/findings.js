@@ -13,7 +13,12 @@ import { EDITIONS } from "./game_files.js";
 /** @typedef {import("./types.js").Finding} Finding */
 /** @typedef {import("../words/say.js").Speaker} Speaker */
 
-/** @typedef {{code: string, severity: "problem" | "note", words: (d: Record<string, any>, s: Speaker) => string}} FindingRow */
+/**
+ * A row: its code, its severity, whether a note is good news (a tick) or
+ * only tells something, and its words.
+ * @typedef {{code: string, severity: "problem" | "note", good?: boolean,
+ *            words: (d: Record<string, any>, s: Speaker) => string}} FindingRow
+ */
 
 /** @param {number[]} number */
 export const versionText = (number) => number.join(".");
@@ -116,10 +121,10 @@ export const FINDINGS = [
     { code: "plugin-in-loader-folder", severity: "note", words: (d, s) =>
         s.words("finding.plugin-in-loader-folder", { plugin: d.pluginFileName, folder: inFolder(d) }) },
     { code: "no-logs-yet", severity: "note", words: (_d, s) => s.words("finding.no-logs-yet") },
-    { code: "loader-loaded", severity: "note", words: (d, s) =>
+    { code: "loader-loaded", severity: "note", good: true, words: (d, s) =>
         s.words("finding.loader-loaded", { plugin: d.pluginFileName }) },
-    { code: "hook-running", severity: "note", words: (_d, s) => s.words("finding.hook-running") },
-    { code: "all-good", severity: "note", words: (d, s) =>
+    { code: "hook-running", severity: "note", good: true, words: (_d, s) => s.words("finding.hook-running") },
+    { code: "all-good", severity: "note", good: true, words: (d, s) =>
         s.words(d.showKeyName ? "finding.all-good" : "finding.all-good.no-key", { key: d.showKeyName || "" }) },
 ];
 
@@ -149,6 +154,7 @@ export function describe(raised, speaker) {
     };
     return [...raised].sort((a, b) => rank(a) - rank(b)).map((r) => {
         const { row } = findingRow(r.code);
-        return { code: r.code, message: row.words(r.data, speaker), path: r.path, severity: row.severity };
+        return { code: r.code, message: row.words(r.data, speaker), path: r.path, severity: row.severity,
+                 good: row.good === true };
     });
 }

@@ -119,7 +119,8 @@ export function raise(facts) {
         } else {
             // Found in the game folder itself while the plug-in lies below it:
             // the images are where they belong, and it is the plug-in that moves.
-            const foundAtTop = !!textures.found && !textures.found.includes("\\") && plugin.dir !== "";
+            const foundAtTop = textures.holdsImages && !!textures.found && !textures.found.includes("\\") &&
+                plugin.dir !== "";
             add("textures-missing", where(foundAtTop ? textures.dir : textures.found || textures.dir), {
                 state: textures.state, dir: where(textures.dir), found: textures.found && where(textures.found),
                 pluginDir: plugin.dir, foundAtTop });

@@ -95,6 +95,7 @@
  * @property {string | null} found where the images are instead ("nested", "loose", "elsewhere")
  * @property {string[]} missing images missing from a folder that holds some
  * @property {string[]} unreadable images that do not decode
+ * @property {boolean} holdsImages whether the folder found "elsewhere" holds the images
  */
 
 /**
@@ -129,6 +130,6 @@
  */
 
 /** @typedef {{code: string, path: string, data: Record<string, any>}} Raised a finding the rules raise, before words */
-/** @typedef {{code: string, message: string, path: string, severity: "problem" | "note"}} Finding */
+/** @typedef {{code: string, message: string, path: string, severity: "problem" | "note", good?: boolean}} Finding */
 
 export {};

@@ -82,7 +82,8 @@ export function renderFindings(findings, speaker) {
     for (const finding of findings) {
         const item = document.createElement("li");
         item.dataset.code = finding.code;
-        item.className = finding.severity === "problem" ? "problem" : "good";
+        // Notes are "good" (nothing in the way); only good news gets a tick.
+        item.className = finding.severity === "problem" ? "problem" : finding.good ? "good" : "good info";
         item.textContent = finding.message;
         if (finding.code === "settings-problem") {
             const link = document.createElement("a");

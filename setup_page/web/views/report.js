@@ -34,7 +34,8 @@ const fileName = () => (state.opened ? state.fileName : say("file.sampleName"));
  */
 export function renderReport(problems) {
     const report = engine.report;
-    const message = report.file.message;
+    // The file's own message once: in the reasons nothing would show, or after where it was read from.
+    const message = problems.includes(report.file.message) ? "" : report.file.message;
     const origin = state.edited ? (message ? words("file.editedWith", { message }) : words("file.edited"))
         : message ? words("file.readWith", { name: fileName(), message }) : words("file.read", { name: fileName() });
     const nothing = problems.length ? words("file.nothingShows", { problems: problems.join(" ") }) + " " : "";

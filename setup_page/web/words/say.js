@@ -31,17 +31,20 @@ export function speaker(lang, catalog) {
     const and = new Intl.ListFormat(lang, { type: "conjunction" });
     const or = new Intl.ListFormat(lang, { type: "disjunction" });
     const percent = new Intl.NumberFormat(lang, { style: "percent", maximumFractionDigits: 0 });
-    /** @param {string} code @param {Params} params */
-    const words = (code, params = {}) => {
+    /** The entry's template for `code`, its plural form chosen by `count`. @param {string} code @param {Params} params */
+    const template = (code, params) => {
         const entry = catalog[code] ?? en[code] ?? code;
-        const template = typeof entry === "string" ? entry
+        return typeof entry === "string" ? entry
             : entry[plurals.select(Number(params["count"] ?? 0))] ?? entry.other ?? Object.values(entry)[0] ?? code;
-        return template.replace(/\{(\w+)\}/g, (whole, name) => (name in params ? String(params[name]) : whole));
     };
+    /** @param {string} text @param {Params} params */
+    const filled = (text, params) =>
+        text.replace(/\{(\w+)\}/g, (whole, name) => (name in params ? String(params[name]) : whole));
     return {
         lang,
-        words,
-        say: (code, params = {}) => words(code, params).replace(/`/g, ""),
+        words: (code, params = {}) => filled(template(code, params), params),
+        // The template's backticks go; a value's own (the key named `) stay.
+        say: (code, params = {}) => filled(template(code, params).replace(/`/g, ""), params),
         list: (items, kind) => (kind === "and" ? and : or).format(items),
         percent: (value) => percent.format(value / 100),
     };
