@@ -37,8 +37,11 @@ import { installInterface } from "./interface.js";
 
 const keyName = (/** @type {number} */ code) => engine.plugin.keyName(code);
 
+/** The sizes the sample writes, to suggest where a size is missing. @type {{sizeX: string, sizeY: string}} */
+let sizeExamples = { sizeX: "", sizeY: "" };
+
 /** Why nothing at all would show with the values in use, in words. */
-const problemsNow = () => settingsProblems(engine.report, engine.settings, keyName).map((p) => p.message);
+const problemsNow = () => settingsProblems(engine.report, engine.settings, keyName, sizeExamples).map((p) => p.message);
 
 /** The show key the views showed last, so that words naming it follow a change. */
 let keyShown = -1;
@@ -87,6 +90,7 @@ function makeFolderCheck() {
         settingsFileName: tables().settingsFileName,
         pluginFileName: tables().pluginFileName,
         pageVersion: pageData.version,
+        sizeExamples,
         pickedFolderChanged: (folder) => renderSaveTarget(folder, tables().settingsFileName),
     });
 }
@@ -545,6 +549,8 @@ async function start() {
     const module = await unpacked(pageData.engine);
     onChange(renderValues);
     await startEngine(module, sampleBytes());
+    const sample = readAside(sampleBytes(), (p) => p.settings());
+    sizeExamples = { sizeX: engine.plugin.floatText(sample.sizeX), sizeY: engine.plugin.floatText(sample.sizeY) };
     setUpScreen();
     setUpCharge();
     setUpTry();

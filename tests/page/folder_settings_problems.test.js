@@ -17,7 +17,8 @@ const file = (changes) => "<SETTINGS>" + Object.entries({ ...GOOD, ...changes })
 /** @param {Uint8Array} bytes */
 function problemsOf(bytes) {
     const { plugin } = loadEngine(bytes);
-    return settingsProblems(withMessages(plugin.report()), plugin.settings(), (code) => plugin.keyName(code));
+    return settingsProblems(withMessages(plugin.report()), plugin.settings(), (code) => plugin.keyName(code),
+                            { sizeX: "0.07", sizeY: "0.126" });
 }
 
 test("each reason why nothing would show, in words that name the setting and the fix", () => {
@@ -28,9 +29,11 @@ test("each reason why nothing would show, in words that name the setting and the
         [{ SHOW_INDICATOR_KEY: "VK_F8" }, ["no-key"], ["“VK_F8”", "0x77", "F8"]],
         [{ SHOW_INDICATOR_KEY: "0xFF" }, ["no-key"], ["“0xFF”", "255", "0x72"]],
         [{ SHOW_INDICATOR_KEY: null }, ["no-key"], ["SHOW_INDICATOR_KEY", "0x72"]],
-        [{ SIZE_X: "0,05" }, ["no-size"], ["SIZE_X", "“0,05”", "0.05"]],
+        [{ SIZE_X: "0,05" }, ["no-size"], ["SIZE_X", "“0,05”", "write 0.05"]],
         [{ SIZE_Y: "0" }, ["no-size"], ["SIZE_Y", "“0”"]],
-        [{ SIZE_Y: null }, ["no-size"], ["SIZE_Y", "0.05"]],
+        // A missing size is suggested to keep the 5:9 shape with the other one…
+        [{ SIZE_Y: null }, ["no-size"], ["SIZE_Y", "such as 0.09."]],
+        [{ SIZE_X: "0", SIZE_Y: "0.18" }, ["no-size"], ["SIZE_X", "“0”", "such as 0.1."]],
         [{ POS_X: "2" }, ["off-screen"], ["POS_X", "“2”"]],
         [{ POS_Y: "-0.01" }, ["off-screen"], ["POS_Y", "“-0.01”"]],
         // The centre on the edge still shows half the image.
@@ -45,6 +48,12 @@ test("each reason why nothing would show, in words that name the setting and the
             assert.match(p.message, /[^.]\.$/, "each is one sentence");
         }
     }
+});
+
+test("with neither size set, each is suggested as the sample has it", () => {
+    const [width, height] = problemsOf(encode(file({ SIZE_X: null, SIZE_Y: null })));
+    assert.match(width.message, /^SIZE_X .* such as 0\.07\.$/);
+    assert.match(height.message, /^SIZE_Y .* such as 0\.126\.$/);
 });
 
 test("a file the plug-in cannot read at all is said once, in the report's words", () => {

@@ -234,7 +234,7 @@ async function settingsFacts(folder, entries, context) {
     const file = await folder.file(name);
     if (file) {
         const { report, values } = context.readSettings(new Uint8Array(await file.arrayBuffer()));
-        return { here: true, nearMiss: null, problems: settingsProblems(report, values, context.keyName) };
+        return { here: true, nearMiss: null, problems: settingsProblems(report, values, context.keyName, context.sizeExamples) };
     }
     const lower = name.toLowerCase();
     const dot = lower.lastIndexOf(".");

@@ -27,6 +27,7 @@
  * @property {string} settingsFileName from the engine
  * @property {string} pluginFileName from the engine
  * @property {string} pageVersion
+ * @property {{sizeX: string, sizeY: string}} sizeExamples sizes to suggest where one is missing, as the file writes them
  * @property {((folder: Folder | null) => void) | undefined} [pickedFolderChanged] told when the folder Save may write into changes
  * @property {((file: Blob) => Promise<boolean>) | undefined} [decodesAsImage] whether an image file decodes (createImageBitmap when not given)
  */

@@ -5,6 +5,7 @@
 // and a sentence that names the setting, quotes what the file holds and says
 // what to write instead. The folder check and Save both say these.
 import { say } from "../words/say.js";
+import { shapeKept } from "./layout.js";
 
 /** @typedef {{code: string, words: string, params: Record<string, string | number>, message: string}} Problem */
 
@@ -14,6 +15,15 @@ const problem = (code, words, params) => ({ code, words, params, message: say(wo
 /** @typedef {import("../../engine/engine").SettingsReport} SettingsReport */
 /** @typedef {import("../../engine/engine").Settings} Settings */
 /** @typedef {SettingsReport["settings"][number]} SettingReport */
+
+/** The shortest decimal text that reads back as the same float. @param {number} value */
+function shortest(value) {
+    for (let digits = 1; digits < 9; digits++) {
+        const text = String(Number(value.toPrecision(digits)));
+        if (Math.fround(Number(text)) === value) return text;
+    }
+    return String(value);
+}
 
 /**
  * What the file holds for a setting, as the sentence quotes it; null when
@@ -26,9 +36,10 @@ const written = (entry) => (entry && entry.found && entry.text.trim() !== "" ? e
  * @param {SettingsReport} report
  * @param {Settings} values
  * @param {(code: number) => string} keyName "" when the code names no key
+ * @param {{sizeX: string, sizeY: string}} examples sizes to suggest, as the file writes them (the sample's)
  * @returns {Problem[]}
  */
-export function settingsProblems(report, values, keyName) {
+export function settingsProblems(report, values, keyName, examples) {
     /** @type {Problem[]} */
     const problems = [];
     // The report's own words for a file the plug-in cannot read at all;
@@ -49,16 +60,19 @@ export function settingsProblems(report, values, keyName) {
             : text ? problem("no-key", "problem.key", { setting, text, value: values.showIndicatorKey })
             : problem("no-key", "problem.keyMissing", { setting }));
     }
-    /** @type {[SettingReport | undefined, number][]} */
-    const sizes = [[numbers[0], values.sizeX], [numbers[1], values.sizeY]];
-    for (const [entry, value] of sizes) {
+    /** @type {[SettingReport | undefined, number, "sizeX" | "sizeY", number][]} */
+    const sizes = [[numbers[0], values.sizeX, "sizeX", values.sizeY], [numbers[1], values.sizeY, "sizeY", values.sizeX]];
+    for (const [entry, value, member, other] of sizes) {
         if (!entry || value > 0) continue;
+        // A size that keeps the battery's shape with the other one, where
+        // that is set; else the sample's.
+        const example = other > 0 ? shortest(shapeKept(member === "sizeX" ? "sizeY" : "sizeX", other)) : examples[member];
         const text = written(entry);
         const comma = entry.reasons.find((r) => r.code === "decimal-comma");
         const fixed = comma ? comma.params["fixed"] : null;
         problems.push(fixed ? problem("no-size", "problem.sizeComma", { setting: entry.name, text: text || "", fixed })
-            : text ? problem("no-size", "problem.size", { setting: entry.name, text })
-            : problem("no-size", "problem.sizeMissing", { setting: entry.name }));
+            : text ? problem("no-size", "problem.size", { setting: entry.name, text, example })
+            : problem("no-size", "problem.sizeMissing", { setting: entry.name, example }));
     }
     /** @type {[SettingReport | undefined, number][]} */
     const positions = [[numbers[2], values.posX], [numbers[3], values.posY]];

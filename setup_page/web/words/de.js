@@ -171,8 +171,8 @@ export default {
     "problem.keyMissing": "In {setting} steht kein Tastencode, also zählt es als 0: Schreib einen hinein, etwa " +
         "0x72 (F3).",
     "problem.sizeComma": "In {setting} steht „{text}“, und das zählt wegen des Kommas als 0: Schreib {fixed}.",
-    "problem.size": "In {setting} steht „{text}“, und das zählt als 0 oder weniger: Schreib eine Größe wie 0.05.",
-    "problem.sizeMissing": "In {setting} steht keine Größe, also zählt es als 0: Schreib eine hinein, etwa 0.05.",
+    "problem.size": "In {setting} steht „{text}“, und das zählt als 0 oder weniger: Schreib eine Größe wie {example}.",
+    "problem.sizeMissing": "In {setting} steht keine Größe, also zählt es als 0: Schreib eine hinein, etwa {example}.",
     "problem.position": "In {setting} steht „{text}“, außerhalb von 0 bis 1, also liegt die Mitte des Akkus " +
         "außerhalb des Bildschirms: Schreib einen Wert von 0 bis 1.",
 

@@ -137,8 +137,8 @@ export const en = {
         "such as 0x72 (F3).",
     "problem.keyMissing": "{setting} holds no key code, so it reads as 0: write one, such as 0x72 (F3).",
     "problem.sizeComma": "{setting} holds “{text}”, which reads as 0 because of its comma: write {fixed}.",
-    "problem.size": "{setting} holds “{text}”, which reads as 0 or less: write a size such as 0.05.",
-    "problem.sizeMissing": "{setting} holds no size, so it reads as 0: write one, such as 0.05.",
+    "problem.size": "{setting} holds “{text}”, which reads as 0 or less: write a size such as {example}.",
+    "problem.sizeMissing": "{setting} holds no size, so it reads as 0: write one, such as {example}.",
     "problem.position": "{setting} holds “{text}”, outside 0 to 1, so the middle of the battery lies off the " +
         "screen: write a value from 0 to 1.",
 

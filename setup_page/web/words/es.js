@@ -173,8 +173,8 @@ export default {
     "problem.keyMissing": "{setting} no tiene ningún código de tecla, así que se lee como 0: escribe uno, como " +
         "0x72 (F3).",
     "problem.sizeComma": "{setting} contiene «{text}», que se lee como 0 por la coma: escribe {fixed}.",
-    "problem.size": "{setting} contiene «{text}», que se lee como 0 o menos: escribe un tamaño como 0.05.",
-    "problem.sizeMissing": "{setting} no tiene ningún tamaño, así que se lee como 0: escribe uno, como 0.05.",
+    "problem.size": "{setting} contiene «{text}», que se lee como 0 o menos: escribe un tamaño como {example}.",
+    "problem.sizeMissing": "{setting} no tiene ningún tamaño, así que se lee como 0: escribe uno, como {example}.",
     "problem.position": "{setting} contiene «{text}», fuera de 0 a 1, así que el centro de la batería queda " +
         "fuera de la pantalla: escribe un valor de 0 a 1.",
 

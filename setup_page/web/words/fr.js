@@ -168,8 +168,8 @@ export default {
     "problem.keyMissing": "{setting} ne contient aucun code de touche, donc le plug-in lit 0 : écrivez-en un, " +
         "comme 0x72 (F3).",
     "problem.sizeComma": "{setting} contient « {text} », lu comme 0 à cause de sa virgule : écrivez {fixed}.",
-    "problem.size": "{setting} contient « {text} », lu comme 0 ou moins : écrivez une taille comme 0.05.",
-    "problem.sizeMissing": "{setting} ne contient aucune taille, donc le plug-in lit 0 : écrivez-en une, comme 0.05.",
+    "problem.size": "{setting} contient « {text} », lu comme 0 ou moins : écrivez une taille comme {example}.",
+    "problem.sizeMissing": "{setting} ne contient aucune taille, donc le plug-in lit 0 : écrivez-en une, comme {example}.",
     "problem.position": "{setting} contient « {text} », en dehors de 0 à 1, donc le centre de la batterie est hors " +
         "de l’écran : écrivez une valeur de 0 à 1.",
 

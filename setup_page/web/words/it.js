@@ -162,8 +162,8 @@ export default {
         "codice tasto come 0x72 (F3).",
     "problem.keyMissing": "{setting} non contiene un codice tasto, quindi vale 0: scrivine uno, come 0x72 (F3).",
     "problem.sizeComma": "{setting} contiene «{text}», che vale 0 per colpa della virgola: scrivi {fixed}.",
-    "problem.size": "{setting} contiene «{text}», che vale 0 o meno: scrivi una dimensione come 0.05.",
-    "problem.sizeMissing": "{setting} non contiene una dimensione, quindi vale 0: scrivine una, come 0.05.",
+    "problem.size": "{setting} contiene «{text}», che vale 0 o meno: scrivi una dimensione come {example}.",
+    "problem.sizeMissing": "{setting} non contiene una dimensione, quindi vale 0: scrivine una, come {example}.",
     "problem.position": "{setting} contiene «{text}», che non è tra 0 e 1, quindi il centro della batteria " +
         "finisce fuori dallo schermo: scrivi un valore da 0 a 1.",
 

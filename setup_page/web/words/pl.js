@@ -167,8 +167,8 @@ export default {
         "np. 0x72 (F3).",
     "problem.keyMissing": "{setting} nie ma kodu klawisza, więc wynosi 0: wpisz go, np. 0x72 (F3).",
     "problem.sizeComma": "{setting} ma wartość „{text}”, co przez przecinek daje 0: wpisz {fixed}.",
-    "problem.size": "{setting} ma wartość „{text}”, co daje 0 lub mniej: wpisz rozmiar, np. 0.05.",
-    "problem.sizeMissing": "{setting} nie ma rozmiaru, więc wynosi 0: wpisz go, np. 0.05.",
+    "problem.size": "{setting} ma wartość „{text}”, co daje 0 lub mniej: wpisz rozmiar, np. {example}.",
+    "problem.sizeMissing": "{setting} nie ma rozmiaru, więc wynosi 0: wpisz go, np. {example}.",
     "problem.position": "{setting} ma wartość „{text}”, spoza zakresu od 0 do 1, więc środek baterii wypada " +
         "poza ekranem: wpisz wartość od 0 do 1.",
 

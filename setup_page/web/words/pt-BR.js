@@ -166,8 +166,8 @@ export default {
         "tecla: escreva um código de tecla como 0x72 (F3).",
     "problem.keyMissing": "{setting} não tem código de tecla, então vale 0: escreva um, como 0x72 (F3).",
     "problem.sizeComma": "{setting} tem “{text}”, que vale 0 por causa da vírgula: escreva {fixed}.",
-    "problem.size": "{setting} tem “{text}”, que vale 0 ou menos: escreva um tamanho como 0.05.",
-    "problem.sizeMissing": "{setting} não tem tamanho, então vale 0: escreva um, como 0.05.",
+    "problem.size": "{setting} tem “{text}”, que vale 0 ou menos: escreva um tamanho como {example}.",
+    "problem.sizeMissing": "{setting} não tem tamanho, então vale 0: escreva um, como {example}.",
     "problem.position": "{setting} tem “{text}”, fora de 0 a 1, então o meio da bateria fica fora da tela: escreva " +
         "um valor de 0 a 1.",
 

@@ -167,9 +167,9 @@ export default {
     "problem.keyMissing": "{setting} ayarında tuş kodu yok, bu yüzden 0 olarak okunur: bir tuş kodu yazın, 0x72 " +
         "(F3) gibi.",
     "problem.sizeComma": "{setting} ayarında “{text}” yazıyor; virgül yüzünden 0 olarak okunur: {fixed} yazın.",
-    "problem.size": "{setting} ayarında “{text}” yazıyor; bu, 0 ya da daha küçük olarak okunur: 0.05 gibi bir " +
+    "problem.size": "{setting} ayarında “{text}” yazıyor; bu, 0 ya da daha küçük olarak okunur: {example} gibi bir " +
         "boyut yazın.",
-    "problem.sizeMissing": "{setting} ayarında boyut yok, bu yüzden 0 olarak okunur: bir boyut yazın, 0.05 gibi.",
+    "problem.sizeMissing": "{setting} ayarında boyut yok, bu yüzden 0 olarak okunur: bir boyut yazın, {example} gibi.",
     "problem.position": "{setting} ayarında “{text}” yazıyor; bu değer 0 ile 1 arasında olmadığı için pilin ortası " +
         "ekranın dışında kalır: 0 ile 1 arasında bir değer yazın.",
 

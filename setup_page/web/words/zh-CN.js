@@ -119,8 +119,8 @@ export default {
     "problem.key": "{setting} 写的是“{text}”，读作按键代码 {value}，但它不是按键：请写一个按键代码，例如 0x72（F3）。",
     "problem.keyMissing": "{setting} 没有按键代码，所以读作 0：请写一个，例如 0x72（F3）。",
     "problem.sizeComma": "{setting} 写的是“{text}”，因为用了逗号而读作 0：请写 {fixed}。",
-    "problem.size": "{setting} 写的是“{text}”，读作 0 或更小：请写一个大小，例如 0.05。",
-    "problem.sizeMissing": "{setting} 没有大小，所以读作 0：请写一个，例如 0.05。",
+    "problem.size": "{setting} 写的是“{text}”，读作 0 或更小：请写一个大小，例如 {example}。",
+    "problem.sizeMissing": "{setting} 没有大小，所以读作 0：请写一个，例如 {example}。",
     "problem.position": "{setting} 写的是“{text}”，超出 0 到 1 的范围，所以电池的中心在屏幕外面：请写 0 到 1 之间的值。",
 
     "preview.heading": "2. 显示位置和淡出效果",
