@@ -550,12 +550,15 @@ class Keyboard(PageCase):
         self.js("window.tallowmark.hold(false);")
 
     def test_the_keyboard_focus_shows_plainly(self):
-        focused = self.tab_through(until="save")
-        self.assertEqual(focused[-1], "save", "Tab never reached #save")
-        width = self.js("return getComputedStyle(document.getElementById('save')).outlineWidth;")
-        style = self.js("return getComputedStyle(document.getElementById('save')).outlineStyle;")
-        self.assertNotEqual(style, "none")
-        self.assertGreaterEqual(float(width.replace("px", "")), 2, width)
+        # A button, and the battery's outline, which has an outline of its own at rest.
+        for target in ["box", "save"]:
+            with self.subTest(focused=target):
+                focused = self.tab_through(until=target)
+                self.assertEqual(focused[-1], target, f"Tab never reached #{target}")
+                style = self.js("const s = getComputedStyle(document.getElementById(arguments[0]));"
+                                "return [s.outlineStyle, s.outlineWidth];", target)
+                self.assertEqual(style[0], "solid", style)
+                self.assertGreaterEqual(float(style[1].replace("px", "")), 2, style)
 
     def test_the_arrow_keys_move_and_resize_the_focused_battery(self):
         cases = [
