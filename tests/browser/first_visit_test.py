@@ -464,8 +464,8 @@ class KeyCapture(PageCase):
         cases = [
             # (key pressed, the show key after it, the note: is, starts with or holds these words)
             (Keys.ESCAPE, 0x72, "holds", "cancel"),
-            ("b", 0x42, "is", "B is Windows key code 0x42."),
-            (Keys.MULTIPLY, 0x6A, "starts with", "Numpad * is Windows key code 0x6A"),
+            ("b", 0x42, "is", "B has the Windows key code 0x42."),
+            (Keys.MULTIPLY, 0x6A, "starts with", "Numpad * has the Windows key code 0x6A"),
         ]
         for key, code, how, words in cases:
             with self.subTest(code=hex(code)):

@@ -211,7 +211,7 @@ export const en = {
     "key.capturing": "now press it… (Esc cancels)",
     "key.orChoose": "or choose",
     "key.option": "{name} ({code})",
-    "key.captured": "{name} is Windows key code {code}.",
+    "key.captured": "{name} has the Windows key code {code}.",
     "key.cancelled": "Cancelled: the show key is still {name}.",
     "key.cancelledNoKey": "Cancelled: the show key stays as it was.",
     "key.unknown": "The browser reports that key as “{key}”, which has no Windows key code here: choose it from " +
