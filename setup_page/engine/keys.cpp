@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 
 namespace {
 
@@ -174,4 +175,11 @@ const std::span<const Key> keys{keyTable};
 const char* keyName(std::int32_t code) {
     const auto key = std::ranges::lower_bound(keyTable, code, {}, &Key::code);
     return key != keyTable.end() && key->code == code ? key->name : "";
+}
+
+std::string keyCodeText(std::int32_t code) {
+    char text[16];
+    std::snprintf(text, sizeof text, code < 0 ? "-0x%X" : "0x%X",
+                  static_cast<unsigned>(code < 0 ? -static_cast<std::int64_t>(code) : code));
+    return text;
 }

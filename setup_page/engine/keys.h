@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
 
 struct Key {
     std::int32_t code;        // Windows virtual-key code
@@ -17,3 +18,7 @@ extern const std::span<const Key> keys;
 
 // The name of virtual-key code `code`, or "" when the code names no key.
 const char* keyName(std::int32_t code);
+
+// A key code as the settings file writes it: hexadecimal after 0x ("0x72"),
+// a minus sign first for a negative code ("-0x5").
+std::string keyCodeText(std::int32_t code);

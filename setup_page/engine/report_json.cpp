@@ -99,10 +99,8 @@ std::string pageTablesJson(const PageTables& tables) {
         appendString(out, image);
     }
     out += "],\"keys\":[";
-    bool first = true;
     for (const Key& key : tables.keys) {
-        if (!first) out += ',';
-        first = false;
+        if (&key != &tables.keys.front()) out += ',';
         out += "{\"code\":" + std::to_string(key.code) + ",\"name\":";
         appendString(out, key.name);
         out += ",\"browserCodes\":[";

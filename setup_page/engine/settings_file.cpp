@@ -38,11 +38,8 @@ std::string settingsFileText(const IndicatorSettings& values) {
     for (const SettingField& field : settingFields) {
         if (field.form == SettingForm::integer) {
             const std::int32_t key = values.*field.integer;
-            char keyText[16];
-            std::snprintf(keyText, sizeof keyText, key < 0 ? "-0x%X" : "0x%X",
-                          static_cast<unsigned>(key < 0 ? -static_cast<std::int64_t>(key) : key));
             const std::string name = keyName(key);
-            text += element(field.element, keyText);
+            text += element(field.element, keyCodeText(key));
             text += name.empty() ? "  <!-- not a key: holding it shows nothing -->\n" : "  <!-- " + name + " -->\n";
         } else {
             text += element(field.element, shortestFloatText(values.*field.decimal)) + "\n";

@@ -38,18 +38,12 @@ std::string_view trimmed(std::string_view text) {
 // names the page's key table gives, with or without Windows' "VK_"; 0 when
 // the text names none.
 std::int32_t keyNamedBy(std::string_view text) {
-    if (text.size() > 3 && (text.substr(0, 3) == "VK_" || text.substr(0, 3) == "vk_")) text.remove_prefix(3);
+    if (text.size() > 3 && sameIgnoringCase(text.substr(0, 3), "VK_")) text.remove_prefix(3);
     if (text.empty()) return 0;
     for (const Key& key : keys) {
         if (sameIgnoringCase(key.name, text)) return key.code;
     }
     return 0;
-}
-
-std::string hexCode(std::int32_t code) {
-    char text[16];
-    std::snprintf(text, sizeof text, "0x%X", static_cast<unsigned>(code));
-    return text;
 }
 
 void reasonsForKey(std::string_view text, std::vector<Reason>& reasons) {
@@ -62,7 +56,7 @@ void reasonsForKey(std::string_view text, std::vector<Reason>& reasons) {
             const std::int32_t named = keyNamedBy(trimmed(text));
             if (named != 0) {
                 reasons.push_back({"no-digits", {"key-name", {{"text", std::string(trimmed(text))},
-                                                             {"name", keyName(named)}, {"code", hexCode(named)},
+                                                             {"name", keyName(named)}, {"code", keyCodeText(named)},
                                                              {"value", std::to_string(named)}}}});
             } else {
                 reasons.push_back({"no-digits", {"key-no-digits", {}}});
@@ -99,7 +93,7 @@ void reasonsForKey(std::string_view text, std::vector<Reason>& reasons) {
             const char* name = keyName(*value);
             reasons.push_back({"hex-meant", {name[0] != '\0' ? "hex-meant" : "hex-meant-no-key",
                                              {{"number", std::string(number)}, {"name", name},
-                                              {"code", hexCode(*asHex)}, {"hexName", keyName(*asHex)},
+                                              {"code", keyCodeText(*asHex)}, {"hexName", keyName(*asHex)},
                                               {"value", std::to_string(*asHex)}}}});
         }
     }

@@ -14,7 +14,7 @@ import {
 import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, shapeKept, steppedValues } from "./rules/layout.js";
 import { keysByBrowserCode, virtualKey } from "./rules/keys.js";
 import { settingsProblems } from "./rules/settings_problems.js";
-import { say, showStaticWords, speaker, speaking, useSpeaker, words } from "./words/say.js";
+import { say, show, showStaticWords, speaker, speaking, useSpeaker, words } from "./words/say.js";
 import { en } from "./words/en.js";
 import { LANGUAGES, chooseLanguage, isLanguage } from "./words/languages.js";
 import { withMessages } from "./words/report.js";
@@ -26,8 +26,8 @@ import {
     cancelledNote, capturedNote, renderKey, renderKeyList, renderKeyNote, unknownKeyNote,
 } from "./views/key.js";
 import { loadImages, renderScreen } from "./views/screen.js";
-import { renderEngineStopped, renderPhase } from "./views/phase.js";
-import { renderSaveStatus, renderSaveTarget, renderSavedText, rerenderSaveStatus } from "./views/save.js";
+import { renderPhase } from "./views/phase.js";
+import { renderSaveTarget, renderSavedText } from "./views/save.js";
 import { percentText } from "./views/values.js";
 import { createFolderCheck } from "./folder/flow.js";
 import { installInterface } from "./interface.js";
@@ -100,13 +100,18 @@ let folderCheck;
 
 // --- words that come and go ----------------------------------------------------
 
-/** Each element's last words, kept as what makes them, so that a change of language says them again. */
+/**
+ * The words of the elements that say what just happened (what Save did, a
+ * screenshot that was no image …), kept as what makes them, so that a change
+ * of language says them again.
+ * @type {Map<string, () => string>}
+ */
 const transient = new Map();
 
-/** @param {string} id @param {() => string} text */
+/** @param {string} id @param {() => string} text words, as words() gives them */
 function showTransient(id, text) {
     transient.set(id, text);
-    $(id).textContent = text();
+    show($(id), text());
 }
 
 // --- the language ------------------------------------------------------------
@@ -144,8 +149,7 @@ function sayEverythingAgain() {
     renderStaticWords();
     renderValues();
     showCharge();
-    rerenderSaveStatus();
-    for (const [id, text] of transient) $(id).textContent = text();
+    for (const [id, text] of transient) show($(id), text());
     folderCheck.languageChanged();
 }
 
@@ -194,15 +198,15 @@ async function save() {
     const warning = () => (problems.length ? " " + words("save.nothingShows", { problems: problems.join(" ") }) : "");
     if (!folder) {
         download(text);
-        renderSaveStatus(() => words("save.downloaded", { file }) + warning());
+        showTransient("save-status", () => words("save.downloaded", { file }) + warning());
         return;
     }
     try {
         const saved = await folderCheck.saveInto(folder, text);
-        renderSaveStatus(() => saved + warning());
+        showTransient("save-status", () => saved + warning());
     } catch (error) {
         download(text);
-        renderSaveStatus(() => words("save.failed", { folder: folder.name, error: errorText(error), file }) + warning());
+        showTransient("save-status", () => words("save.failed", { folder: folder.name, error: errorText(error), file }) + warning());
     }
 }
 
@@ -353,7 +357,7 @@ function setUpFile() {
     $("file-choose").addEventListener("click", () => fileInput.click());
     $("reset").addEventListener("click", () => {
         renderKeyNote(() => "");
-        renderSaveStatus(() => "");
+        showTransient("save-status", () => "");
         setFile(sampleBytes(), "");
     });
     $("revert").addEventListener("click", () => {
@@ -534,9 +538,15 @@ function setUpFolderCheck() {
 
 // --- the loop ----------------------------------------------------------------
 
+/** Whether the engine has stopped, which is said once. */
+let engineStopped = false;
+
 function frame() {
     const stopped = runFrame();
-    if (stopped !== null) renderEngineStopped(stopped);
+    if (stopped !== null && !engineStopped) {
+        engineStopped = true;
+        showTransient("engine-status", () => say("page.stopped", { error: String(stopped) }));
+    }
     renderPhase();
     renderScreen();
     requestAnimationFrame(frame);
@@ -546,6 +556,8 @@ async function start() {
     await loadImages(pageData.images);
     const stored = storedLanguage();
     await useLanguage(isLanguage(stored) ? /** @type {string} */ (stored) : chooseLanguage(navigator.languages || []));
+    showTransient("engine-status", () => say("page.loading"));
+    showTransient("numbers-note", () => say("numbers.note"));
     const module = await unpacked(pageData.engine);
     onChange(renderValues);
     await startEngine(module, sampleBytes());

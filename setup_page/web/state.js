@@ -6,6 +6,7 @@
 // renders the views.
 import * as host from "./engine_host.js";
 import { withMessages } from "./words/report.js";
+import { sameBytes } from "./bytes.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
 /** @typedef {import("../engine/engine").SettingsReport} SettingsReport */
@@ -188,8 +189,7 @@ export function revert() {
 
 /** Whether the values differ from the file opened last. */
 export function changedSinceOpened() {
-    const a = state.fileBytes, b = state.openedBytes;
-    return !(a && b && a.length === b.length && a.every((byte, i) => byte === b[i]));
+    return !(state.fileBytes && state.openedBytes && sameBytes(state.fileBytes, state.openedBytes));
 }
 
 /**
@@ -221,10 +221,8 @@ export function setScreen(width, height) {
 
 /** Sets the charge the plug-in samples (255: no reading), with a fresh load that samples it at once. @param {number} percent */
 export function setCharge(percent) {
-    state.battery = null;
-    state.noReading = percent === 255;
-    if (percent !== 255) state.charge = percent;
-    restart();
+    if (percent === 255) chooseCharge(state.charge, true);
+    else chooseCharge(percent, false);
 }
 
 /**

@@ -11,6 +11,7 @@ import { gatherFacts } from "../../setup_page/web/folder/facts.js";
 import { raise } from "../../setup_page/web/folder/rules.js";
 import { describe } from "../../setup_page/web/folder/findings.js";
 import { reportText } from "../../setup_page/web/folder/report_text.js";
+import { english } from "../../setup_page/web/words/say.js";
 import { context, healthy, folderFiles } from "../../tests/page/fixtures/folder/layout.js";
 
 const total = Number(process.argv[2] || 20000);
@@ -36,7 +37,7 @@ for (let run = 0; run < runs; run++) {
     const t1 = performance.now();
     const facts = await gatherFacts(folder, context);
     const t2 = performance.now();
-    const findings = describe(raise(facts));
+    const findings = describe(raise(facts), english);
     const t3 = performance.now();
     reportText(facts, findings);
     const t4 = performance.now();

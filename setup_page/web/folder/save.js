@@ -4,11 +4,9 @@
 // overwritten, and nothing else is written or deleted.
 
 import { words } from "../words/say.js";
+import { sameBytes } from "../bytes.js";
 
 /** @typedef {import("./types.js").Folder} Folder */
-
-/** @param {Uint8Array} a @param {Uint8Array} b */
-const sameBytes = (a, b) => a.length === b.length && a.every((byte, i) => byte === b[i]);
 
 /** @param {FileSystemFileHandle} entry */
 const bytesOf = async (entry) => new Uint8Array(await (await entry.getFile()).arrayBuffer());

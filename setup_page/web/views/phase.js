@@ -1,8 +1,11 @@
-// Section 4: the phase of the fade, in words and numbers.
+// Trying it: the phase of the fade, in words and numbers, each frame.
 import { $, setText } from "../dom.js";
 import { engine, showKeyHeld } from "../state.js";
-import { say } from "../words/say.js";
+import { say, speaking } from "../words/say.js";
 import { percentText } from "./values.js";
+
+/** What the words said last (their code, how visible, the language), so that a frame like the last says nothing anew. */
+let shown = "";
 
 // The words change as the player sees the key go: "let go" from the moment
 // the key is released, though the battery stays solid a moment longer
@@ -11,16 +14,16 @@ import { percentText } from "./values.js";
 // how visible it is stands beside them.
 export function renderPhase() {
     const phase = engine.phase;
-    const words = phase.phase === "hidden" ? "phase.hidden" : phase.phase === "full" && showKeyHeld() ? "phase.full"
+    const held = showKeyHeld();
+    const words = phase.phase === "hidden" ? "phase.hidden" : phase.phase === "full" && held ? "phase.full"
         : "phase.letGo";
-    setText($("phase"), say(words));
     const opacity = engine.plugin.shownOpacity(phase.alpha);
-    setText($("opacity"), phase.phase === "hidden" ? "" : opacity >= 1 ? say("phase.solid")
-        : say("phase.visible", { percent: percentText(opacity * 100) }));
-    $("box").classList.toggle("showing", phase.phase !== "hidden" || showKeyHeld());
-}
-
-/** Says that the engine stopped, and why. @param {unknown} error */
-export function renderEngineStopped(error) {
-    setText($("engine-status"), say("page.stopped", { error: String(error) }));
+    const percent = phase.phase === "hidden" ? -1 : opacity >= 1 ? 100 : Math.round(opacity * 100);
+    $("box").classList.toggle("showing", phase.phase !== "hidden" || held);
+    const now = `${words} ${percent} ${speaking().lang}`;
+    if (now === shown) return;
+    shown = now;
+    setText($("phase"), say(words));
+    setText($("opacity"), percent < 0 ? "" : opacity >= 1 ? say("phase.solid")
+        : say("phase.visible", { percent: percentText(percent) }));
 }

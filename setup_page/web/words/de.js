@@ -43,7 +43,6 @@ export default {
         "ausgeblendet wird, und speichert eine Datei, die das Plug-in genau so wieder einliest.",
     "page.loading": "Der Code des Plug-ins wird geladen…",
     "page.language": "Sprache",
-    "page.englishOnly": "(auf Englisch, damit Helfer in jedem Forum es lesen können)",
     "page.running": "Auf dieser Seite läuft der Code des Plug-ins selbst. Nichts wird irgendwohin gesendet.",
     "page.stopped": "Der Code des Plug-ins ist stehen geblieben: {error}. Lade die Seite neu.",
     "page.failed": "Der Code des Plug-ins konnte nicht starten: {error}.",
@@ -125,7 +124,6 @@ export default {
     "report.number-no-digits": "Keine Zahl, also zählt das als 0. Schreib eine Zahl mit Punkt, etwa 0.05.",
     "report.number-out-of-range": "„{number}“ ist für das Plug-in zu groß oder zu nah an 0, also zählt das als 0.",
     "report.decimal-comma": "Ein Dezimalkomma: Das Plug-in liest nur „{number}“. Schreib die Zahl mit Punkt: {fixed}.",
-    "report.ignored-number": "Nur „{number}“ wird gelesen; „{rest}“ danach wird ignoriert.",
     "report.no-size": "Eine Größe von 0 oder weniger: Es erscheint nichts.",
     "report.off-screen": "Außerhalb von 0 bis 1: Die Mitte des Akkus liegt außerhalb des Bildschirms.",
     "report.unreadable-as-saved": "Das Plug-in kann die Datei so, wie sie gespeichert ist, nicht lesen (siehe " +

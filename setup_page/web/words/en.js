@@ -12,7 +12,6 @@ export const en = {
         "fades, and saves a file the plug-in reads back as shown.",
     "page.loading": "Loading the plug-in's code…",
     "page.language": "Language",
-    "page.englishOnly": "(in English, so that helpers in any forum can read it)",
     "page.running": "The plug-in's own code runs on this page. Nothing is sent anywhere.",
     "page.stopped": "The plug-in's code stopped: {error}. Reload the page.",
     "page.failed": "The plug-in's code could not start: {error}.",
@@ -95,7 +94,6 @@ export const en = {
     "report.number-out-of-range": "“{number}” is too large or too close to 0 for the plug-in, so this reads as 0.",
     "report.decimal-comma": "A decimal comma: the plug-in reads only “{number}”. Write the number with a full " +
         "stop: {fixed}.",
-    "report.ignored-number": "Only “{number}” is read; “{rest}” after it is left out.",
     "report.no-size": "A size of 0 or less: nothing shows.",
     "report.off-screen": "Outside 0 to 1: the middle of the battery lies off the screen.",
     "report.unreadable-as-saved": "The plug-in cannot read the file as it is saved (see above), so this reads as 0.",

@@ -38,7 +38,6 @@ export default {
         "cómo se desvanece, y guarda un archivo que el plugin leerá tal como lo ves aquí.",
     "page.loading": "Cargando el código del plugin…",
     "page.language": "Idioma",
-    "page.englishOnly": "(en inglés, para que te puedan ayudar en cualquier foro)",
     "page.running": "En esta página se ejecuta el propio código del plugin. No se envía nada a ninguna parte.",
     "page.stopped": "El código del plugin se detuvo: {error}. Vuelve a cargar la página.",
     "page.failed": "El código del plugin no se pudo iniciar: {error}.",
@@ -125,7 +124,6 @@ export default {
         "así que se lee como 0.",
     "report.decimal-comma": "Lleva coma decimal: el plugin solo lee «{number}». Escribe el número con punto: " +
         "{fixed}.",
-    "report.ignored-number": "Solo se lee «{number}»; lo que va detrás, «{rest}», no se tiene en cuenta.",
     "report.no-size": "Un tamaño de 0 o menos: no se ve nada.",
     "report.off-screen": "Fuera de 0 a 1: el centro de la batería queda fuera de la pantalla.",
     "report.unreadable-as-saved": "El plugin no puede leer el archivo tal como está guardado (ver arriba), así " +

@@ -35,7 +35,6 @@ export default {
         "comment elle s’estompe, puis enregistre un fichier que le plug-in relira tel qu’il est montré ici.",
     "page.loading": "Chargement du code du plug-in…",
     "page.language": "Langue",
-    "page.englishOnly": "(en anglais, pour qu’on puisse vous aider sur n’importe quel forum)",
     "page.running": "Le code du plug-in lui-même tourne sur cette page. Rien n’est envoyé nulle part.",
     "page.stopped": "Le code du plug-in s’est arrêté : {error}. Rechargez la page.",
     "page.failed": "Le code du plug-in n’a pas pu démarrer : {error}.",
@@ -120,7 +119,6 @@ export default {
     "report.number-out-of-range": "« {number} » est trop grand ou trop proche de 0 pour le plug-in, donc il lit 0.",
     "report.decimal-comma": "Une virgule dans le nombre : le plug-in ne lit que « {number} ». Écrivez le nombre " +
         "avec un point : {fixed}.",
-    "report.ignored-number": "Seul « {number} » est lu ; la suite, « {rest} », est ignorée.",
     "report.no-size": "Une taille de 0 ou moins : rien ne s’affiche.",
     "report.off-screen": "En dehors de 0 à 1 : le centre de la batterie est hors de l’écran.",
     "report.unreadable-as-saved": "Le plug-in ne peut pas lire le fichier tel qu’il est enregistré (voir plus " +

@@ -33,7 +33,6 @@ export default {
         "svanisce, e salva un file che il plug-in rilegge proprio come lo vedi qui.",
     "page.loading": "Caricamento del codice del plug-in…",
     "page.language": "Lingua",
-    "page.englishOnly": "(in inglese, così chi ti aiuta su qualsiasi forum può leggerlo)",
     "page.running": "Su questa pagina gira il codice stesso del plug-in. Non viene inviato nulla da nessuna parte.",
     "page.stopped": "Il codice del plug-in si è fermato: {error}. Ricarica la pagina.",
     "page.failed": "Il codice del plug-in non è riuscito ad avviarsi: {error}.",
@@ -117,7 +116,6 @@ export default {
     "report.number-out-of-range": "«{number}» è troppo grande o troppo vicino a 0 per il plug-in, quindi qui vale 0.",
     "report.decimal-comma": "C'è una virgola: il plug-in legge solo «{number}». Scrivi il numero con il punto: " +
         "{fixed}.",
-    "report.ignored-number": "Viene letto solo «{number}»; quello che segue, «{rest}», viene ignorato.",
     "report.no-size": "Una dimensione di 0 o meno: non compare nulla.",
     "report.off-screen": "Non è tra 0 e 1: il centro della batteria finisce fuori dallo schermo.",
     "report.unreadable-as-saved": "Il plug-in non riesce a leggere il file così com'è salvato (vedi sopra), " +

@@ -34,7 +34,6 @@ export default {
         "i zapisuje plik, który wtyczka odczyta dokładnie tak, jak tu widać.",
     "page.loading": "Wczytywanie kodu wtyczki…",
     "page.language": "Język",
-    "page.englishOnly": "(po angielsku, żeby na każdym forum dało się to przeczytać)",
     "page.running": "Na tej stronie działa kod samej wtyczki. Nic nie jest nigdzie wysyłane.",
     "page.stopped": "Kod wtyczki przestał działać: {error}. Odśwież stronę.",
     "page.failed": "Nie udało się uruchomić kodu wtyczki: {error}.",
@@ -119,7 +118,6 @@ export default {
         "przyjmie 0.",
     "report.decimal-comma": "Przecinek zamiast kropki: wtyczka czyta tylko „{number}”. Wpisz liczbę z kropką: " +
         "{fixed}.",
-    "report.ignored-number": "Wtyczka czyta tylko „{number}”; to, co dalej („{rest}”), pomija.",
     "report.no-size": "Rozmiar 0 lub mniej: nic się nie pokaże.",
     "report.off-screen": "Poza zakresem od 0 do 1: środek baterii wypada poza ekranem.",
     "report.unreadable-as-saved": "Wtyczka nie odczyta pliku zapisanego w ten sposób (patrz wyżej), więc " +

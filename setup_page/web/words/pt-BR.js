@@ -38,7 +38,6 @@ export default {
         "poucos, e salva um arquivo que o plug-in lê do jeito que aparece aqui.",
     "page.loading": "Carregando o código do plug-in…",
     "page.language": "Idioma",
-    "page.englishOnly": "(em inglês, para que quem ajuda em qualquer fórum consiga ler)",
     "page.running": "O próprio código do plug-in roda nesta página. Nada é enviado para lugar nenhum.",
     "page.stopped": "O código do plug-in parou: {error}. Recarregue a página.",
     "page.failed": "O código do plug-in não conseguiu iniciar: {error}.",
@@ -122,7 +121,6 @@ export default {
     "report.number-out-of-range": "“{number}” é grande demais ou perto demais de 0 para o plug-in, então isto vale " +
         "0.",
     "report.decimal-comma": "Vírgula decimal: o plug-in só lê “{number}”. Escreva o número com ponto: {fixed}.",
-    "report.ignored-number": "Só “{number}” é lido; o “{rest}” depois dele fica de fora.",
     "report.no-size": "Tamanho 0 ou menor: nada aparece.",
     "report.off-screen": "Fora de 0 a 1: o meio da bateria fica fora da tela.",
     "report.unreadable-as-saved": "O plug-in não consegue ler o arquivo do jeito que ele foi salvo (veja acima), " +

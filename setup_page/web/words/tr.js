@@ -36,7 +36,6 @@ export default {
         "solduğunu gösterir ve eklentinin burada gördüğünüz gibi okuyacağı bir dosya kaydeder.",
     "page.loading": "Eklentinin kodu yükleniyor…",
     "page.language": "Dil",
-    "page.englishOnly": "(her forumda yardım edenler okuyabilsin diye İngilizce)",
     "page.running": "Eklentinin kendi kodu bu sayfada çalışıyor. Hiçbir yere hiçbir şey gönderilmez.",
     "page.stopped": "Eklentinin kodu durdu: {error}. Sayfayı yeniden yükleyin.",
     "page.failed": "Eklentinin kodu başlatılamadı: {error}.",
@@ -122,7 +121,6 @@ export default {
     "report.number-out-of-range": "“{number}” eklenti için çok büyük ya da 0'a çok yakın, bu yüzden 0 olarak okunur.",
     "report.decimal-comma": "Ondalık virgül var: eklenti yalnızca “{number}” kısmını okur. Sayıyı noktayla yazın: " +
         "{fixed}.",
-    "report.ignored-number": "Yalnızca “{number}” okunur; arkasından gelen “{rest}” yok sayılır.",
     "report.no-size": "Boyut 0 ya da daha küçük: hiçbir şey görünmez.",
     "report.off-screen": "0 ile 1 arasında değil: pilin ortası ekranın dışında kalır.",
     "report.unreadable-as-saved": "Eklenti dosyayı kaydedildiği hâliyle okuyamıyor (yukarıya bakın), bu yüzden 0 " +
