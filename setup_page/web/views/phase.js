@@ -18,12 +18,14 @@ export function renderPhase() {
     const words = phase.phase === "hidden" ? "phase.hidden" : phase.phase === "full" && held ? "phase.full"
         : "phase.letGo";
     const opacity = engine.plugin.shownOpacity(phase.alpha);
-    const percent = phase.phase === "hidden" ? -1 : opacity >= 1 ? 100 : Math.round(opacity * 100);
+    // "solid" apart from the per cent, since 99.6 % visible rounds to 100
+    // and must still be told as fading.
+    const numbers = phase.phase === "hidden" ? "" : opacity >= 1 ? "solid" : String(Math.round(opacity * 100));
     $("box").classList.toggle("showing", phase.phase !== "hidden" || held);
-    const now = `${words} ${percent} ${speaking().lang}`;
+    const now = `${words} ${numbers} ${speaking().lang}`;
     if (now === shown) return;
     shown = now;
     setText($("phase"), say(words));
-    setText($("opacity"), percent < 0 ? "" : opacity >= 1 ? say("phase.solid")
-        : say("phase.visible", { percent: percentText(percent) }));
+    setText($("opacity"), numbers === "" ? "" : numbers === "solid" ? say("phase.solid")
+        : say("phase.visible", { percent: percentText(Number(numbers)) }));
 }
