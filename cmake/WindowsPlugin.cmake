@@ -39,7 +39,7 @@ add_library(Tallowmark MODULE
     "${CMAKE_CURRENT_BINARY_DIR}/version.rc")
 # Named as the top CMakeLists.txt names the plug-in's file, which the setup
 # page looks for too.
-get_filename_component(plugin_stem "${TALLOWMARK_PLUGIN_FILE_NAME}" NAME_WE)
+get_filename_component(plugin_stem "${TALLOWMARK_PLUGIN_FILE_NAME}" NAME_WLE)
 get_filename_component(plugin_suffix "${TALLOWMARK_PLUGIN_FILE_NAME}" LAST_EXT)
 set_target_properties(Tallowmark PROPERTIES PREFIX "" OUTPUT_NAME "${plugin_stem}" SUFFIX "${plugin_suffix}")
 target_include_directories(Tallowmark PRIVATE ${PROJECT_SOURCE_DIR} ${PROJECT_SOURCE_DIR}/host/windows)

@@ -13,7 +13,7 @@ build() {
     git clone -q --shared "$root" "$clone"
     # The page's build tools at the versions the lock file pins, as a fresh
     # checkout gets them (from npm's cache when it holds them).
-    (cd "$clone/setup_page/web" && npm ci --prefer-offline --no-audit --no-fund >/dev/null 2>&1) ||
+    (cd "$clone/setup_page/web" && npm ci --prefer-offline --no-audit --no-fund >/dev/null) ||
         { echo "FAIL: the page's build tools did not install in $clone"; return 1; }
     cmake -S "$clone" -B "$clone/build/windows" -G Ninja \
         -DCMAKE_TOOLCHAIN_FILE="$clone/cmake/mingw-w64-x86_64.cmake" -DCMAKE_BUILD_TYPE=Release \

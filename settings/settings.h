@@ -52,6 +52,15 @@ inline constexpr SettingField settingFields[] = {
     {"POS_Y", "posY", SettingForm::decimal, SettingRole::position, nullptr, &IndicatorSettings::posY},
 };
 
+// Each setting stores its value in the member its form names, and only there.
+static_assert([] {
+    for (const SettingField& field : settingFields) {
+        if ((field.form == SettingForm::integer) != (field.integer != nullptr)) return false;
+        if ((field.form == SettingForm::decimal) != (field.decimal != nullptr)) return false;
+    }
+    return true;
+}());
+
 // The settings file's name, in the current directory.
 inline constexpr const char* settingsFileName = "Tallowmark.xml";
 

@@ -41,18 +41,7 @@ float box[4];
 // elements, the page's names, forms and places in the settings record), the
 // file names, the images as the plug-in asks for them, and the key table.
 PAGE_EXPORT(pageTables) const char* pageTables() {
-    std::vector<PageSetting> settings;
-    for (const SettingField& field : settingFields) {
-        const void* member = field.form == SettingForm::integer
-                                 ? static_cast<const void*>(&(indicatorSettings.*field.integer))
-                                 : static_cast<const void*>(&(indicatorSettings.*field.decimal));
-        settings.push_back({field.element, field.member, field.form, field.role,
-                            static_cast<int>(static_cast<const char*>(member) -
-                                             reinterpret_cast<const char*>(&indicatorSettings))});
-    }
-    std::vector<const char*> images;
-    for (const BatteryImage& image : batteryImages) images.push_back(image.path);
-    return returned(pageTablesJson({settings, settingsFileName, TALLOWMARK_PLUGIN_FILE_NAME, images, keys}));
+    return returned(pageTablesJson({settingFields, settingsFileName, TALLOWMARK_PLUGIN_FILE_NAME, batteryImages, keys}));
 }
 
 PAGE_EXPORT(settingsReport) const char* settingsReport() {

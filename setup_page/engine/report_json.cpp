@@ -44,6 +44,14 @@ void appendMessage(std::string& out, const Message& message) {
     out += '}';
 }
 
+// Where the field's member lies in IndicatorSettings, in bytes.
+int settingOffset(const SettingField& field) {
+    const IndicatorSettings record{};
+    const void* member = field.form == SettingForm::integer ? static_cast<const void*>(&(record.*field.integer))
+                                                            : static_cast<const void*>(&(record.*field.decimal));
+    return static_cast<int>(static_cast<const char*>(member) - reinterpret_cast<const char*>(&record));
+}
+
 }  // namespace
 
 std::string reportJson(const SettingsReport& report) {
@@ -77,7 +85,7 @@ std::string reportJson(const SettingsReport& report) {
 
 std::string pageTablesJson(const PageTables& tables) {
     std::string out = "{\"settings\":[";
-    for (const PageSetting& setting : tables.settings) {
+    for (const SettingField& setting : tables.settings) {
         if (&setting != &tables.settings.front()) out += ',';
         out += "{\"element\":";
         appendString(out, setting.element);
@@ -87,16 +95,16 @@ std::string pageTablesJson(const PageTables& tables) {
         out += setting.role == SettingRole::key    ? ",\"role\":\"key\""
                : setting.role == SettingRole::size ? ",\"role\":\"size\""
                                                    : ",\"role\":\"position\"";
-        out += ",\"offset\":" + std::to_string(setting.offset) + "}";
+        out += ",\"offset\":" + std::to_string(settingOffset(setting)) + "}";
     }
     out += "],\"settingsFileName\":";
     appendString(out, tables.settingsFileName);
     out += ",\"pluginFileName\":";
     appendString(out, tables.pluginFileName);
     out += ",\"images\":[";
-    for (const char* const& image : tables.images) {
+    for (const BatteryImage& image : tables.images) {
         if (&image != &tables.images.front()) out += ',';
-        appendString(out, image);
+        appendString(out, image.path);
     }
     out += "],\"keys\":[";
     for (const Key& key : tables.keys) {

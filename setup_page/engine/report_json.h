@@ -6,32 +6,24 @@
 
 #include <span>
 #include <string>
-#include <vector>
 
+#include "indicator/battery_textures.h"
 #include "settings/settings.h"
 #include "setup_page/engine/keys.h"
 #include "setup_page/engine/settings_report.h"
 
 std::string reportJson(const SettingsReport& report);
 
-// A setting as the page reads it from the settings record: its element, the
-// page's name, its form and its byte offset in IndicatorSettings.
-struct PageSetting {
-    const char* element;
-    const char* member;
-    SettingForm form;
-    SettingRole role;
-    int offset;
-};
-
 // What the page asks for once: {"settings": [{"element", "member", "form":
 // "integer"|"decimal", "role": "key"|"size"|"position", "offset"}], "settingsFileName", "pluginFileName",
 // "images": [path, ...], "keys": [{"code", "name", "browserCodes": [...]}]}.
+// "offset" is the setting's byte offset in IndicatorSettings, where the page
+// reads and writes its value.
 struct PageTables {
-    std::vector<PageSetting> settings;
+    std::span<const SettingField> settings;
     const char* settingsFileName;
     const char* pluginFileName;
-    std::vector<const char*> images;
+    std::span<const BatteryImage> images;
     std::span<const Key> keys;
 };
 std::string pageTablesJson(const PageTables& tables);

@@ -199,20 +199,25 @@ bool isUtf16(std::string_view bytes) {
            (bytes.size() >= 2 && ((bytes[0] == '<' && bytes[1] == '\0') || (bytes[0] == '\0' && bytes[1] == '<')));
 }
 
+// The file's text from its first character that is not white space, after a
+// UTF-8 byte-order mark.
+std::string_view textStart(std::string_view bytes) {
+    if (startsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
+    return trimmed(bytes);
+}
+
 // Not a text file at all (an image, an archive, a program): a zero byte, or
 // something other than '<' first after white space and a UTF-8 mark.
 bool isNotText(std::string_view bytes) {
     if (bytes.find('\0') != std::string_view::npos) return true;
-    if (startsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    const std::string_view rest = trimmed(bytes);
+    const std::string_view rest = textStart(bytes);
     return !rest.empty() && rest.front() != '<';
 }
 
 // A web page saved under the settings file's name: an HTML document's
 // declaration or root element first.
 bool isWebPage(std::string_view bytes) {
-    if (startsWith(bytes, "\xEF\xBB\xBF")) bytes.remove_prefix(3);
-    const std::string_view rest = trimmed(bytes);
+    const std::string_view rest = textStart(bytes);
     return sameIgnoringCase(rest.substr(0, 14), "<!doctype html") || sameIgnoringCase(rest.substr(0, 5), "<html");
 }
 
@@ -224,11 +229,12 @@ SettingsReport reportOnSettingsFile() {
     SettingsReport report;
     const char* unreadable = nullptr;
     const std::string bytes = fileBytes(settingsFileName);
+    const tinyxml2::XMLElement* settings = settingsBlock(document);
     if (result == tinyxml2::XML_ERROR_FILE_NOT_FOUND || result == tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED ||
         result == tinyxml2::XML_ERROR_FILE_READ_ERROR) {
         report.status = report.code = "missing";
         report.message = {"file-missing", {{"file", settingsFileName}}};
-    } else if (settingsBlock(document) == nullptr && isWebPage(bytes)) {
+    } else if (settings == nullptr && isWebPage(bytes)) {
         // Well-formed or not, a page holds no <SETTINGS> at its top, so the
         // plug-in reads 0 throughout.
         report.status = "damaged";
@@ -250,16 +256,13 @@ SettingsReport reportOnSettingsFile() {
             report.message = {"file-not-settings", {{"file", settingsFileName}}};
             unreadable = "unreadable-not-settings";
         } else {
+            // The parser keeps only elements it saw end, so a fault inside
+            // the <SETTINGS> block loses all of it.
             report.code = "damaged";
+            const std::string line = std::to_string(document.ErrorLineNum());
+            report.message = {settings != nullptr ? "file-broken-after" : "file-broken-before", {{"line", line}}};
+            if (settings == nullptr) unreadable = "unreadable-broken";
         }
-    }
-    const tinyxml2::XMLElement* settings = settingsBlock(document);
-    if (std::string_view(report.code) == "damaged") {
-        // The parser keeps only elements it saw end, so a fault inside the
-        // <SETTINGS> block loses all of it.
-        const std::string line = std::to_string(document.ErrorLineNum());
-        report.message = {settings != nullptr ? "file-broken-after" : "file-broken-before", {{"line", line}}};
-        if (settings == nullptr) unreadable = "unreadable-broken";
     }
     const tinyxml2::XMLElement* second = settings != nullptr ? settings->NextSiblingElement("SETTINGS") : nullptr;
     if (second != nullptr && report.message.words[0] == '\0') {
