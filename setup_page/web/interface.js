@@ -1,7 +1,7 @@
 // A small scripting interface for tests and power users: window.tallowmark.
 // It is installed as the page's script starts, so that `ready` can be
 // awaited at once; every other member works once `ready` has resolved.
-import { engine, readAside, setCharge, setFile, setScreen, setValues, state } from "./state.js";
+import { engine, readAside, setCharge, setFile, setScreen, setValues, state, tables } from "./state.js";
 import { withMessages } from "./words/report.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
@@ -27,8 +27,8 @@ export function installInterface(parts) {
         report: (bytes) => readAside(bytes || null, (plugin) => withMessages(plugin.report())),
         /** @param {number} code */
         keyName: (code) => engine.plugin.keyName(code),
-        /** Loads a file as if the player had dropped it on the page. @param {Uint8Array} bytes @param {string} [name] */
-        load: (bytes, name) => setFile(bytes, name || "a file"),
+        /** Loads a file as if the player had dropped it on the page; named as the plug-in's file unless named. @param {Uint8Array} bytes @param {string} [name] */
+        load: (bytes, name) => setFile(bytes, name || tables().settingsFileName),
         settings: () => ({ ...engine.settings }),
         /** @param {Partial<Settings>} values */
         setSettings: (values) => setValues(values),

@@ -28,20 +28,25 @@ import {
 import { loadImages, renderScreen } from "./views/screen.js";
 import { renderPhase } from "./views/phase.js";
 import { renderSaveTarget, renderSavedText } from "./views/save.js";
-import { percentText } from "./views/values.js";
+import { renderCharge } from "./views/values.js";
 import { createFolderCheck } from "./folder/flow.js";
+import { saveErrorWords } from "./folder/save.js";
 import { installInterface } from "./interface.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
 /** @typedef {import("./words/say.js").Catalog} Catalog */
 
 const keyName = (/** @type {number} */ code) => engine.plugin.keyName(code);
+const floatText = (/** @type {number} */ value) => engine.plugin.floatText(value);
 
 /** The sizes the sample writes, to suggest where a size is missing. @type {{sizeX: string, sizeY: string}} */
 let sizeExamples = { sizeX: "", sizeY: "" };
 
-/** Why nothing at all would show with the values in use, in words. */
-const problemsNow = () => settingsProblems(engine.report, engine.settings, keyName, sizeExamples).map((p) => p.message);
+/** Why nothing at all would show with the values in use. */
+const problemsNow = () => settingsProblems(engine.report, engine.settings, { keyName, floatText }, sizeExamples);
+
+/** Problems in the page's language now, one sentence each. @param {import("./rules/settings_problems.js").Problem[]} problems */
+const sayProblems = (problems) => problems.map((p) => say(p.words, p.params)).join(" ");
 
 /** The show key the views showed last, so that words naming it follow a change. */
 let keyShown = -1;
@@ -55,12 +60,13 @@ function renderValues() {
         renderStaticWords();
         if (folderCheck) folderCheck.keyChanged();
     }
-    renderReport(problemsNow());
+    renderReport(problemsNow().map((p) => p.message));
     renderNumbers();
     renderKey();
     renderBox();
     renderWarnings();
     renderSavedText();
+    renderCharge();
 }
 
 /** The page's fixed words, with the values they name (the show key). */
@@ -79,12 +85,13 @@ function makeFolderCheck() {
             peVersion: (resources, baseRva) => engine.plugin.peVersion(resources, baseRva),
         },
         readSettings: (bytes) => readAside(bytes, (p) => ({ report: withMessages(p.report()), values: p.settings() })),
-        openSettingsFile: (bytes, name) => {
+        openSettingsFile: (bytes, folder) => {
             const replaced = state.edited;
-            setFile(bytes, name, tables().settingsFileName);
+            setFile(bytes, tables().settingsFileName, tables().settingsFileName, folder);
             return replaced;
         },
         keyName,
+        floatText,
         showKey: () => engine.settings.showIndicatorKey,
         imagePaths: tables().images,
         settingsFileName: tables().settingsFileName,
@@ -130,6 +137,7 @@ async function useLanguage(tag) {
     }
     useSpeaker(speaker(tag, /** @type {Catalog} */ (catalog)));
     document.documentElement.lang = tag;
+    document.title = say("page.title");
     /** @type {HTMLSelectElement} */ ($("language")).value = tag;
 }
 
@@ -148,9 +156,9 @@ function sayEverythingAgain() {
     renderKeyList();
     renderStaticWords();
     renderValues();
-    showCharge();
     for (const [id, text] of transient) show($(id), text());
     folderCheck.languageChanged();
+    renderSaveTarget(folderCheck.pickedFolder(), tables().settingsFileName);
 }
 
 function setUpLanguage() {
@@ -185,17 +193,15 @@ function download(text) {
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 }
 
-/** @param {unknown} error */
-const errorText = (error) => (error instanceof Error ? error.message : String(error));
-
 // Into the game folder when one was opened to save into, else a download.
 async function save() {
     const file = tables().settingsFileName;
     const text = engine.plugin.fileText(engine.settings);
     const folder = folderCheck.pickedFolder();
-    // Saved all the same, since the player may mean it, but said plainly.
+    // Saved all the same, since the player may mean it, but said plainly;
+    // the problems as they were at the save, said in the language of the moment.
     const problems = problemsNow();
-    const warning = () => (problems.length ? " " + words("save.nothingShows", { problems: problems.join(" ") }) : "");
+    const warning = () => (problems.length ? " " + words("save.nothingShows", { problems: sayProblems(problems) }) : "");
     if (!folder) {
         download(text);
         showTransient("save-status", () => words("save.downloaded", { file }) + warning());
@@ -203,10 +209,11 @@ async function save() {
     }
     try {
         const saved = await folderCheck.saveInto(folder, text);
-        showTransient("save-status", () => saved + warning());
+        showTransient("save-status", () => saved() + warning());
     } catch (error) {
         download(text);
-        showTransient("save-status", () => words("save.failed", { folder: folder.name, error: errorText(error), file }) + warning());
+        showTransient("save-status", () => words("save.failed", { folder: folder.name, error: saveErrorWords(error), file }) +
+            warning());
     }
 }
 
@@ -293,21 +300,12 @@ function setUpScreen() {
     }).observe($("screen"));
 }
 
-function showCharge() {
-    $("charge-value").textContent = state.battery
-        ? say("preview.chargeOwn", { percent: percentText(state.battery.level * 100) })
-        : state.noReading ? say("preview.chargeNone") : say("preview.chargePercent", { percent: percentText(state.charge) });
-}
-
 function setUpCharge() {
     const charge = /** @type {HTMLInputElement} */ ($("charge"));
     const noReading = /** @type {HTMLInputElement} */ ($("no-reading"));
     // The game samples the charge every 10 seconds; a fresh load samples it
     // on its first frame, so a change shows at once.
-    const choose = () => {
-        chooseCharge(Number(charge.value), noReading.checked);
-        showCharge();
-    };
+    const choose = () => chooseCharge(Number(charge.value), noReading.checked);
     charge.addEventListener("input", choose);
     noReading.addEventListener("change", choose);
     const own = $("own-battery");
@@ -315,12 +313,8 @@ function setUpCharge() {
     if (navigatorBattery.getBattery) {
         const getBattery = navigatorBattery.getBattery.bind(navigator);
         own.hidden = false;
-        own.addEventListener("click", async () => {
-            useBattery(await getBattery());
-            showCharge();
-        });
+        own.addEventListener("click", async () => useBattery(await getBattery()));
     }
-    showCharge();
 }
 
 function setUpTry() {
@@ -562,7 +556,7 @@ async function start() {
     onChange(renderValues);
     await startEngine(module, sampleBytes());
     const sample = readAside(sampleBytes(), (p) => p.settings());
-    sizeExamples = { sizeX: engine.plugin.floatText(sample.sizeX), sizeY: engine.plugin.floatText(sample.sizeY) };
+    sizeExamples = { sizeX: floatText(sample.sizeX), sizeY: floatText(sample.sizeY) };
     setUpScreen();
     setUpCharge();
     setUpTry();

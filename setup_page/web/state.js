@@ -3,7 +3,9 @@
 // `state` holds what the player chose; `engine` what the plug-in's code
 // answered for it. Views read both; only the functions here change them, and
 // each change ends in one call of the listener that main.js sets, which
-// renders the views.
+// renders the views. The exceptions are what each frame reads afresh and no
+// value depends on: the keys held, the hold button, the key capture and the
+// screenshot, which the page's events set directly.
 import * as host from "./engine_host.js";
 import { withMessages } from "./words/report.js";
 import { sameBytes } from "./bytes.js";
@@ -27,6 +29,8 @@ export const state = {
     fileName: "",
     /** the file's own name, which the plug-in must find */
     ownFileName: "",
+    /** the game folder the file was read from by the folder check; "" otherwise */
+    fileFolder: "",
     /** whether the player opened a file of their own (else the sample stands) */
     opened: false,
     /** @type {Uint8Array | null} the bytes of the file opened last (or the sample), for "back to my file" */
@@ -56,13 +60,13 @@ export const engine = {
     report: /** @type {any} */ (null),
     /** @type {import("../engine/engine").EngineSettingsReport} the same, as the engine gave it */
     rawReport: /** @type {any} */ (null),
-    /** @type {DrawRequest[]} draw requests the game still shows */
+    /** @type {DrawRequest[]} draw requests the game still shows, lowest first as it stacks them */
     requests: [],
     drawOrder: 0,
     /** @type {DrawRequest | null} */
     lastDraw: null,
     drewThisFrame: false,
-    /** @type {{phase: "full" | "fading" | "hidden", alpha: number}} */
+    /** @type {{phase: "full" | "fading" | "hidden", alpha: number}} the last frame's, changed in place each frame */
     phase: { phase: "hidden", alpha: 0 },
 };
 
@@ -74,7 +78,7 @@ export function onChange(render) {
 }
 
 /** The charge the plug-in samples: the browser's battery, "no reading" (255) or the slider's. */
-export function chargeNow() {
+function chargeNow() {
     if (state.battery) return Math.round(state.battery.level * 100);
     return state.noReading ? 255 : state.charge;
 }
@@ -82,6 +86,17 @@ export function chargeNow() {
 /** Whether the show key is held on the page, by the button or the keyboard. */
 export function showKeyHeld() {
     return state.holdButton || (engine.settings !== null && state.pressedKeys.has(engine.settings.showIndicatorKey));
+}
+
+/**
+ * Keeps the items `keep` accepts, in their order, in the array itself: the
+ * requests change each frame, and a frame makes no new array.
+ * @template T @param {T[]} items @param {(item: T) => boolean} keep
+ */
+function keepOnly(items, keep) {
+    let kept = 0;
+    for (const item of items) if (keep(item)) items[kept++] = item;
+    items.length = kept;
 }
 
 // A file for the plug-in's reader to read for a moment in place of the
@@ -101,9 +116,13 @@ function world() {
         // Asked for after the load has read the engine's tables.
         get moduleFileName() { return MODULE_FOLDER + host.pageTables().pluginFileName; },
         onDraw: (request) => {
+            const plugin = engine.plugin, requests = engine.requests;
             request.order = engine.drawOrder++;
-            engine.requests = engine.requests.filter((r) => !engine.plugin.takesThePlaceOf(request, r));
-            engine.requests.push(request);
+            keepOnly(requests, (r) => !plugin.takesThePlaceOf(request, r));
+            // Kept in the order the game stacks them, so that no frame sorts.
+            let at = requests.length;
+            while (at > 0 && plugin.drawnBefore(request, /** @type {DrawRequest} */ (requests[at - 1]))) at--;
+            requests.splice(at, 0, request);
             engine.lastDraw = request;
             engine.drewThisFrame = true;
         },
@@ -138,7 +157,7 @@ export const tables = () => host.pageTables();
  * A fresh load of the plug-in, as the game starts it: it reads the file and
  * samples the battery on its first frame.
  */
-export function restart() {
+function restart() {
     if (engine.plugin) engine.plugin.unload();
     engine.requests = [];
     engine.lastDraw = null;
@@ -170,13 +189,15 @@ export function readAside(bytes, question) {
 /**
  * Stands `bytes` in as the player's file, shown as `name` ("" for the
  * sample), and starts the plug-in afresh on it. `fileName` is the file's own
- * name, which the page holds to the one the plug-in reads.
- * @param {Uint8Array} bytes @param {string} name @param {string} [fileName]
+ * name, which the page holds to the one the plug-in reads; `folder` the game
+ * folder it was read from, if the folder check read it.
+ * @param {Uint8Array} bytes @param {string} name @param {string} [fileName] @param {string} [folder]
  */
-export function setFile(bytes, name, fileName = name) {
+export function setFile(bytes, name, fileName = name, folder = "") {
     state.fileBytes = state.openedBytes = bytes;
     state.fileName = name;
     state.ownFileName = fileName;
+    state.fileFolder = folder;
     state.opened = name !== "";
     state.edited = false;
     restart();
@@ -184,7 +205,7 @@ export function setFile(bytes, name, fileName = name) {
 
 /** Puts back the file opened last, as it was opened. */
 export function revert() {
-    if (state.openedBytes) setFile(state.openedBytes, state.fileName, state.ownFileName);
+    if (state.openedBytes) setFile(state.openedBytes, state.fileName, state.ownFileName, state.fileFolder);
 }
 
 /** Whether the values differ from the file opened last. */
@@ -248,16 +269,18 @@ export function runFrame() {
     engine.drewThisFrame = false;
     const plugin = engine.plugin;
     const ran = plugin.runFrame();
-    const previous = engine.phase;
+    const phase = engine.phase;
     if (!engine.drewThisFrame || !engine.lastDraw) {
-        engine.phase = { phase: "hidden", alpha: 0 };
+        phase.phase = "hidden";
+        phase.alpha = 0;
     } else {
         // The fade starts at 2.0 and passes 1.0 half-way; a 1.0 after
         // fading has begun still belongs to the fade.
-        const fading = !showKeyHeld() && (engine.lastDraw.alpha !== 1 || previous.phase === "fading");
-        engine.phase = { phase: fading ? "fading" : "full", alpha: engine.lastDraw.alpha };
+        const fading = !showKeyHeld() && (engine.lastDraw.alpha !== 1 || phase.phase === "fading");
+        phase.phase = fading ? "fading" : "full";
+        phase.alpha = engine.lastDraw.alpha;
     }
     const now = tick();
-    engine.requests = engine.requests.filter((r) => plugin.requestShows(r, now));
+    keepOnly(engine.requests, (r) => plugin.requestShows(r, now));
     return ran === false ? plugin.stopped() : null;
 }

@@ -15,10 +15,9 @@ import { english, speaker, useSpeaker } from "../../setup_page/web/words/say.js"
 import { en } from "../../setup_page/web/words/en.js";
 import { readFileSync, readdirSync } from "node:fs";
 import { parseLoaderLog, parseHookLog } from "../../setup_page/web/folder/logs.js";
-import { fixtureLog } from "./fixtures/folder/layout.js";
+import { fixtureLines, PLUGIN } from "./fixtures/folder/layout.js";
+import { assertFindings } from "./fixtures/folder/rows.js";
 
-const lines = (name) => fixtureLog(name).split(/\r?\n/);
-const PLUGIN = "Tallowmark.asi";
 const IMAGES_MISSING_NONE = { missing: [], unreadable: [], holdsImages: false };
 
 /** A healthy install's facts, as gatherFacts gives them, for either edition. */
@@ -33,8 +32,8 @@ function healthy(edition) {
         plugin: { dir: "", version: { number: [1, 0, 0, 0], ours: true }, newerThanLogs: false },
         textures: { state: "ok", dir: "battery_textures", found: null, ...IMAGES_MISSING_NONE },
         settings: { here: true, nearMiss: null, problems: [] },
-        loaderLog: parseLoaderLog(lines(enhanced ? "enhanced_asiloader.log" : "legacy_asiloader.log"), PLUGIN),
-        hookLog: parseHookLog(lines(enhanced ? "enhanced_ScriptHookV.log" : "legacy_ScriptHookV.log"), PLUGIN),
+        loaderLog: parseLoaderLog(fixtureLines(enhanced ? "enhanced_asiloader.log" : "legacy_asiloader.log"), PLUGIN),
+        hookLog: parseHookLog(fixtureLines(enhanced ? "enhanced_ScriptHookV.log" : "legacy_ScriptHookV.log"), PLUGIN),
     };
 }
 
@@ -121,9 +120,16 @@ const ROWS = [
         "LOADER: Loading *.asi plugins\nASI: Loading \"C:\\Games\\GTA V\\Tallowmark.asi\"\n" +
         "     \"Tallowmark.asi\" failed to load\nLOADER: Finished loading *.asi plugins") })],
         gives: ["loader-failed"], never: ["loader-loaded"] },
-    { name: "the plug-in's script crashed", changes: [set({ hookLog: parseHookLog(lines("crashed_ScriptHookV.log"), PLUGIN),
+    { name: "the plug-in's script crashed",
+        changes: [set({ hookLog: parseHookLog(fixtureLines("crashed_ScriptHookV.log"), PLUGIN),
         gameVersion: { number: [1, 0, 3586, 0], ours: false } })], gives: ["plugin-crashed"], never: ["hook-running"] },
-    { name: "another plug-in's script crashed", changes: [], never: ["plugin-crashed"] },
+    { name: "another plug-in's script crashed, the plug-in's running", changes: [withHook(
+        `// GTA V SCRIPT HOOK (build Oct 22 2024, v1.0.3258.0)\n${STARTED}\n` +
+        "[12:00:01] INIT: Success, game version is VER_1_0_3258_0_STEAM\n" +
+        "[12:00:02] INIT: Registering script 'TrainerV.asi' (0x00007FFB33042A20)\n" + LAUNCHED + "\n" +
+        "[12:00:10] CORE: Launching main() for 'TrainerV.asi' (0x00007FFB33042A20), id 32\n" +
+        "[12:05:12] CORE: An exception occurred while executing 'TrainerV.asi' (0x00007FFB33042A20), id 32")],
+        gives: GOOD, exact: true, never: ["plugin-crashed"] },
     { name: "a plug-in that is not Tallowmark's", changes: [merge("plugin", { version: null })],
         gives: ["plugin-not-ours"] },
     { name: "the plug-in of another release", changes: [merge("plugin", { version: { number: [1, 0, 1, 0], ours: true } })],
@@ -161,44 +167,29 @@ const ROWS = [
         first: "script-hook-missing" },
 ];
 
+/** The raised findings of every row of facts, each row's in turn. */
+const raisedOfRows = () => ROWS.map((row) => {
+    const facts = healthy(row.edition || "legacy");
+    for (const change of row.changes) change(facts);
+    return raise(facts);
+});
+
 test("each row of facts gives its findings, problems first", () => {
-    for (const row of ROWS) {
-        const facts = healthy(row.edition || "legacy");
-        for (const change of row.changes) change(facts);
-        const findings = describe(raise(facts), english);
-        const codes = findings.map((f) => f.code);
-        const where = `${row.name}: ${codes.join(", ")}`;
-        const severities = findings.map((f) => f.severity);
-        assert.deepEqual(severities, [...severities].sort((a, b) => (a === b ? 0 : a === "problem" ? -1 : 1)), where);
-        assert.equal(new Set(codes).size, codes.length, where);
-        assert.equal(codes.includes("all-good"), !severities.includes("problem"), where);
-        if (row.exact) assert.deepEqual(codes, row.gives, where);
-        for (const code of row.gives || []) assert.ok(codes.includes(code), `${where}: no ${code}`);
-        for (const code of row.never || []) assert.ok(!codes.includes(code), `${where}: ${code}`);
-        if (row.first) assert.equal(codes[0], row.first, where);
-        for (const [code, words] of Object.entries(row.words || {})) {
-            const finding = findings.find((f) => f.code === code);
-            assert.ok(finding && `${finding.message} ${finding.path}`.includes(words), `${where}: ${code} lacks ${words}`);
-        }
-        for (const finding of findings) assert.ok(finding.message.length > 20, `${where}: ${finding.code}`);
-    }
+    for (const [i, raised] of raisedOfRows().entries()) assertFindings(ROWS[i], describe(raised, english));
 });
 
 test("every code of the table is reached by a row, and each code stands once with a severity", () => {
     const codes = FINDINGS.map((row) => row.code);
     assert.equal(new Set(codes).size, codes.length);
     for (const row of FINDINGS) assert.ok(["problem", "note"].includes(row.severity), row.code);
-    const reached = new Set();
-    for (const row of ROWS) {
-        const facts = healthy(row.edition || "legacy");
-        for (const change of row.changes) change(facts);
-        for (const raised of raise(facts)) reached.add(raised.code);
-    }
+    const reached = new Set(raisedOfRows().flat().map((raised) => raised.code));
     assert.deepEqual(codes.filter((code) => !reached.has(code)), []);
 });
 
 test("severity is the table's own data, not a position in it", () => {
-    // Today's codes keep their severity; the new notes never block all-good.
+    // Each code is a problem or a note by its row of the table: these are
+    // problems, and these notes leave all-good standing. Raised with the note
+    // first, a problem is still described first.
     for (const code of ["not-game-folder", "hook-outdated", "logs-older-than-plugin", "plugin-crashed",
         "loader-found-none", "logs-older-than-game"]) assert.ok(isProblem(code), code);
     for (const code of ["game-version-unknown", "loader-loaded", "hook-running", "all-good", "no-logs-yet",
@@ -206,13 +197,6 @@ test("severity is the table's own data, not a position in it", () => {
     const reversed = describe([{ code: "all-good", path: "", data: { showKeyName: "F3" } },
         { code: "plugin-missing", path: "", data: { pluginFileName: PLUGIN, exe: "GTA5.exe" } }], english);
     assert.deepEqual(reversed.map((f) => f.code), ["plugin-missing", "all-good"]);
-});
-
-/** The raised findings of every row of facts, each row's in turn. */
-const raisedOfRows = () => ROWS.map((row) => {
-    const facts = healthy(row.edition || "legacy");
-    for (const change of row.changes) change(facts);
-    return raise(facts);
 });
 
 test("another speaker changes the words of a finding it has, and keeps codes, order, severities and paths", () => {

@@ -13,6 +13,7 @@ import { english } from "../../setup_page/web/words/say.js";
 import { reportText, withoutUserNames } from "../../setup_page/web/folder/report_text.js";
 import { context, healthy, folderFiles, fixtureLog, versioned, IMAGES, SETTINGS }
     from "./fixtures/folder/layout.js";
+import { assertFindings } from "./fixtures/folder/rows.js";
 
 const GAME = "Grand Theft Auto V";
 
@@ -138,22 +139,10 @@ const ROWS = [
         gives: ["game-found", "game-version-unknown", "loader-loaded", "hook-running", "all-good"], exact: true },
 ];
 
-test("fixture folders give their findings", async () => {
+test("fixture folders give their findings, problems first", async () => {
     for (const row of ROWS) {
-        const { findings, codes } = await check(row.folder || GAME, layOut(row));
-        const where = `${row.name}: ${codes.join(", ")}`;
-        if (row.exact) assert.deepEqual(codes, row.gives, where);
-        for (const code of row.gives) assert.ok(codes.includes(code), `${where}: no ${code}`);
-        for (const code of row.never || []) assert.ok(!codes.includes(code), `${where}: ${code}`);
-        assert.equal(codes.includes("all-good"), !findings.some((f) => f.severity === "problem"), where);
-        for (const [code, words] of Object.entries(row.words || {})) {
-            const finding = findings.find((f) => f.code === code);
-            assert.ok(finding && `${finding.message} ${finding.path}`.includes(words), `${where}: ${code} lacks ${words}`);
-        }
-        for (const [code, words] of Object.entries(row.notWords || {})) {
-            const finding = findings.find((f) => f.code === code);
-            assert.ok(finding && !finding.message.includes(words), `${where}: ${code} says ${words}`);
-        }
+        const { findings } = await check(row.folder || GAME, layOut(row));
+        assertFindings(row, findings);
     }
 });
 

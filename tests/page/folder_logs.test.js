@@ -5,10 +5,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { parseLoaderLog, parseHookLog, parseHookVersion, hookVersionFromFile }
     from "../../setup_page/web/folder/logs.js";
-import { fixtureLog } from "./fixtures/folder/layout.js";
-
-const PLUGIN = "Tallowmark.asi";
-const lines = (name) => fixtureLog(name).split(/\r?\n/);
+import { fixtureLines, PLUGIN } from "./fixtures/folder/layout.js";
 
 test("the loader's log: its edition, the plug-in's outcome and the lines that name it", () => {
     const rows = [
@@ -17,7 +14,7 @@ test("the loader's log: its edition, the plug-in's outcome and the lines that na
         ["found_none_asiloader.log", "legacy", null, 0],
     ];
     for (const [name, edition, plugin, asiLines] of rows) {
-        const log = parseLoaderLog(lines(name), PLUGIN);
+        const log = parseLoaderLog(fixtureLines(name), PLUGIN);
         assert.equal(log.edition, edition, name);
         assert.equal(log.plugin, plugin, name);
         assert.equal(log.asiLines, asiLines, name);
@@ -72,22 +69,22 @@ test("every form of Script Hook V's version, from the log's first line and from 
 });
 
 test("Script Hook V's log: the game version, the plug-in's script and the fatal lines", () => {
-    const legacy = parseHookLog(lines("legacy_ScriptHookV.log"), PLUGIN);
+    const legacy = parseHookLog(fixtureLines("legacy_ScriptHookV.log"), PLUGIN);
     assert.deepEqual(legacy.gameTag, { edition: "legacy", build: 3258, revision: 0, text: "VER_1_0_3258_0_STEAM" });
     assert.deepEqual([legacy.registered, legacy.launched, legacy.crashed, legacy.unregistered, legacy.unknownGame],
         [true, true, false, true, false]);
     // Another plug-in's exception is a notable line, not the plug-in's crash.
     assert.ok(legacy.notable.some((line) => line.includes("An exception occurred while executing 'TrainerV.asi'")));
 
-    const enhanced = parseHookLog(lines("enhanced_ScriptHookV.log"), PLUGIN);
+    const enhanced = parseHookLog(fixtureLines("enhanced_ScriptHookV.log"), PLUGIN);
     assert.deepEqual(enhanced.gameTag, { edition: "enhanced", build: 889, revision: 22, text: "VER_EN_1_0_889_22" });
     assert.equal(enhanced.version.text, "v3586.0/889.22");
     assert.ok(enhanced.launched && !enhanced.unregistered);
 
-    const crashed = parseHookLog(lines("crashed_ScriptHookV.log"), PLUGIN);
+    const crashed = parseHookLog(fixtureLines("crashed_ScriptHookV.log"), PLUGIN);
     assert.ok(crashed.crashed && crashed.launched);
 
-    const unknown = parseHookLog(lines("unknown_game_ScriptHookV.log"), PLUGIN);
+    const unknown = parseHookLog(fixtureLines("unknown_game_ScriptHookV.log"), PLUGIN);
     assert.ok(unknown.unknownGame && !unknown.fatal && !unknown.registered);
     assert.deepEqual(unknown.version.legacy, { build: 573, revision: 1 });
 });

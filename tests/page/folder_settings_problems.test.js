@@ -17,8 +17,7 @@ const file = (changes) => "<SETTINGS>" + Object.entries({ ...GOOD, ...changes })
 /** @param {Uint8Array} bytes */
 function problemsOf(bytes) {
     const { plugin } = loadEngine(bytes);
-    return settingsProblems(withMessages(plugin.report()), plugin.settings(), (code) => plugin.keyName(code),
-                            { sizeX: "0.07", sizeY: "0.126" });
+    return settingsProblems(withMessages(plugin.report()), plugin.settings(), plugin, { sizeX: "0.07", sizeY: "0.126" });
 }
 
 test("each reason why nothing would show, in words that name the setting and the fix", () => {

@@ -53,10 +53,9 @@ test("fit on every screen moves the position as little as needed, with four deci
 
 test("fit leaves a position that fits alone, and refuses an image too large for every screen", () => {
     const fitting = layoutOf(sample);
-    if (commonSizesOff(fitting.probe, fitting.boxAt).length === 0) {
-        const fitted = fitPosition(fitting.probe, COMMON_SIZES, fitting.boxAt);
-        assert.deepEqual(fitted, { posX: fitting.probe.posX, posY: fitting.probe.posY });
-    }
+    assert.deepEqual(commonSizesOff(fitting.probe, fitting.boxAt), [], "the shipped sample lies on every common screen");
+    const fitted = fitPosition(fitting.probe, COMMON_SIZES, fitting.boxAt);
+    assert.deepEqual(fitted, { posX: fitting.probe.posX, posY: fitting.probe.posY });
     const huge = layoutOf(settingsFile({ SIZE_X: "1.5", SIZE_Y: "0.5", POS_X: "0.5", POS_Y: "0.5" }));
     assert.equal(fitPosition(huge.probe, COMMON_SIZES, huge.boxAt), null);
 });
@@ -72,12 +71,16 @@ test("off the screen means by more than half a pixel", () => {
     for (const [box, off] of cases) assert.equal(offScreen(/** @type {any} */ (box), 1920, 1080), off, JSON.stringify(box));
 });
 
-test("a tidy fraction has at most four decimals and lands on the same pixel", () => {
+test("a tidy fraction has at most four decimals, lies within a ten-thousandth and lands on the same pixel", () => {
+    // Plain rounding to four decimals would move 0.99999 and 1/3 onto the next or previous pixel.
     for (const value of [0.123456, 0.95, 0.5000001, 0.00018, 0.99999, 1 / 3, 0.76322085].map(Math.fround)) {
         for (const pixels of [1920, 2160, 3840]) {
             const tidy = tidyFraction(value, pixels);
-            assert.equal(Math.floor(tidy * pixels), Math.floor(value * pixels), `${value} on ${pixels}`);
-            assert.ok(decimals(tidy) <= 4 || tidy === Math.fround(value), `${value} -> ${tidy}`);
+            const where = `${value} on ${pixels} -> ${tidy}`;
+            assert.equal(Math.floor(tidy * pixels), Math.floor(value * pixels), where);
+            assert.ok(decimals(tidy) <= 4, where);
+            // The four-decimal neighbours below and above the value, give or take single precision.
+            assert.ok(Math.abs(tidy - value) <= 1.0001e-4, where);
         }
     }
 });
@@ -134,8 +137,23 @@ test("arrow keys move by a pixel of 1920x1080, Ctrl+arrows resize, each value wi
 });
 
 test("computed values keep four decimals: the shape kept, and a fit", () => {
-    for (const size of [0.0513, 0.0777, 0.1234, 0.0421].map(Math.fround)) {
+    const sizes = [0.0513, 0.0777, 0.1234, 0.0421];
+    for (const size of sizes.map(Math.fround)) {
         assert.ok(decimals(shapeKept("sizeX", size)) <= 4, `${size} -> ${shapeKept("sizeX", size)}`);
         assert.ok(decimals(shapeKept("sizeY", size)) <= 4, `${size} -> ${shapeKept("sizeY", size)}`);
+    }
+    // Each size in another corner, off the screen both ways, so that the fit computes both values.
+    const corners = [["0.999", "0.001"], ["0.0013", "0.9987"], ["0.99876", "0.99912"], ["0.0007", "0.0003"]];
+    for (const [i, [posX, posY]] of corners.entries()) {
+        const sizeX = /** @type {number} */ (sizes[i]);
+        const { probe, boxAt } = layoutOf(settingsFile({ SIZE_X: String(sizeX),
+            SIZE_Y: String(shapeKept("sizeX", Math.fround(sizeX))), POS_X: posX, POS_Y: posY }));
+        const fitted = fitPosition(probe, COMMON_SIZES, boxAt);
+        assert.ok(fitted, `${sizeX} at ${posX}, ${posY}`);
+        const where = `${sizeX} at ${posX}, ${posY} -> ${fitted.posX}, ${fitted.posY}`;
+        assert.notEqual(fitted.posX, probe.posX, where);
+        assert.notEqual(fitted.posY, probe.posY, where);
+        assert.ok(decimals(fitted.posX) <= 4 && decimals(fitted.posY) <= 4, where);
+        assert.deepEqual(commonSizesOff({ ...probe, ...fitted }, boxAt), [], where);
     }
 });

@@ -5,6 +5,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 
 import { english, speaker } from "../../setup_page/web/words/say.js";
+import { en } from "../../setup_page/web/words/en.js";
 
 test("the template's backticks mark names; a value keeps its own", () => {
     assert.equal(english.words("install.settings"), "Copy `Tallowmark.xml` there too, or save one from this page (section 4).");
@@ -24,6 +25,10 @@ test("plural forms follow the language's own rules", () => {
 test("a code the catalog lacks is said in English, one English lacks too by its code", () => {
     const german = speaker("de", { "page.title": "Tallowmark einrichten" });
     assert.equal(german.say("page.title"), "Tallowmark einrichten");
+    // English has the code, so its words are no stand-in of the code itself.
+    assert.ok("page.language" in en);
+    assert.equal(english.say("page.language"), en["page.language"]);
+    assert.notEqual(english.say("page.language"), "page.language");
     assert.equal(german.say("page.language"), english.say("page.language"));
     assert.equal(german.say("no.such.code"), "no.such.code");
 });

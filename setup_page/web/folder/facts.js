@@ -10,6 +10,7 @@ import { EDITIONS, SCRIPT_HOOK, LOADER_LOG, HOOK_LOG, SETUP_PAGE, DOCUMENTS_SETT
 import { fileVersion, logLines } from "./io.js";
 import { parseLoaderLog, parseHookLog } from "./logs.js";
 import { settingsProblems } from "../rules/settings_problems.js";
+import { nearMiss } from "../rules/file_names.js";
 
 /** @typedef {import("./types.js").Folder} Folder */
 /** @typedef {import("./types.js").Facts} Facts */
@@ -34,7 +35,7 @@ import { settingsProblems } from "../rules/settings_problems.js";
  * @param {number} depth
  * @returns {Promise<Entry[]>}
  */
-export async function listNames(folder, depth) {
+async function listNames(folder, depth) {
     /** @type {Entry[]} */
     const entries = [];
     let level = [folder];
@@ -234,23 +235,15 @@ async function settingsFacts(folder, entries, context) {
     const file = await folder.file(name);
     if (file) {
         const { report, values } = context.readSettings(new Uint8Array(await file.arrayBuffer()));
-        return { here: true, nearMiss: null, problems: settingsProblems(report, values, context.keyName, context.sizeExamples) };
+        return { here: true, nearMiss: null, problems: settingsProblems(report, values, context, context.sizeExamples) };
     }
-    const lower = name.toLowerCase();
-    const dot = lower.lastIndexOf(".");
-    const copy = new RegExp(`^${literal(lower.slice(0, dot))} \\(\\d+\\)${literal(lower.slice(dot))}$`);
-    /** @param {string} n @returns {"txt" | "copy" | "double-xml" | null} */
-    const kind = (n) => (n === `${lower}.txt` ? "txt" : n === `${lower}${lower.slice(dot)}` ? "double-xml" :
-        copy.test(n) ? "copy" : null);
     const top = entries.filter((e) => e.depth === 0 && e.kind === "file");
     for (const k of /** @type {const} */ (["txt", "copy", "double-xml"])) {
-        const found = top.find((e) => kind(e.lower) === k);
+        const found = top.find((e) => nearMiss(e.lower, name) === k);
         if (found) return { here: false, nearMiss: { path: found.name, kind: k }, problems: [] };
     }
     const deeper = below(entries, name, "file");
     return { here: false, nearMiss: deeper ? { path: deeper.dir + deeper.name, kind: "below" } : null, problems: [] };
 }
 
-/** @param {string} text */
-const literal = (text) => text.replace(/[.*+?^${}()|[\]\\]/g, "\\$&");
 

@@ -131,7 +131,7 @@ export const FINDINGS = [
 const rows = new Map(FINDINGS.map((row, index) => [row.code, { row, index }]));
 
 /** @param {string} code */
-export function findingRow(code) {
+function findingRow(code) {
     const found = rows.get(code);
     if (!found) throw new Error(`no finding ${code}`);
     return found;

@@ -3,23 +3,12 @@
 // stale), the folder's settings file opened in section 1 first, the status
 // words while it reads, the report for a help thread, checking a picked
 // folder again, and Save's writing into a picked game folder. It attaches no
-// event listener: main.js does, with these lines:
-//
-//   const folderCheck = createFolderCheck(folderContext);
-//   const folderInput = /** @type {HTMLInputElement} */ ($("game-folder-input"));
-//   // Emptied as it opens, so that picking the same folder again checks it again.
-//   folderInput.addEventListener("click", () => { folderInput.value = ""; folderCheck.choosing(); });
-//   folderInput.addEventListener("cancel", () => folderCheck.chooserCancelled());
-//   folderInput.addEventListener("change", () => folderCheck.fromFiles(folderInput.files || []));
-//   $("game-folder-pick").addEventListener("click", () => folderCheck.fromPicker());
-//   $("folder-again").addEventListener("click", () => folderCheck.again());
-//   $("folder-copy").addEventListener("click", () => folderCheck.copyReport());
-//
-// and window.tallowmark.folderReport = () => folderCheck.report(). Save asks
-// folderCheck.pickedFolder() and writes with folderCheck.saveInto(folder,
-// text); context.pickedFolderChanged(folder) is told whenever that folder
-// changes. When the show key changes, main.js calls folderCheck.keyChanged();
-// when the page's language changes, folderCheck.languageChanged().
+// event listener: main.js wires the folder controls to choosing(),
+// chooserCancelled(), fromFiles(), fromPicker(), again() and copyReport(),
+// and window.tallowmark.folderReport to report(). Save asks pickedFolder()
+// and writes with saveInto(folder, text); context.pickedFolderChanged(folder)
+// is told whenever that folder changes. main.js calls keyChanged() when the
+// show key changes and languageChanged() when the page's language does.
 //
 // What the page shows is in the page's language (speaking()); the report
 // for a help thread is always in English, for the people who answer there.
@@ -31,7 +20,7 @@ import { raise } from "./rules.js";
 import { describe } from "./findings.js";
 import { reportText } from "./report_text.js";
 import { saveIntoFolder } from "./save.js";
-import { english, speaking, words } from "../words/say.js";
+import { english, errorText, speaking } from "../words/say.js";
 import { STATUS, statusWords, renderStatus, renderBusy, renderFindings, renderButtons, renderPicker, renderReportText,
     renderCopyStatus } from "./view.js";
 
@@ -44,9 +33,6 @@ import { STATUS, statusWords, renderStatus, renderBusy, renderFindings, renderBu
 /** The browser's directory picker, looked up when asked for, so that whatever stands there then is used. */
 const directoryPicker = () => /** @type {{showDirectoryPicker?: DirectoryPicker}} */ (
     /** @type {unknown} */ (window)).showDirectoryPicker;
-
-/** @param {unknown} error */
-const errorText = (error) => (error instanceof Error ? error.message : String(error));
 
 /** @param {FolderContext} context */
 export function createFolderCheck(context) {
@@ -114,9 +100,7 @@ export function createFolderCheck(context) {
         const settings = await folder.file(context.settingsFileName);
         const bytes = settings && new Uint8Array(await settings.arrayBuffer());
         if (!current()) return;
-        const replaced = bytes ? context.openSettingsFile(bytes,
-            words("folder.settingsIn", { file: context.settingsFileName, folder: folder.name })) :
-            false;
+        const replaced = bytes ? context.openSettingsFile(bytes, folder.name) : false;
         const facts = await gatherFacts(folder, context);
         if (!current()) return;
         last = { facts, raised: raise(facts) };

@@ -7,8 +7,8 @@
 /** @typedef {import("./types.js").FileVersion} FileVersion */
 /** @typedef {import("./types.js").PeReader} PeReader */
 
-export const LOG_HEAD = 4096;
-export const LOG_TAIL = 256 * 1024;
+const LOG_HEAD = 4096;
+const LOG_TAIL = 256 * 1024;
 
 /** @typedef {{name: string, files: Map<string, File>, folders: Map<string, Tree>}} Tree */
 

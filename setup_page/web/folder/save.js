@@ -3,7 +3,7 @@
 // bytes, unless a backup already holds the same bytes: no backup is
 // overwritten, and nothing else is written or deleted.
 
-import { words } from "../words/say.js";
+import { english, errorText, words } from "../words/say.js";
 import { sameBytes } from "../bytes.js";
 
 /** @typedef {import("./types.js").Folder} Folder */
@@ -28,25 +28,37 @@ export const SAVE_WORDS = {
     notAllowed: () => words("folder.save.notAllowed"),
 };
 
+/** The browser did not let the page write into the folder. */
+export class NotAllowed extends Error {
+    constructor() {
+        super(english.say("folder.save.notAllowed"));
+        this.name = "NotAllowed";
+    }
+}
+
+/** What Save says of an error, in the page's language now. @param {unknown} error */
+export const saveErrorWords = (error) => (error instanceof NotAllowed ? SAVE_WORDS.notAllowed() : errorText(error));
+
 /**
  * Writes `text` as the settings file into `folder` (one picked through the
- * directory picker), keeping the file it replaces; returns the words to
- * show, in the page's language (an error's message too).
+ * directory picker), keeping the file it replaces; returns what to show, as
+ * words made when asked for, so that they follow the page's language. Throws
+ * NotAllowed where the browser refuses.
  * @param {Folder} folder
  * @param {string} text
  * @param {string} settingsFileName
- * @returns {Promise<string>}
+ * @returns {Promise<() => string>}
  */
 export async function saveIntoFolder(folder, text, settingsFileName) {
     const handle = folder.handle;
-    if (!handle) throw new Error(SAVE_WORDS.notAllowed());
+    if (!handle) throw new NotAllowed();
     // The permission calls are Chromium's, not yet in TypeScript's DOM types.
     /** @typedef {(options: {mode: "readwrite"}) => Promise<string>} PermissionCall */
     const ask = /** @type {{queryPermission: PermissionCall, requestPermission: PermissionCall}} */ (
         /** @type {unknown} */ (handle));
     if ((await ask.queryPermission({ mode: "readwrite" })) !== "granted" &&
         (await ask.requestPermission({ mode: "readwrite" })) !== "granted") {
-        throw new Error(SAVE_WORDS.notAllowed());
+        throw new NotAllowed();
     }
     /** @type {Map<string, FileSystemHandle>} */
     const names = new Map();
@@ -58,7 +70,7 @@ export async function saveIntoFolder(folder, text, settingsFileName) {
     let backup = null;
     if (existing && existing.kind === "file") {
         const old = await bytesOf(/** @type {FileSystemFileHandle} */ (existing));
-        if (sameBytes(old, bytes)) return SAVE_WORDS.alreadyHolds(`${folder.name}\\${existing.name}`);
+        if (sameBytes(old, bytes)) return () => SAVE_WORDS.alreadyHolds(`${folder.name}\\${existing.name}`);
         /** @param {number} n */
         const backupName = (n) => (n === 1 ? `${settingsFileName}.bak` : `${settingsFileName}.bak-${n}`);
         // A backup that already holds these bytes will do, wherever it is.
@@ -79,5 +91,6 @@ export async function saveIntoFolder(folder, text, settingsFileName) {
     }
     const target = existing && existing.kind === "file" ? existing.name : settingsFileName;
     await write(handle, target, bytes);
-    return SAVE_WORDS.saved(`${folder.name}\\${target}`, backup && `${folder.name}\\${backup}`);
+    const saved = `${folder.name}\\${target}`, kept = backup && `${folder.name}\\${backup}`;
+    return () => SAVE_WORDS.saved(saved, kept);
 }

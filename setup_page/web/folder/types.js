@@ -20,8 +20,9 @@
  * @typedef {object} FolderContext
  * @property {PeReader} pe
  * @property {(bytes: Uint8Array) => {report: SettingsReport, values: Settings}} readSettings the plug-in's reader and the page's report, on those bytes
- * @property {(bytes: Uint8Array, name: string) => boolean} openSettingsFile stands the folder's settings file in section 1; true when that replaced the player's edits on the page
+ * @property {(bytes: Uint8Array, folder: string) => boolean} openSettingsFile stands the folder's settings file (bytes, the folder's name) in section 1; true when that replaced the player's edits on the page
  * @property {(code: number) => string} keyName "" when the code names no key
+ * @property {(value: number) => string} floatText the shortest text of a value that the plug-in reads back as it
  * @property {() => number} showKey the show key in use now
  * @property {string[]} imagePaths "battery_textures/battery-05.png" … as the plug-in asks for them
  * @property {string} settingsFileName from the engine
@@ -102,7 +103,7 @@
 /**
  * @typedef {object} SettingsFacts
  * @property {boolean} here in the game folder
- * @property {{path: string, kind: "txt" | "copy" | "double-xml" | "below"} | null} nearMiss a file that was meant to be it
+ * @property {{path: string, kind: import("../rules/file_names.js").NearMiss | "below"} | null} nearMiss a file that was meant to be it
  * @property {{code: string, message: string}[]} problems why nothing would show with it
  */
 

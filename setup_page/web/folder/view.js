@@ -6,6 +6,7 @@
 // each said with its values (statusWords), so that they can be said again
 // in another language.
 
+import { $ } from "../dom.js";
 import { EDITIONS } from "./game_files.js";
 
 /** @typedef {import("./types.js").Finding} Finding */
@@ -47,37 +48,21 @@ export function statusWords(status, speaker) {
     return speaker.say(status.code, params);
 }
 
-/** @param {string} id */
-function element(id) {
-    const found = document.getElementById(id);
-    if (!found) throw new Error(`the page has no #${id}`);
-    return found;
-}
-
-/**
- * Shows or hides an element: by its hidden attribute and by its own style,
- * since the page's style gives every button a display that outweighs the attribute.
- * @param {HTMLElement} target @param {boolean} shown
- */
-function show(target, shown) {
-    target.hidden = !shown;
-    target.style.display = shown ? "" : "none";
-}
 
 /** @param {string} text */
 export function renderStatus(text) {
-    element("folder-status").textContent = text;
+    $("folder-status").textContent = text;
 }
 
 /** @param {boolean} busy */
 export function renderBusy(busy) {
-    element("folder-section").setAttribute("aria-busy", busy ? "true" : "false");
-    if (busy) element("folder-findings").textContent = "";
+    $("folder-section").setAttribute("aria-busy", busy ? "true" : "false");
+    if (busy) $("folder-findings").textContent = "";
 }
 
 /** @param {Finding[]} findings @param {Speaker} speaker the words of the link after the settings finding */
 export function renderFindings(findings, speaker) {
-    const list = element("folder-findings");
+    const list = $("folder-findings");
     list.textContent = "";
     for (const finding of findings) {
         const item = document.createElement("li");
@@ -102,25 +87,25 @@ export function renderFindings(findings, speaker) {
 
 /** @param {{copy: boolean, again: boolean}} shown */
 export function renderButtons(shown) {
-    show(element("folder-copy"), shown.copy);
-    show(element("folder-again"), shown.again);
+    $("folder-copy").hidden = !shown.copy;
+    $("folder-again").hidden = !shown.again;
 }
 
 /** @param {boolean} hasPicker */
 export function renderPicker(hasPicker) {
-    show(element("game-folder-pick"), hasPicker);
-    show(element("folder-pick-note"), hasPicker);
+    $("game-folder-pick").hidden = !hasPicker;
+    $("folder-pick-note").hidden = !hasPicker;
 }
 
 /** The report where the player can select it, or none. @param {string | null} text */
 export function renderReportText(text) {
-    const area = /** @type {HTMLTextAreaElement} */ (element("folder-report-text"));
+    const area = /** @type {HTMLTextAreaElement} */ ($("folder-report-text"));
     area.value = text || "";
-    show(area, text !== null);
+    area.hidden = text === null;
     if (text !== null) area.select();
 }
 
 /** @param {string} text */
 export function renderCopyStatus(text) {
-    element("folder-copy-status").textContent = text;
+    $("folder-copy-status").textContent = text;
 }

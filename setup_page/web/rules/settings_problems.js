@@ -16,15 +16,6 @@ const problem = (code, words, params) => ({ code, words, params, message: say(wo
 /** @typedef {import("../../engine/engine").Settings} Settings */
 /** @typedef {SettingsReport["settings"][number]} SettingReport */
 
-/** The shortest decimal text that reads back as the same float. @param {number} value */
-function shortest(value) {
-    for (let digits = 1; digits < 9; digits++) {
-        const text = String(Number(value.toPrecision(digits)));
-        if (Math.fround(Number(text)) === value) return text;
-    }
-    return String(value);
-}
-
 /**
  * What the file holds for a setting, as the sentence quotes it; null when
  * it holds nothing the player wrote (no element, or nothing first).
@@ -33,13 +24,29 @@ function shortest(value) {
 const written = (entry) => (entry && entry.found && entry.text.trim() !== "" ? entry.text.trim() : null);
 
 /**
+ * The key a show-key setting meant where it wrote a key's name ("F3") or
+ * hexadecimal without its 0x ("72"): its code as the file should write it,
+ * its name and its value; null when it meant none of these.
+ * @param {SettingReport | undefined} entry
+ * @returns {{code: string, name: string, value: string} | null}
+ */
+export function meantKey(entry) {
+    const meant = entry && entry.reasons.find((r) => ["key-name", "hex-meant", "hex-meant-no-key"].includes(r.words));
+    if (!meant) return null;
+    const p = meant.params;
+    return { code: p["code"] || "", name: (meant.words === "key-name" ? p["name"] : p["hexName"]) || "",
+             value: p["value"] || "" };
+}
+
+/**
  * @param {SettingsReport} report
  * @param {Settings} values
- * @param {(code: number) => string} keyName "" when the code names no key
+ * @param {{keyName: (code: number) => string, floatText: (value: number) => string}} plugin the plug-in's key
+ *     names ("" for a code that names no key) and its shortest text of a value that reads back as it
  * @param {{sizeX: string, sizeY: string}} examples sizes to suggest, as the file writes them (the sample's)
  * @returns {Problem[]}
  */
-export function settingsProblems(report, values, keyName, examples) {
+export function settingsProblems(report, values, plugin, examples) {
     /** @type {Problem[]} */
     const problems = [];
     // The report's own words for a file the plug-in cannot read at all;
@@ -49,14 +56,12 @@ export function settingsProblems(report, values, keyName, examples) {
         return [problem(report.file.code, "report." + report.file.words, report.file.params)];
     }
     const [key, ...numbers] = report.settings;
-    if (!keyName(values.showIndicatorKey)) {
-        const meant = key && key.reasons.find((r) => ["key-name", "hex-meant", "hex-meant-no-key"].includes(r.words));
-        const params = meant ? meant.params : null;
+    if (!plugin.keyName(values.showIndicatorKey)) {
+        const meant = meantKey(key);
         const text = written(key);
         const setting = key ? key.name : "";
-        problems.push(params
-            ? problem("no-key", "problem.keyMeant", { setting, text: text || "", code: params["code"] || "",
-                                                     name: (params["name"] || params["hexName"]) || "" })
+        problems.push(meant
+            ? problem("no-key", "problem.keyMeant", { setting, text: text || "", code: meant.code, name: meant.name })
             : text ? problem("no-key", "problem.key", { setting, text, value: values.showIndicatorKey })
             : problem("no-key", "problem.keyMissing", { setting }));
     }
@@ -66,7 +71,7 @@ export function settingsProblems(report, values, keyName, examples) {
         if (!entry || value > 0) continue;
         // A size that keeps the battery's shape with the other one, where
         // that is set; else the sample's.
-        const example = other > 0 ? shortest(shapeKept(member === "sizeX" ? "sizeY" : "sizeX", other)) : examples[member];
+        const example = other > 0 ? plugin.floatText(shapeKept(member === "sizeX" ? "sizeY" : "sizeX", other)) : examples[member];
         const text = written(entry);
         const comma = entry.reasons.find((r) => r.code === "decimal-comma");
         const fixed = comma ? comma.params["fixed"] : null;

@@ -22,7 +22,7 @@ const GAME_KEYS = new Set([0x57, 0x41, 0x53, 0x44, 0x20, 0x10, 0xA0, 0xA1, 0x11,
                            0x09, 0x1B, 0x01, 0x02, 0x04, 0x05, 0x06]);
 
 /** Whether the game acts on the key too. @param {number} code */
-export const gameUsesKey = (code) => GAME_KEYS.has(code);
+const gameUsesKey = (code) => GAME_KEYS.has(code);
 
 /** How the key was chosen last, in words ("" when nothing is to be said), in the page's language now. */
 let howChosen = () => "";

@@ -19,13 +19,19 @@ export function boxAt(request, width, height) {
     return engine.plugin.screenBox(request, width, height, Math.fround(width / height));
 }
 
+/** @type {{element: string, member: SettingMember, id: string}[] | null} */
+let fields = null;
+
 /**
  * The number fields: the element, the member and the input's id for each
- * setting after the key ("SIZE_X" is shown in #size-x).
- * @returns {{element: string, member: SettingMember, id: string}[]}
+ * setting after the key ("SIZE_X" is shown in #size-x); made once, as the
+ * engine's tables never change.
  */
-export const numberFields = () => tables().settings.filter((s) => s.form === "decimal")
-    .map((s) => ({ element: s.element, member: s.member, id: s.element.toLowerCase().replace("_", "-") }));
+export function numberFields() {
+    fields ||= tables().settings.filter((s) => s.form === "decimal")
+        .map((s) => ({ element: s.element, member: s.member, id: s.element.toLowerCase().replace("_", "-") }));
+    return fields;
+}
 
 // How wide the screen shows on the page, in CSS pixels: kept from the
 // browser's layout as it changes, so that a drag step never waits for one.

@@ -4,8 +4,8 @@ import { engine, showKeyHeld } from "../state.js";
 import { say, speaking } from "../words/say.js";
 import { percentText } from "./values.js";
 
-/** What the words said last (their code, how visible, the language), so that a frame like the last says nothing anew. */
-let shown = "";
+/** What the words said last: their code, whether solid, how visible, the language. */
+const last = { words: "", solid: false, percent: -1, lang: "" };
 
 // The words change as the player sees the key go: "let go" from the moment
 // the key is released, though the battery stays solid a moment longer
@@ -15,17 +15,17 @@ let shown = "";
 export function renderPhase() {
     const phase = engine.phase;
     const held = showKeyHeld();
-    const words = phase.phase === "hidden" ? "phase.hidden" : phase.phase === "full" && held ? "phase.full"
-        : "phase.letGo";
+    const hidden = phase.phase === "hidden";
+    const words = hidden ? "phase.hidden" : phase.phase === "full" && held ? "phase.full" : "phase.letGo";
     const opacity = engine.plugin.shownOpacity(phase.alpha);
-    // "solid" apart from the per cent, since 99.6 % visible rounds to 100
-    // and must still be told as fading.
-    const numbers = phase.phase === "hidden" ? "" : opacity >= 1 ? "solid" : String(Math.round(opacity * 100));
-    $("box").classList.toggle("showing", phase.phase !== "hidden" || held);
-    const now = `${words} ${numbers} ${speaking().lang}`;
-    if (now === shown) return;
-    shown = now;
+    // Solid apart from the per cent, since 99.6 % visible rounds to 100 and
+    // must still be told as fading.
+    const solid = !hidden && opacity >= 1;
+    const percent = hidden || solid ? -1 : Math.round(opacity * 100);
+    $("box").classList.toggle("showing", !hidden || held);
+    const lang = speaking().lang;
+    if (words === last.words && solid === last.solid && percent === last.percent && lang === last.lang) return;
+    Object.assign(last, { words, solid, percent, lang });
     setText($("phase"), say(words));
-    setText($("opacity"), numbers === "" ? "" : numbers === "solid" ? say("phase.solid")
-        : say("phase.visible", { percent: percentText(Number(numbers)) }));
+    setText($("opacity"), solid ? say("phase.solid") : percent < 0 ? "" : say("phase.visible", { percent: percentText(percent) }));
 }

@@ -4,6 +4,8 @@ import { $, setText } from "../dom.js";
 import { engine, state, tables } from "../state.js";
 import { say, show, words } from "../words/say.js";
 import { shown } from "./values.js";
+import { nearMiss } from "../rules/file_names.js";
+import { meantKey } from "../rules/settings_problems.js";
 
 /** @typedef {import("../../engine/engine").SettingsReport} SettingsReport */
 
@@ -13,19 +15,15 @@ import { shown } from "./values.js";
  * @param {string} name @param {string} settingsFileName
  * @returns {string} words, or "" for the right name
  */
-export function fileNameWords(name, settingsFileName) {
-    const lower = name.toLowerCase(), right = settingsFileName.toLowerCase();
-    if (lower === right) return "";
-    if (lower === right + ".txt") return words("file.nameTxt", { name });
-    const stem = right.replace(/\.xml$/, "");
-    if (new RegExp(`^${stem.replace(/[.*+?^${}()|[\]\\]/g, "\\$&")} ?\\(\\d+\\)\\.xml$`).test(lower)) {
-        return words("file.nameCopy", { name });
-    }
-    return words("file.nameOther", { name });
+function fileNameWords(name, settingsFileName) {
+    if (name.toLowerCase() === settingsFileName.toLowerCase()) return "";
+    const kind = nearMiss(name, settingsFileName);
+    return words(kind === "txt" ? "file.nameTxt" : kind === "copy" ? "file.nameCopy" : "file.nameOther", { name });
 }
 
 /** The file the values come from, as the status line names it. */
-const fileName = () => (state.opened ? state.fileName : say("file.sampleName"));
+const fileName = () => (!state.opened ? say("file.sampleName") : state.fileFolder
+    ? words("folder.settingsIn", { file: state.fileName, folder: state.fileFolder }) : state.fileName);
 
 /**
  * Shows the file's status and one row for each setting, made once; later
@@ -45,14 +43,12 @@ export function renderReport(problems) {
     $("sample-note").hidden = state.opened;
 
     // The key the file meant, where it wrote a name or hexadecimal without 0x.
-    const key = report.settings[0];
-    const meant = key && key.reasons.find((r) => ["key-name", "hex-meant", "hex-meant-no-key"].includes(r.words));
+    const meant = meantKey(report.settings[0]);
     $("key-fix-line").hidden = !meant;
     if (meant) {
         const fix = $("key-fix");
-        const name = meant.words === "key-name" ? meant.params["name"] : meant.params["hexName"];
-        setText(fix, say("file.keyFix", { code: meant.params["code"] || "", name: name || "" }));
-        fix.dataset["code"] = meant.params["value"] || "";
+        setText(fix, say("file.keyFix", { code: meant.code, name: meant.name }));
+        fix.dataset["code"] = meant.value;
     }
 
     const members = new Map(tables().settings.map((s) => [s.element, s.member]));

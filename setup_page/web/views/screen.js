@@ -56,15 +56,29 @@ function makeScene(width, height) {
     return off;
 }
 
+/** The image of each path the plug-in asked for, found once. @type {Map<string, HTMLImageElement | undefined>} */
+const imageByPath = new Map();
+
 /** @param {DrawRequest} request */
 function imageOf(request) {
-    const percent = (request.path.match(/battery-(\d+)\.png$/) || [])[1];
-    return percent === undefined ? undefined : images[percent];
+    let image = imageByPath.get(request.path);
+    if (image === undefined && !imageByPath.has(request.path)) {
+        const percent = (request.path.match(/battery-(\d+)\.png$/) || [])[1];
+        image = percent === undefined ? undefined : images[percent];
+        imageByPath.set(request.path, image);
+    }
+    return image;
 }
 
+/** @type {{canvas: HTMLCanvasElement, context: CanvasRenderingContext2D} | null} */
+let screen = null;
+
 export function renderScreen() {
-    const canvas = /** @type {HTMLCanvasElement} */ ($("screen"));
-    const context = /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d"));
+    if (!screen) {
+        const canvas = /** @type {HTMLCanvasElement} */ ($("screen"));
+        screen = { canvas, context: /** @type {CanvasRenderingContext2D} */ (canvas.getContext("2d")) };
+    }
+    const { canvas, context } = screen;
     const { width, height } = state.screen;
     if (canvas.width !== width || canvas.height !== height) {
         canvas.width = width;
@@ -78,10 +92,9 @@ export function renderScreen() {
         context.drawImage(scene, 0, 0);
     }
     const plugin = engine.plugin;
-    const stacked = [...engine.requests].sort((a, b) => (plugin.drawnBefore(a, b) ? -1 : plugin.drawnBefore(b, a) ? 1 : 0));
     // Only what the game draws: where the battery will show is the
     // outline over the screen, never a faint image that could pass for a fade.
-    for (const request of stacked) {
+    for (const request of engine.requests) {
         const image = imageOf(request);
         if (!image) continue;
         const box = plugin.screenBox(request, width, height);

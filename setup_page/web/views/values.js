@@ -1,5 +1,6 @@
-// How the page shows a stored value.
-import { engine } from "../state.js";
+// How the page shows a stored value, and the charge the plug-in samples.
+import { $, setText } from "../dom.js";
+import { engine, state } from "../state.js";
 import { say, speaking } from "../words/say.js";
 
 /** @typedef {import("../../engine/engine").SettingMember} SettingMember */
@@ -22,3 +23,10 @@ export function shown(value, member) {
 
 /** A percentage as the page's language writes it ("47 %", "%47", "47%"). @param {number} percent 0 to 100 */
 export const percentText = (percent) => speaking().percent(percent);
+
+/** The charge beside the slider: the browser's battery, no reading, or the slider's percentage. */
+export function renderCharge() {
+    setText($("charge-value"), state.battery
+        ? say("preview.chargeOwn", { percent: percentText(state.battery.level * 100) })
+        : state.noReading ? say("preview.chargeNone") : say("preview.chargePercent", { percent: percentText(state.charge) }));
+}

@@ -60,6 +60,9 @@ export function useSpeaker(next) {
     current = next;
 }
 
+/** An error as the page tells it: its message, or what it is. @param {unknown} error */
+export const errorText = (error) => (error instanceof Error ? error.message : String(error));
+
 /** The page's language now. */
 export const speaking = () => current;
 
