@@ -17,26 +17,31 @@ import unittest
 
 import websocket
 
-from page_base import console_problems, native_read
+from page_base import BITS, console_problems, native_read
 
 PAGE = os.environ["TALLOWMARK_SETUP_PAGE"]
 
 FIXTURE = ("<SETTINGS><SHOW_INDICATOR_KEY>010</SHOW_INDICATOR_KEY><SIZE_X>0,05</SIZE_X>"
            "<SIZE_Y>1.00000005960464477539062501</SIZE_Y><POS_X><!-- c -->0.5</POS_X><POS_Y>-0</POS_Y></SETTINGS>")
 
+# The page's answers, the fixture's text in place of %s. Held, the battery
+# shows once the loop has run: the check waits for it frame by frame, for up
+# to five seconds, and takes the phase it ends in.
 CHECK = """
 (async () => {
     await window.tallowmark.ready;
-    const bits = (x) => { const v = new DataView(new ArrayBuffer(4)); v.setFloat32(0, x, true);
-                          return v.getUint32(0, true).toString(16).padStart(8, "0"); };
+""" + BITS + """
     const s = window.tallowmark.readSettings(new TextEncoder().encode(%s));
     window.tallowmark.hold(true);
-    await new Promise((resolve) => setTimeout(resolve, 400));
-    const held = window.tallowmark.phase();
+    const deadline = performance.now() + 5000;
+    let held = window.tallowmark.phase();
+    while (held.phase !== "full" && performance.now() < deadline) {
+        await new Promise((resolve) => requestAnimationFrame(resolve));
+        held = window.tallowmark.phase();
+    }
     window.tallowmark.hold(false);
     return JSON.stringify({
-        read: {showIndicatorKey: s.showIndicatorKey, sizeX: bits(s.sizeX), sizeY: bits(s.sizeY),
-               posX: bits(s.posX), posY: bits(s.posY)},
+        read: inBits(s),
         held, rows: document.querySelectorAll("#report tbody tr").length,
         status: document.getElementById("engine-status").textContent,
         // Controls Firefox has no use for (no folder picker, no battery)

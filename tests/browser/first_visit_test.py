@@ -19,11 +19,9 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import page_base
-from page_base import native_read, settings_with
+from page_base import native_read, release_text, settings_with
 
-HERE = os.path.dirname(os.path.abspath(__file__))
 RELEASE_DIR = os.environ["TALLOWMARK_RELEASE_DIR"]
-SAMPLE = os.path.join(RELEASE_DIR, "Tallowmark.xml")
 BATTERY_IMAGE = os.path.join(RELEASE_DIR, "battery_textures", "battery-50.png")
 
 # One look at the fade: the engine's phase and the words and numbers beside it.
@@ -32,11 +30,6 @@ const p = window.tallowmark.phase();
 const text = (id) => { const e = document.getElementById(id); return e ? e.textContent : null; };
 return [p.phase, p.alpha, text("phase"), text("opacity")];
 """
-
-
-def read_sample():
-    with open(SAMPLE, encoding="utf-8") as file:
-        return file.read()
 
 
 def luminance(css_colour):
@@ -101,12 +94,12 @@ class FirstLook(PageCase):
             return Array.from(g.getImageData(...arguments[0]).data);
         """
         self.assertEqual(self.js("return window.tallowmark.phase().phase;"), "hidden")
-        time.sleep(0.3)  # a few frames
+        self.next_frames()
         box = self.js(region, None)
         self.assertGreater(box[2] * box[3], 100, box)
         with_battery = self.js(region, box)
         self.js("window.tallowmark.setSettings({posX: Math.fround(0.2)});")
-        time.sleep(0.3)
+        self.next_frames()
         self.assertEqual(self.js("return window.tallowmark.phase().phase;"), "hidden")
         without_battery = self.js(region, box)
         self.assertEqual(with_battery, without_battery,
@@ -114,7 +107,7 @@ class FirstLook(PageCase):
         outline = "return getComputedStyle(document.getElementById('box')).borderTopColor;"
         self.assertNotEqual(self.js(outline), "rgba(0, 0, 0, 0)", "no outline marks where the battery will show")
         self.js("window.tallowmark.setSettings({posX: Math.fround(0.95)}); window.tallowmark.hold(true);")
-        time.sleep(0.3)
+        self.next_frames()
         self.assertNotEqual(self.js(region, box), without_battery, "holding the key drew nothing")
         self.assertEqual(self.js(outline), "rgba(0, 0, 0, 0)", "the outline stays over the drawn battery")
         self.js("window.tallowmark.hold(false);")
@@ -162,11 +155,6 @@ class Charge(PageCase):
         # full one; "no reading" (255) shows the full one too. Each row's
         # image differs from the row's before, so that a change not shown
         # fails.
-        slider = ("const c = document.getElementById('charge'); c.value = arguments[0];"
-                  "c.dispatchEvent(new Event('input', {bubbles: true}));")
-        no_reading = ("const c = document.getElementById('no-reading'); c.checked = arguments[0];"
-                      "c.dispatchEvent(new Event('change', {bubbles: true}));")
-        interface = "window.tallowmark.setCharge(arguments[0]);"
         cases = [
             # (how, the value, the image drawn)
             ("setCharge", 47, "50"),
@@ -180,15 +168,17 @@ class Charge(PageCase):
             ("no reading", True, "100"),
             ("no reading", False, "50"),
         ]
-        scripts = {"setCharge": interface, "the slider": slider, "no reading": no_reading}
+        ways = {"setCharge": lambda value: self.js("window.tallowmark.setCharge(arguments[0]);", value),
+                "the slider": lambda value: self.set_control("charge", value, "input"),
+                "no reading": lambda value: self.set_control("no-reading", value)}
         self.js("window.tallowmark.hold(true);")
         self.addCleanup(self.js, "window.tallowmark.hold(false);")
         for how, value, image in cases:
             with self.subTest(how=how, value=value):
-                self.js(scripts[how], value)
-                path = self.poll("const d = window.tallowmark.lastDraw(); return d ? d.path : '';",
-                                 lambda path: path.endswith(f"battery-{image}.png"), 2.0)
-                self.assertTrue(path.endswith(f"battery-{image}.png"), f"{how} at {value}: {path!r}")
+                ways[how](value)
+                self.assert_eventually("const d = window.tallowmark.lastDraw(); return d ? d.path : '';",
+                                       lambda path: path.endswith(f"battery-{image}.png"), 2.0,
+                                       f"{how} at {value} did not draw battery-{image}.png")
                 self.assertEqual(self.js("return window.tallowmark.phase().phase;"), "full")
 
 
@@ -201,59 +191,71 @@ class Fade(PageCase):
         # once when it is gone; the changing numbers belong in #opacity beside
         # it. Time is real here: order and wide windows, never exact times.
         self.js("window.tallowmark.hold(true);")
-        held = self.poll(PHASE_SAMPLE, lambda sample: sample[0] == "full", 1.0)
-        self.assertEqual(held[0], "full")
+        held = self.assert_eventually(PHASE_SAMPLE, lambda sample: sample[0] == "full", 1.0, "not shown while held")
         self.assertEqual(held[2], "showing")
-        time.sleep(0.3)
+        time.sleep(0.3)  # held a while, as a player holds the key
+        letting_go = time.monotonic()
         self.js("window.tallowmark.hold(false);")
         released = time.monotonic()
+        # Each sample with the bounds of the time since the key was let go
+        # at which the page can have given it: `low` from the latest moment
+        # the page can have let go to the script's start, `high` from the
+        # earliest to the script's end. A slow script call on a loaded machine
+        # widens a sample's bounds instead of misplacing it.
         seen = []
-        while time.monotonic() - released < 3.6:
-            seen.append((time.monotonic() - released, *self.js(PHASE_SAMPLE)))
+        while time.monotonic() - released < 4.5:
+            low = time.monotonic() - released
+            phase, alpha, words, numbers = self.js(PHASE_SAMPLE)
+            seen.append((low, time.monotonic() - letting_go, phase, alpha, words, numbers))
             time.sleep(0.04)
 
-        for _, phase, alpha, _, _ in seen:
+        for _, _, phase, alpha, _, _ in seen:
             self.assertIn(phase, ("full", "fading", "hidden"))
             self.assertIsInstance(alpha, (int, float))
         order = {"full": 0, "fading": 1, "hidden": 2}
-        ranks = [order[phase] for _, phase, _, _, _ in seen]
+        ranks = [order[phase] for _, _, phase, _, _, _ in seen]
         self.assertEqual(ranks, sorted(ranks), "the phases went back")
-        self.assertTrue(all(p == "full" for t, p, _, _, _ in seen if t < 1.7), "not solid for 1.7 s")
-        self.assertTrue(any(p == "fading" for t, p, _, _, _ in seen if 2.1 < t < 2.8),
+        solid = [phase for _, high, phase, _, _, _ in seen if high < 1.7]
+        self.assertTrue(solid and all(phase == "full" for phase in solid), f"not solid for 1.7 s: {solid}")
+        self.assertTrue(any(phase == "fading" for low, high, phase, _, _, _ in seen if 2.1 < low and high < 2.8),
                         "no fade between 2.1 and 2.8 s after letting go")
-        self.assertTrue(all(p == "hidden" for t, p, _, _, _ in seen if t > 3.3), "still shown after 3.3 s")
-        fades = [alpha for _, p, alpha, _, _ in seen if p == "fading"]
+        gone = [phase for low, _, phase, _, _, _ in seen if low > 4.0]
+        self.assertTrue(gone and all(phase == "hidden" for phase in gone), f"still shown after 4.0 s: {gone}")
+        fades = [alpha for _, _, phase, alpha, _, _ in seen if phase == "fading"]
         self.assertEqual(fades, sorted(fades, reverse=True), "the opacity rose while fading")
         self.assertTrue(any(a > 1 for a in fades) and any(a < 1 for a in fades), fades)
 
-        # The words change when the key is let go (though the battery stays
-        # solid a while longer), and again when it is gone; never between.
-        self.assertEqual(held[2], "showing")
-        words = next(text for t, _, _, text, _ in seen if t > 0.2)
+        # The words change when the key is let go, while the battery is still
+        # solid (it stays so a while longer), and again when it is gone; never
+        # between. The first sample with other words than "showing" is the
+        # let-go one: it must come soon, and the strict checks start there.
+        let_go = self.first_of(range(len(seen)), lambda i: seen[i][4] != "showing",
+                               "the words never changed after letting go")
+        high, phase, words = seen[let_go][1], seen[let_go][2], seen[let_go][4]
+        self.assertLessEqual(high, 1.0, f"the words changed only {high:.2f} s after letting go")
+        self.assertEqual(phase, "full", f"the words changed when the battery was already {phase}")
         self.assertIn("fades out", words or "")
         self.assertIsNone(re.search(r"\d[.,]\d", words), f"numbers in the phase's words: {words!r}")
-        for t, phase, _, text, _ in seen:
-            if t > 0.1:
-                self.assertEqual(text, "hidden" if phase == "hidden" else words, f"at {t:.2f} s, while {phase}")
-        self.assertEqual({text for t, _, _, text, _ in seen if t > 0.1} | {held[2]}, {"showing", words, "hidden"})
-        for before, after in zip(seen, seen[1:]):
-            if before[3] != after[3] and before[0] > 0.1:
-                self.assertEqual(after[1], "hidden", f"the words changed at {after[0]:.2f} s before it was gone")
-        for t, _, alpha, _, numbers in (s for s in seen if s[1] == "fading"):
-            self.assertIn("visible", numbers or "", f"at {t:.2f} s")
-            if alpha < 1:
-                self.assertRegex(numbers, r"\d+\s?%", f"at {t:.2f} s: how visible, in per cent")
+        after = seen[let_go:]
+        for low, _, phase, _, text, _ in after:
+            self.assertEqual(text, "hidden" if phase == "hidden" else words, f"at {low:.2f} s, while {phase}")
+        self.assertEqual({text for _, _, _, _, text, _ in after} | {held[2]}, {"showing", words, "hidden"})
+        for before, later in zip(after, after[1:]):
+            if before[4] != later[4]:
+                self.assertEqual(later[2], "hidden", f"the words changed at {later[0]:.2f} s before it was gone")
+        for low, _, phase, alpha, _, numbers in seen:
+            if phase == "fading":
+                self.assertIn("visible", numbers or "", f"at {low:.2f} s")
+                if alpha < 1:
+                    self.assertRegex(numbers, r"\d+\s?%", f"at {low:.2f} s: how visible, in per cent")
 
 
 class FileErrors(PageCase):
     """A file the plug-in cannot read is named for what it is, with what to
     do, never with tinyxml2's error names."""
 
-    def report(self, data):
-        return self.js("return window.tallowmark.report(new Uint8Array(arguments[0]));", list(data))
-
     def test_each_kind_of_unreadable_file_is_told_in_plain_words(self):
-        sample = read_sample()
+        sample = release_text("Tallowmark.xml")
         with open(BATTERY_IMAGE, "rb") as file:
             image = file.read()
         two_blocks = ('<?xml version="1.0"?><SETTINGS><SIZE_X>0.05</SIZE_X></SETTINGS>'
@@ -283,7 +285,7 @@ class FileErrors(PageCase):
                         self.assertIn(row_reason, codes, entry["name"])
                         self.assertNotIn("no-settings", codes, entry["name"])
                 # On the page, as if dropped on it.
-                self.js("window.tallowmark.load(new Uint8Array(arguments[0]), 'Tallowmark.xml');", list(data))
+                self.load(data, "Tallowmark.xml")
                 shown = self.text("file-status")
                 self.assertIn(shown_words.lower(), (shown or "").lower())
                 self.assertNotIn("XML_ERROR", shown or "")
@@ -295,14 +297,13 @@ class FileErrors(PageCase):
     def test_the_file_status_keeps_its_old_values(self):
         # Scripts that read `status` still get one of the three words.
         cases = [
-            ("the sample", read_sample().encode("utf-8"), "ok", "ok"),
+            ("the sample", release_text("Tallowmark.xml").encode("utf-8"), "ok", "ok"),
             ("no file", None, "missing", "missing"),
             ("broken part-way", b"<SETTINGS><SIZE_X>0.05</SIZE_X><broken", "damaged", "damaged"),
         ]
         for what, data, status, code in cases:
             with self.subTest(file=what):
-                report = self.js("return window.tallowmark.report(arguments[0] && new Uint8Array(arguments[0]));",
-                                 None if data is None else list(data))
+                report = self.report(data)
                 self.assertEqual(report["file"]["status"], status)
                 self.assertEqual(report["file"].get("code"), code)
 
@@ -340,18 +341,15 @@ class Preview(PageCase):
         for field, value in [("custom-width", "10"), ("custom-width", "16385"), ("custom-height", "15")]:
             with self.subTest(field=field, value=value):
                 self.reopen()
-                self.js("const s = document.getElementById('screen-size'); s.value = 'custom';"
-                        "s.dispatchEvent(new Event('change', {bubbles: true}));")
+                self.set_control("screen-size", "custom")
                 before = self.js("return window.tallowmark.drawBox();")
-                self.js("const e = document.getElementById(arguments[0]); e.value = arguments[1];"
-                        "e.dispatchEvent(new Event('change', {bubbles: true}));", field, value)
+                self.set_control(field, value)
                 self.assertEqual(self.element(field).get_attribute("aria-invalid"), "true")
                 self.assertTrue(self.element("custom-size-error").is_displayed(), "the size's error is not shown")
                 self.assertEqual(self.js("return window.tallowmark.drawBox();"), before,
                                  f"the screen changed for {field} = {value}")
 
-                self.js("const e = document.getElementById(arguments[0]); e.value = arguments[1];"
-                        "e.dispatchEvent(new Event('change', {bubbles: true}));", field, "1280")
+                self.set_control(field, "1280")
                 self.assertIn(self.element(field).get_attribute("aria-invalid"), (None, "false"))
                 self.assertFalse(self.element("custom-size-error").is_displayed())
                 self.assertNotEqual(self.js("return window.tallowmark.drawBox();"), before,
@@ -362,10 +360,9 @@ class Preview(PageCase):
             # (what, how, words that must be there, words that must not)
             ("a negative size", lambda: self.js("window.tallowmark.setSettings({sizeX: Math.fround(-0.1)});"),
              "0 or less", None),
-            ("a decimal comma in the file", lambda: self.js(
-                "window.tallowmark.load(new TextEncoder().encode(arguments[0]), 'Tallowmark.xml');",
+            ("a decimal comma in the file", lambda: self.load(
                 settings_with("<SHOW_INDICATOR_KEY>0x72</SHOW_INDICATOR_KEY><SIZE_X>0,07</SIZE_X>"
-                              "<SIZE_Y>0.09</SIZE_Y><POS_X>0.5</POS_X><POS_Y>0.5</POS_Y>")),
+                              "<SIZE_Y>0.09</SIZE_Y><POS_X>0.5</POS_X><POS_Y>0.5</POS_Y>"), "Tallowmark.xml"),
              "decimal comma", "lies partly off"),
             ("a box of 2×2 pixels", lambda: self.js("window.tallowmark.setSettings("
                                                     "{sizeX: Math.fround(2 / 1920), sizeY: Math.fround(2 / 1920)});"),
@@ -405,12 +402,12 @@ class Preview(PageCase):
         self.js("window.tallowmark.setSettings({posX: Math.fround(0.3)});")
         self.assertNotEqual(self.page_settings(), before)
         self.element("reset").click()
-        self.assertEqual(self.page_settings(), native_read(read_sample()))
+        self.assertEqual(self.page_settings(), native_read(release_text("Tallowmark.xml")))
         self.assertEqual(self.text("save-status"), "")
 
     def test_save_says_when_nothing_would_show(self):
-        self.js("window.tallowmark.load(new TextEncoder().encode(arguments[0]), 'mine.xml');",
-                read_sample().replace("<SIZE_X>0.05</SIZE_X>", "<SIZE_X>0,05</SIZE_X>"))
+        self.load(release_text("Tallowmark.xml").replace("<SIZE_X>0.05</SIZE_X>", "<SIZE_X>0,05</SIZE_X>"),
+                  "mine.xml")
         self.element("save").click()
         self.assertIn("nothing shows in the game", self.text("save-status"))
         self.element("reset").click()
@@ -420,26 +417,13 @@ class Preview(PageCase):
     def test_a_file_dropped_beside_the_drop_zone_does_not_replace_the_page(self):
         # The browser would open the file in place of the page and lose the
         # player's changes; the page keeps it from doing so.
-        prevented = self.js("""
-            const data = new DataTransfer();
-            data.items.add(new File(["<SETTINGS/>"], "Tallowmark.xml", {type: "text/xml"}));
-            const results = [];
-            for (const type of ["dragover", "drop"]) {
-                const event = new DragEvent(type, {dataTransfer: data, bubbles: true, cancelable: true});
-                document.getElementById("stage").dispatchEvent(event);
-                results.push(event.defaultPrevented);
-            }
-            return results;""")
-        self.assertEqual(prevented, [True, True])
+        self.assertEqual(self.drop_file("stage", "Tallowmark.xml", "<SETTINGS/>"), [True, True])
 
     def test_a_background_that_is_no_image_is_said_and_the_scene_stays(self):
         path = os.path.join(RELEASE_DIR, "INSTALL.txt")
         self.driver.find_element(By.ID, "screenshot-input").send_keys(path)
-        for _ in range(50):
-            if self.text("background-status"):
-                break
-            time.sleep(0.1)
-        self.assertIn("not an image", self.text("background-status"))
+        status = self.assert_eventually(page_base.TEXT, bool, 5, "nothing said of the file", "background-status")
+        self.assertIn("not an image", status)
         self.assertEqual(self.js("return document.getElementById('background').value;"), "scene")
         self.assertFalse(self.js("return document.querySelector('#background option[value=screenshot]').selected;"))
 
@@ -517,16 +501,16 @@ class Keyboard(PageCase):
                 self.js("document.getElementById('hold').focus();")
                 ActionChains(self.driver).key_down(key).perform()
                 try:
-                    phase = self.poll("return window.tallowmark.phase().phase;", lambda p: p == "full", 1.0)
-                    self.assertEqual(phase, "full", "not shown while the key is down")
+                    self.assert_eventually("return window.tallowmark.phase().phase;", lambda p: p == "full", 1.0,
+                                           "not shown while the key is down")
                     time.sleep(0.5)
                     self.assertEqual(self.js("return window.tallowmark.phase().phase;"), "full",
                                      "no longer shown while the key is still down")
                 finally:
                     ActionChains(self.driver).key_up(key).perform()
                 # Let go, it fades after its two seconds: the key did not stick.
-                phase = self.poll("return window.tallowmark.phase().phase;", lambda p: p != "full", 3.5)
-                self.assertIn(phase, ("fading", "hidden"))
+                self.assert_eventually("return window.tallowmark.phase().phase;",
+                                       lambda p: p in ("fading", "hidden"), 3.5, "still shown after the key was let go")
 
     def test_the_changing_texts_are_announced(self):
         # Each text that changes on its own, after what the player did, lies
@@ -544,8 +528,8 @@ class Keyboard(PageCase):
                 self.reopen()
                 before = self.text(element_id)
                 change()
-                after = self.poll(page_base.TEXT, lambda text: text != before, 1.0, element_id)
-                self.assertNotEqual(after, before, f"#{element_id} did not change")
+                self.assert_eventually(page_base.TEXT, lambda text: text != before, 1.0,
+                                       f"#{element_id} did not change", element_id)
                 self.assertEqual(self.js(live, element_id), "polite")
         self.js("window.tallowmark.hold(false);")
 
@@ -621,8 +605,7 @@ class Look(PageCase):
             with self.subTest(page=what):
                 self.reopen()
                 if content is not None:
-                    self.js("window.tallowmark.load(new TextEncoder().encode(arguments[0]), 'Tallowmark.xml');",
-                            content)
+                    self.load(content, "Tallowmark.xml")
                 result = self.axe_results()
                 # axe looked at this page: it found the language it declares.
                 self.assertIn("html-has-lang", result["passes"])

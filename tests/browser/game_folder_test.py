@@ -475,7 +475,8 @@ class GameFolderCheck(BrowserCase):
                 for code in row.get("never", []):
                     self.assertNotIn(code, codes)
                 for code, words in row.get("words", {}).items():
-                    finding = next(f for f in findings if f["code"] == code)
+                    finding = self.first_of(findings, lambda f: f["code"] == code,
+                                            f"no {code} finding to hold {words!r}: {codes}")
                     self.assertIn(words, finding["message"] + " " + finding["path"])
 
     def test_all_good_names_the_show_key_in_use_after_it_changed(self):
@@ -486,14 +487,14 @@ class GameFolderCheck(BrowserCase):
         good = self.driver.find_element(By.CSS_SELECTOR, '#folder-findings li[data-code="all-good"]')
         self.assertIn("F3", good.text)
         self.assertIn("all-good", [f["code"] for f in findings])
-        self.js("const l = document.getElementById('key-list'); l.value = String(0x77);"
-                "l.dispatchEvent(new Event('change', {bubbles: true}));")
+        self.set_control("key-list", 0x77)
         good = self.driver.find_element(By.CSS_SELECTOR, '#folder-findings li[data-code="all-good"]')
         self.assertIn("F8", good.text)
         self.assertNotIn("F3", good.text)
         report = self.js_async("return await window.tallowmark.folderReport();")
-        message = next(f["message"] for f in report["findings"] if f["code"] == "all-good")
-        self.assertIn("F8", message)
+        good = self.first_of(report["findings"], lambda f: f["code"] == "all-good",
+                             f"the report lost all-good: {report['findings']}")
+        self.assertIn("F8", good["message"])
 
     def test_the_report_for_a_help_thread_holds_the_versions_and_the_findings_and_no_user_name(self):
         with tempfile.TemporaryDirectory(prefix="tallowmark-game-") as scratch:

@@ -3,10 +3,13 @@ started with that language (file://, network off): the page's language
 follows the browser's and the player's choice, no English sentence is left
 on the page (in its first state, with a faulty file, with a folder's
 findings), no control's words are cut at 1366x768, and axe-core finds
-nothing; the report and the folder check keep their codes in every language.
+nothing; the report and the folder check keep their codes in every language;
+a change of language on the page says everything again, the words of what
+was done before it among them.
 
 Environment: TALLOWMARK_SETUP_PAGE (the page), TALLOWMARK_SOURCE_DIR (the
-English catalog, read through Node)."""
+English catalog and the page's languages, read through Node),
+TALLOWMARK_RELEASE_DIR (the sample)."""
 
 import json
 import os
@@ -19,7 +22,7 @@ import unittest
 from selenium.webdriver.common.by import By
 
 import page_base
-from page_base import settings_with
+from page_base import release_text, settings_with
 
 SOURCE_DIR = os.environ["TALLOWMARK_SOURCE_DIR"]
 WORDS = os.path.join(SOURCE_DIR, "setup_page", "web", "words")
@@ -181,10 +184,9 @@ class ChosenOnThePage(LanguageCase):
     def test_the_choice_changes_the_page_at_once_and_is_kept(self):
         self.addCleanup(self.js, "try { localStorage.clear(); } catch (e) {}")
         english = self.text("file-status")
-        self.js("const s = document.getElementById('language'); s.value = 'ru';"
-                "s.dispatchEvent(new Event('change', {bubbles: true}));")
-        self.poll("return document.documentElement.lang;", lambda lang: lang == "ru", 5)
-        self.assertEqual(self.js("return document.documentElement.lang;"), "ru")
+        self.set_control("language", "ru")
+        self.assert_eventually("return document.documentElement.lang;", lambda lang: lang == "ru", 5,
+                               "the page is not in Russian")
         self.assertNotEqual(self.text("file-status"), english)
         self.assertRegex(self.text("file-status"), "[а-яА-Я]")
         self.reopen()
@@ -193,6 +195,41 @@ class ChosenOnThePage(LanguageCase):
     def test_every_language_is_offered_by_its_own_name(self):
         options = self.js("return [...document.getElementById('language').options].map((o) => [o.value, o.text]);")
         self.assertEqual(options, [[l["tag"], l["name"]] for l in LANGUAGES])
+
+    def test_a_change_of_language_says_the_save_button_and_the_file_line_again(self):
+        # After a file was opened and saved, the words of the Save button and
+        # of the line that names the file follow a change of language like
+        # the rest of the page: none of their English words is left, only the
+        # file's name.
+        name = "Tallowmark.xml"
+        self.addCleanup(self.js, "try { localStorage.clear(); } catch (e) {}")
+        for tag in ["de", "ru"]:
+            with self.subTest(language=tag):
+                self.js("try { localStorage.clear(); } catch (e) {}")
+                self.reopen()
+                self.assertEqual(self.js("return document.documentElement.lang;"), "en")
+                self.load(release_text(name), name)
+                self.element("save").click()
+                self.assert_eventually(page_base.TEXT, bool, 5, "Save said nothing", "save-status")
+                english = {element_id: self.text(element_id) for element_id in ["save", "file-status"]}
+                self.set_control("language", tag)
+                for element_id, before in english.items():
+                    english_words = re.findall(r"[A-Za-z]{2,}", before.replace(name, ""))
+                    self.assertTrue(english_words, f"#{element_id} said no words in English: {before!r}")
+                    now = self.assert_eventually(page_base.TEXT, lambda text: text != before, 5,
+                                                 f"#{element_id} kept its English words", element_id)
+                    for word in english_words:
+                        self.assertNotRegex(now, rf"\b{word}\b", f"#{element_id} in {tag}, English: {before!r}")
+
+
+class EveryLanguageChecked(unittest.TestCase):
+    """A language the page offers has its class above, which checks the
+    page in it."""
+
+    def test_the_classes_cover_the_page_s_languages_each_once(self):
+        covered = [case.lang for case in globals().values()
+                   if isinstance(case, type) and issubclass(case, InLanguage) and case is not InLanguage]
+        self.assertEqual(sorted(covered), sorted(language["tag"] for language in LANGUAGES))
 
 
 class CodesStay(unittest.TestCase):
@@ -204,8 +241,7 @@ class CodesStay(unittest.TestCase):
         driver = page_base.start_chromium(os.path.join(profile, "profile"), lang=lang)
         try:
             self.assertIsNone(page_base.open_page(driver, os.environ["TALLOWMARK_SETUP_PAGE"]))
-            report = driver.execute_script(
-                "return window.tallowmark.report(new TextEncoder().encode(arguments[0]));", FAULTY)
+            report = page_base.report(driver, FAULTY)
             driver.find_element(By.ID, "game-folder-input").send_keys(os.path.abspath(folder))
             outcome = page_base.run_async(driver, "return await window.tallowmark.folderReport();")
             self.assertNotIn("error", outcome)

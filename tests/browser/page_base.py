@@ -5,7 +5,8 @@ opened and its engine awaited, the script helpers the test files share, and
 the check that the page logged no errors or warnings.
 
 Environment: TALLOWMARK_SETUP_PAGE (the page, for PageTestCase),
-TALLOWMARK_READ_SETTINGS (the native reader, for native_read)."""
+TALLOWMARK_READ_SETTINGS (the native reader, for native_read),
+TALLOWMARK_RELEASE_DIR (the release's files, for release_text)."""
 
 import json
 import os
@@ -42,6 +43,15 @@ AWAIT_READY = ("const done = arguments[0];"
 # missing element fails an assertion instead of breaking the script.
 TEXT = "const e = document.getElementById(arguments[0]); return e ? e.textContent : null;"
 
+# Resolves once two frames have passed. The page's loop asks for its next
+# frame from within the frame before, ahead of this script's request, so by
+# then the loop has run twice since the script began, each time after what
+# the test did before it.
+NEXT_FRAMES = "for (let i = 0; i < 2; i++) await new Promise((resolve) => requestAnimationFrame(resolve));"
+
+# The page's report of a file: arguments[0] its bytes, or null for no file.
+REPORT = "return window.tallowmark.report(arguments[0] && new Uint8Array(arguments[0]));"
+
 # The levels of a console entry that fail a test: Chromium's, as selenium
 # reports them, and Firefox's, as WebDriver BiDi does.
 PROBLEM_LEVELS = ("SEVERE", "WARNING", "error", "warn")
@@ -63,6 +73,26 @@ def native_read(content):
         return json.loads(output)
     finally:
         shutil.rmtree(folder)
+
+
+def release_text(name):
+    """The text of the release's file `name` as an editor shows it (without
+    the byte-order mark INSTALL.txt starts with)."""
+    with open(os.path.join(os.environ["TALLOWMARK_RELEASE_DIR"], name), encoding="utf-8-sig") as file:
+        return file.read()
+
+
+def file_bytes(content):
+    """`content` (text or bytes) as the list of byte values a script gets;
+    None stays None."""
+    if content is None:
+        return None
+    return list(content.encode("utf-8") if isinstance(content, str) else content)
+
+
+def report(driver, content):
+    """The page's report of a file of `content` (text or bytes; None: no file)."""
+    return driver.execute_script(REPORT, file_bytes(content))
 
 
 def console_problems(entries):
@@ -207,8 +237,26 @@ class PageTestCase(unittest.TestCase):
 
     def load(self, content, name="Tallowmark.xml"):
         """Opens a file of `content` (text or bytes) as if dropped on the page."""
-        data = list(content.encode("utf-8") if isinstance(content, str) else content)
-        self.js("window.tallowmark.load(new Uint8Array(arguments[0]), arguments[1]);", data, name)
+        self.js("window.tallowmark.load(new Uint8Array(arguments[0]), arguments[1]);", file_bytes(content), name)
+
+    def report(self, content):
+        """The page's report of a file of `content` (text or bytes; None: no
+        file), read aside, without opening it."""
+        return report(self.driver, content)
+
+    def drop_file(self, element_id, name, content):
+        """Drags a file `name` of the text `content` over the element and drops
+        it there; whether the page took each event from the browser
+        (defaultPrevented), as [dragover, drop]."""
+        return self.js("""
+            const data = new DataTransfer();
+            data.items.add(new File([arguments[2]], arguments[1], {type: "text/xml"}));
+            const target = document.getElementById(arguments[0]);
+            return ["dragover", "drop"].map((type) => {
+                const event = new DragEvent(type, {dataTransfer: data, bubbles: true, cancelable: true});
+                target.dispatchEvent(event);
+                return event.defaultPrevented;
+            });""", element_id, name, content)
 
     # --- elements and the keyboard ----------------------------------------
 
@@ -220,6 +268,19 @@ class PageTestCase(unittest.TestCase):
         found = self.driver.find_elements(By.ID, element_id)
         self.assertTrue(found, f"the page has no #{element_id}")
         return found[0]
+
+    def set_control(self, element_id, value, event="change"):
+        """Gives the control its value as a player's choice would (a checkbox
+        is checked or not by a bool), then sends `event`, which the page
+        listens for. A value the control cannot take (an option a list does
+        not have) fails the test rather than leaving the control unchanged."""
+        took = self.js("""
+            const e = document.getElementById(arguments[0]);
+            if (typeof arguments[1] === "boolean") e.checked = arguments[1]; else e.value = String(arguments[1]);
+            const took = typeof arguments[1] === "boolean" ? e.checked : e.value;
+            e.dispatchEvent(new Event(arguments[2], {bubbles: true}));
+            return took;""", element_id, value, event)
+        self.assertEqual(took, value if isinstance(value, bool) else str(value), f"#{element_id} refused {value!r}")
 
     def type_into(self, element_id, text):
         field = self.element(element_id)
@@ -261,6 +322,26 @@ class PageTestCase(unittest.TestCase):
             if accept(answer) or time.monotonic() > deadline:
                 return answer
             time.sleep(0.03)
+
+    def assert_eventually(self, script, accept, seconds, msg, *arguments):
+        """Runs `script` until `accept` takes its answer, failing with `msg`
+        (and the last answer) if `seconds` pass first; returns the answer."""
+        answer = self.poll(script, accept, seconds, *arguments)
+        if not accept(answer):
+            self.fail(f"{msg} (last: {answer!r})")
+        return answer
+
+    def next_frames(self):
+        """Returns once the page's loop has run twice since the call: what
+        was done before it has been through the engine and drawn."""
+        self.js_async(NEXT_FRAMES)
+
+    def first_of(self, items, accept, msg):
+        """The first of `items` that `accept` takes; fails with `msg` if none."""
+        for item in items:
+            if accept(item):
+                return item
+        self.fail(msg)
 
     def wait_for(self, condition, message, seconds=60):
         """Waits until `condition()` is true (failing with `message` after

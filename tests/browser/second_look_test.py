@@ -8,7 +8,6 @@ sample and INSTALL.txt)."""
 
 import os
 import re
-import time
 import unittest
 
 from selenium.webdriver.common.action_chains import ActionChains
@@ -16,7 +15,7 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import page_base
-from page_base import settings_with
+from page_base import release_text, settings_with
 
 RELEASE_DIR = os.environ["TALLOWMARK_RELEASE_DIR"]
 
@@ -41,11 +40,6 @@ def good_with(**changes):
     for name, value in changes.items():
         text = re.sub(f"<{name}>[^<]*</{name}>", f"<{name}>{value}</{name}>", text)
     return settings_with(text)
-
-
-def read_release(name):
-    with open(os.path.join(RELEASE_DIR, name), encoding="utf-8-sig") as file:
-        return file.read()
 
 
 class SecondLook(page_base.PageTestCase):
@@ -73,11 +67,12 @@ class HiddenControlsStayHidden(SecondLook):
 class PhaseWords(SecondLook):
     def test_the_words_say_let_go_from_the_release_while_the_battery_stays_solid(self):
         self.js("window.tallowmark.hold(true);")
-        self.poll("return window.tallowmark.phase().phase;", lambda p: p == "full", 5)
-        time.sleep(0.3)
+        self.assert_eventually("return window.tallowmark.phase().phase;", lambda p: p == "full", 5,
+                               "not shown while held")
+        self.next_frames()
         self.assertEqual(self.text("phase"), "showing")
         self.js("window.tallowmark.hold(false);")
-        time.sleep(0.3)
+        self.next_frames()
         # Still solid, as phase() says, but the words follow the key.
         self.assertEqual(self.js("return window.tallowmark.phase().phase;"), "full")
         self.assertIn("let go", self.text("phase"))
@@ -95,7 +90,7 @@ class SettingsProblemsNamed(SecondLook):
         self.assertIn("warning", self.element("file-status").get_attribute("class"))
 
     def test_a_utf16_file_is_said_once_in_whole_sentences(self):
-        data = b"\xff\xfe" + read_release("Tallowmark.xml").encode("utf-16-le")
+        data = b"\xff\xfe" + release_text("Tallowmark.xml").encode("utf-16-le")
         self.load(data, "Tallowmark.xml")
         status = self.status()
         self.assertIn("UTF-16", status)
@@ -149,10 +144,9 @@ class Background(SecondLook):
     def test_a_screenshot_stands_in_the_list_once_chosen(self):
         image = os.path.join(RELEASE_DIR, "battery_textures", "battery-50.png")
         self.driver.find_element(By.ID, "screenshot-input").send_keys(image)
-        self.poll("return document.getElementById('background').value;", lambda v: v == "screenshot", 10)
-        self.assertEqual(self.js("return document.getElementById('background').value;"), "screenshot")
-        self.js("const b = document.getElementById('background'); b.value = 'scene';"
-                "b.dispatchEvent(new Event('change', {bubbles: true}));")
+        self.assert_eventually("return document.getElementById('background').value;", lambda v: v == "screenshot",
+                               10, "the screenshot is not chosen in the list")
+        self.set_control("background", "scene")
         self.assertEqual(self.js("return document.getElementById('background').value;"), "scene")
 
 
@@ -171,8 +165,9 @@ class TryBesideThePreview(SecondLook):
                 scrolled = self.js("return window.scrollY;")
                 ActionChains(self.driver).click_and_hold(hold).perform()
                 try:
-                    self.poll("return window.tallowmark.phase().phase;", lambda p: p == "full", 5)
-                    time.sleep(0.2)
+                    self.assert_eventually("return window.tallowmark.phase().phase;", lambda p: p == "full", 5,
+                                           "not shown while the button is held")
+                    self.next_frames()
                     box = self.js("const r = document.getElementById('box').getBoundingClientRect();"
                                   "return [r.top, r.bottom, r.left, r.right, innerHeight, innerWidth];")
                     top, bottom, left, right, inner_height, inner_width = box
@@ -223,9 +218,11 @@ class Words(SecondLook):
     def test_the_page_speaks_plainly_in_every_state(self):
         self.assert_plain("on first load")
         self.js("window.tallowmark.hold(true);")
-        self.poll("return window.tallowmark.phase().phase;", lambda p: p == "full", 5)
+        self.assert_eventually("return window.tallowmark.phase().phase;", lambda p: p == "full", 5,
+                               "not shown while held")
         self.js("window.tallowmark.hold(false);")
-        self.poll("return window.tallowmark.phase().phase;", lambda p: p == "fading", 5)
+        self.assert_eventually("return window.tallowmark.phase().phase;", lambda p: p == "fading", 5,
+                               "it never faded")
         self.assert_plain("while it fades")
         for content in [good_with(SHOW_INDICATOR_KEY="010"), good_with(SHOW_INDICATOR_KEY="0xFF"),
                         good_with(POS_X="<!-- c -->0.5"), settings_with("<size_x>0.05</size_x>"),
@@ -242,7 +239,7 @@ class Words(SecondLook):
 
     def test_install_note_and_sample_speak_plainly(self):
         for name in ["INSTALL.txt", "Tallowmark.xml"]:
-            text = read_release(name)
+            text = release_text(name)
             for word in JARGON:
                 self.assertNotIn(word, text, name)
         self.js("window.tallowmark.setSettings({showIndicatorKey: 0xFF});")
@@ -270,23 +267,16 @@ class FolderControls(SecondLook):
 
 
 class DropsAndNames(SecondLook):
-    def drop_on(self, element_id, name, content):
-        self.js("""
-            const data = new DataTransfer();
-            data.items.add(new File([arguments[2]], arguments[1], {type: "text/xml"}));
-            const target = document.getElementById(arguments[0]);
-            for (const type of ["dragover", "drop"]) {
-                target.dispatchEvent(new DragEvent(type, {dataTransfer: data, bubbles: true, cancelable: true}));
-            }""", element_id, name, content)
-
     def test_a_file_dropped_anywhere_in_section_one_is_read(self):
-        self.drop_on("report", "Tallowmark.xml", good_with(SIZE_X="0.07"))
-        self.poll("return window.tallowmark.settings().sizeX;", lambda v: abs(v - 0.07) < 1e-6, 5)
-        self.assertAlmostEqual(self.settings()["sizeX"], 0.07, places=6)
+        # Taken from the browser, which would otherwise open the file in
+        # place of the page, and read.
+        self.assertEqual(self.drop_file("report", "Tallowmark.xml", good_with(SIZE_X="0.07")), [True, True])
+        self.assert_eventually("return window.tallowmark.settings().sizeX;", lambda v: abs(v - 0.07) < 5e-7, 5,
+                               "the dropped file's SIZE_X is not in use")
 
     def test_a_web_page_saved_as_the_file_is_no_settings_file(self):
         page = "<!DOCTYPE html><html><head><title>GTA5-Mods</title></head><body><p>x</body></html>"
-        report = self.js("return window.tallowmark.report(new TextEncoder().encode(arguments[0]));", page)
+        report = self.report(page)
         self.assertEqual(report["file"]["code"], "not-settings")
         self.load(page, "Tallowmark.xml")
         self.assertIn("web page", self.status())
@@ -330,14 +320,10 @@ class BackToMyFile(SecondLook):
 
 
 class GameKeys(SecondLook):
-    def choose(self, code):
-        self.js("const l = document.getElementById('key-list'); l.value = String(arguments[0]);"
-                "l.dispatchEvent(new Event('change', {bubbles: true}));", code)
-
     def test_a_key_the_game_uses_gets_a_note_however_it_was_chosen(self):
         for code, game in [(0x57, True), (0x20, True), (0x10, True), (0x01, True), (0x72, False), (0x77, False)]:
             with self.subTest(code=hex(code)):
-                self.choose(code)
+                self.set_control("key-list", code)
                 self.assertEqual(self.settings()["showIndicatorKey"], code)
                 note = self.text("key-note")
                 if game:
@@ -357,7 +343,7 @@ class AroundThePage(SecondLook):
         self.assertTrue(section.is_displayed())
         for words in ["www.dev-c.com/gtav/scripthookv/", "story mode", "Tallowmark.asi", "battery_textures"]:
             self.assertIn(words, section.text)
-        install = read_release("INSTALL.txt")
+        install = release_text("INSTALL.txt")
         for words in ["www.dev-c.com/gtav/scripthookv/", "story mode"]:
             self.assertIn(words, install)
 

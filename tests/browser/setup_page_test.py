@@ -3,7 +3,7 @@ selenium, opening Tallowmark-setup.html from file:// with the network off.
 The page's answers are compared with the native reader and the preview.
 
 Environment: TALLOWMARK_SETUP_PAGE (the page), TALLOWMARK_READ_SETTINGS and
-TALLOWMARK_PREVIEW (native tools), TALLOWMARK_RELEASE_DIR (the images)."""
+TALLOWMARK_PREVIEW (native tools), TALLOWMARK_RELEASE_DIR (the sample)."""
 
 import os
 import shutil
@@ -16,16 +16,15 @@ from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
 import page_base
-from page_base import native_read, settings_with
+from page_base import native_read, release_text, settings_with
 
 PREVIEW = os.environ["TALLOWMARK_PREVIEW"]
-RELEASE_DIR = os.environ["TALLOWMARK_RELEASE_DIR"]
 
 
 class SetupPage(page_base.PageTestCase):
     def test_reader_gives_in_the_page_exactly_what_the_native_reader_gives(self):
         fixtures = [
-            open(os.path.join(RELEASE_DIR, "Tallowmark.xml"), encoding="utf-8").read(),
+            release_text("Tallowmark.xml"),
             settings_with("<SHOW_INDICATOR_KEY>010</SHOW_INDICATOR_KEY><SIZE_X>0,05</SIZE_X>"),
             settings_with("<SHOW_INDICATOR_KEY>0X7b</SHOW_INDICATOR_KEY><POS_X><!-- c -->0.5</POS_X>"),
             settings_with("<SIZE_X>1.00000005960464477539062501</SIZE_X><SIZE_Y>4.9e-324</SIZE_Y>"
@@ -57,11 +56,11 @@ class SetupPage(page_base.PageTestCase):
         ]
         for content, name, code in cases:
             with self.subTest(name=name, code=code):
-                report = self.js("return window.tallowmark.report(new TextEncoder().encode(arguments[0]));", content)
-                entry = next(e for e in report["settings"] if e["name"] == name)
+                report = self.report(content)
+                entry = self.first_of(report["settings"], lambda e: e["name"] == name, f"no {name} in the report")
                 self.assertIn(code, [r["code"] for r in entry["reasons"]])
                 # The player sees it beside the setting, in words.
-                self.js("window.tallowmark.load(new TextEncoder().encode(arguments[0]), 'my.xml');", content)
+                self.load(content, "my.xml")
                 notes = self.driver.find_elements(By.CSS_SELECTOR, f'#report tr[data-name="{name}"] p[data-code]')
                 shown = {n.get_attribute("data-code"): n.text for n in notes}
                 self.assertIn(code, shown)
@@ -147,7 +146,8 @@ class SetupPage(page_base.PageTestCase):
                                             check=True, capture_output=True, text=True).stdout
                 finally:
                     shutil.rmtree(folder)
-                line = next(l for l in output.splitlines() if l.startswith("image box:"))
+                line = self.first_of(output.splitlines(), lambda l: l.startswith("image box:"),
+                                     f"the preview gave no image box: {output!r}")
                 words = line.split()
                 preview = {"left": float(words[3]), "top": float(words[5]), "width": float(words[7]),
                            "height": float(words[9])}
