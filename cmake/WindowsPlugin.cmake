@@ -36,6 +36,7 @@ configure_file(host/windows/version.rc.in "${CMAKE_CURRENT_BINARY_DIR}/version.r
 add_library(Tallowmark MODULE
     host/windows/plugin_module.cpp
     host/windows/quiet_terminate.cpp
+    host/c_runtime/image_file.cpp
     "${CMAKE_CURRENT_BINARY_DIR}/version.rc")
 # Named as the top CMakeLists.txt names the plug-in's file, which the setup
 # page looks for too.

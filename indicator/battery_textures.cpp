@@ -3,6 +3,7 @@
 #include <cstring>
 #include <string_view>
 
+#include "host/image_check.h"
 #include "host/plugin_module.h"
 #include "host/script_hook.h"
 
@@ -39,16 +40,18 @@ std::string pluginDirectory() {
     return cachedPluginDirectory;
 }
 
-int createTextureFromPluginFolder(std::string relativePath) {
+BatteryTexture createTextureFromPluginFolder(std::string relativePath) {
     // Plain concatenation, in place: no separator added, none converted.
     relativePath.insert(0, pluginDirectory());
-    return createTexture(relativePath.c_str());
+    // The host has no error for an image it cannot load: it ends the game.
+    if (!imageFileLoadable(relativePath.c_str())) return {};
+    return {createTexture(relativePath.c_str()), true};
 }
 
 void loadBatteryTextures() {
     BatteryTextureSet& set = batteryTextureSet;
     for (const BatteryImage& image : batteryImages) {
-        set.*image.textureId = createTextureFromPluginFolder(image.path);
+        set.*image.texture = createTextureFromPluginFolder(image.path);
     }
-    set.currentTextureId = set.textureId100;
+    set.currentTexture = set.texture100;
 }

@@ -37,43 +37,46 @@ static_assert(std::ranges::adjacent_find(batteryImages, std::ranges::greater_equ
                       std::ranges::end(batteryImages) &&
                   batteryImages[std::size(batteryImages) - 1].percent == 100,
               "the images run from the emptiest to the 100 image");
-using TextureMember = int BatteryTextureSet::*;
+using TextureMember = BatteryTexture BatteryTextureSet::*;
 constexpr std::array<TextureMember, 101> textureTableOfCharge() {
     std::array<TextureMember, 101> table{};
-    table[0] = &BatteryTextureSet::currentTextureId;
+    table[0] = &BatteryTextureSet::currentTexture;
     std::size_t image = 0;
     for (std::size_t charge = 1; charge < table.size(); ++charge) {
         while (batteryImages[image].percent < charge) ++image;
-        table[charge] = batteryImages[image].textureId;
+        table[charge] = batteryImages[image].texture;
     }
     return table;
 }
 constexpr std::array<TextureMember, 101> textureOfCharge = textureTableOfCharge();
 
-int bandTexture(std::uint8_t percent) {
+BatteryTexture bandTexture(std::uint8_t percent) {
     const BatteryTextureSet& set = batteryTextureSet;
     if (percent < textureOfCharge.size()) return set.*textureOfCharge[percent];
     // Each band shows the image named after its upper bound; 101 to 255
     // (255 is "no reading") fall in the top band.
-    return set.textureId100;
+    return set.texture100;
 }
 
 }  // namespace
 
-int selectBatteryTexture(std::uint8_t percent) {
+BatteryTexture selectBatteryTexture(std::uint8_t percent) {
     BatteryTextureSet& set = batteryTextureSet;
     if (percent == set.lastDrawnPercent) {
-        return set.currentTextureId;
+        return set.currentTexture;
     }
-    set.currentTextureId = bandTexture(percent);
+    set.currentTexture = bandTexture(percent);
     set.lastDrawnPercent = percent;
-    return set.currentTextureId;
+    return set.currentTexture;
 }
 
 void drawIndicator(float opacity) {
+    const BatteryTexture texture = selectBatteryTexture(batteryPercent);
+    // A band without its image shows nothing, as a hidden pass does: never
+    // another band's image, which would show a wrong charge.
+    if (!texture.created) return;
     const float aspectRatio = queryAspectRatio();
-    const int textureId = selectBatteryTexture(batteryPercent);
     const IndicatorSettings& s = indicatorSettings;
-    drawTexture(textureId, drawInstance, drawLevel, drawTimeMs, s.sizeX, s.sizeY, 0.5f, 0.5f,
+    drawTexture(texture.id, drawInstance, drawLevel, drawTimeMs, s.sizeX, s.sizeY, 0.5f, 0.5f,
                 s.posX, s.posY, 0.0f, aspectRatio, 1.0f, 1.0f, 1.0f, opacity);
 }

@@ -4,6 +4,7 @@
 #include "indicator/battery_textures.h"
 #include "tests/plugin_fixture.h"
 
+using ::testing::Each;
 using ::testing::ElementsAreArray;
 
 namespace {
@@ -94,36 +95,95 @@ TEST_F(BatteryTexturesTest, TruncatedModuleNameIsCutAtItsLastBackslashWithinTheB
     }
 }
 
+std::vector<int> storedIds() {
+    const BatteryTextureSet& s = batteryTextureSet;
+    std::vector<int> ids;
+    for (const BatteryImage& image : batteryImages) ids.push_back((s.*image.texture).id);
+    return ids;
+}
+
+std::vector<bool> storedCreated() {
+    std::vector<bool> created;
+    for (const BatteryImage& image : batteryImages) created.push_back((batteryTextureSet.*image.texture).created);
+    return created;
+}
+
 TEST_F(BatteryTexturesTest, EachIdIsStoredInItsOwnFieldAndTheHundredImageBecomesCurrent) {
     substitute::setTextureIds([](const std::string& path) {
         const auto dash = path.rfind('-');
         return std::stoi(path.substr(dash + 1)) * 7;
     });
     loadBatteryTextures();
-    const BatteryTextureSet& s = batteryTextureSet;
-    EXPECT_THAT((std::vector<int>{s.textureId05, s.textureId10, s.textureId20, s.textureId30,
-                                  s.textureId40, s.textureId50, s.textureId60, s.textureId70,
-                                  s.textureId80, s.textureId90, s.textureId100}),
-                ElementsAreArray({35, 70, 140, 210, 280, 350, 420, 490, 560, 630, 700}));
-    EXPECT_EQ(s.currentTextureId, 700);
-    EXPECT_EQ(s.lastDrawnPercent, 100);
+    EXPECT_THAT(storedIds(), ElementsAreArray({35, 70, 140, 210, 280, 350, 420, 490, 560, 630, 700}));
+    EXPECT_THAT(storedCreated(), Each(true));
+    EXPECT_EQ(batteryTextureSet.currentTexture.id, 700);
+    EXPECT_TRUE(batteryTextureSet.currentTexture.created);
+    EXPECT_EQ(batteryTextureSet.lastDrawnPercent, 100);
 }
 
-TEST_F(BatteryTexturesTest, IdsAreStoredUnexaminedEvenWhenAllAreTheSameOrNegative) {
+TEST_F(BatteryTexturesTest, AnyIdIsAnImageEvenWhenAllAreTheSameZeroOrNegative) {
     for (int id : {0, -1, 42}) {
         SCOPED_TRACE(id);
         SetUp();
         substitute::setTextureIds([id](const std::string&) { return id; });
         loadBatteryTextures();
-        EXPECT_EQ(batteryTextureSet.currentTextureId, id);
-        EXPECT_EQ(batteryTextureSet.textureId05, id);
+        EXPECT_EQ(batteryTextureSet.currentTexture.id, id);
+        EXPECT_TRUE(batteryTextureSet.currentTexture.created);
+        EXPECT_THAT(storedIds(), Each(id));
+        EXPECT_THAT(storedCreated(), Each(true));
         EXPECT_EQ(substitute::record.texturePaths.size(), 11u);
+    }
+}
+
+TEST_F(BatteryTexturesTest, WithEveryImageSoundEachIsCheckedThenCreatedOnItsOwnJoinedPath) {
+    substitute::setModuleFileName("D:\\Grand Theft Auto V\\Tallowmark.asi");
+    loadBatteryTextures();
+    const std::vector<std::string> paths = joined("D:\\Grand Theft Auto V\\");
+    EXPECT_THAT(substitute::record.imageChecks, ElementsAreArray(paths));
+    EXPECT_THAT(substitute::record.texturePaths, ElementsAreArray(paths));
+    // The folder is asked for once; each image is checked right before the
+    // host is asked for it, so the host's calls are the eleven creations.
+    std::vector<std::string> expectedCalls = {"GetModuleFileNameA"};
+    for (std::size_t i = 0; i < paths.size(); ++i) {
+        expectedCalls.insert(expectedCalls.end(), {"imageFileLoadable", "createTexture"});
+    }
+    EXPECT_THAT(substitute::record.calls, ElementsAreArray(expectedCalls));
+}
+
+TEST_F(BatteryTexturesTest, AnImageTheHostCannotLoadIsNeverHandedToItAndStaysUncreated) {
+    struct Case {
+        std::vector<std::size_t> unloadable;  // indexes into batteryImages
+    };
+    const Case cases[] = {{{5}}, {{0, 10}}, {{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.unloadable));
+        SetUp();
+        const std::vector<std::string> paths = joined("C:\\Games\\GTAV\\");
+        std::vector<std::string> created;
+        std::vector<bool> expectedCreated(paths.size(), true);
+        for (std::size_t i : c.unloadable) {
+            substitute::setImageFileLoadable(paths[i], false);
+            expectedCreated[i] = false;
+        }
+        for (std::size_t i = 0; i < paths.size(); ++i) {
+            if (expectedCreated[i]) created.push_back(paths[i]);
+        }
+        // The substitute, like the real host, would end the process on a
+        // refused path: reaching the checks below shows none was asked for.
+        loadBatteryTextures();
+        EXPECT_THAT(substitute::record.imageChecks, ElementsAreArray(paths));
+        EXPECT_THAT(substitute::record.texturePaths, ElementsAreArray(created));
+        EXPECT_THAT(storedCreated(), ElementsAreArray(expectedCreated));
+        EXPECT_EQ(batteryTextureSet.currentTexture.created, expectedCreated.back());
+        EXPECT_EQ(substitute::record.moduleQueries.size(), 1u);
     }
 }
 
 TEST_F(BatteryTexturesTest, CachedFolderIsReusedWithoutAskingWindowsAgain) {
     cachedPluginDirectory = "E:\\cached\\";
-    EXPECT_EQ(createTextureFromPluginFolder("x/y.png"), 1000);
+    const BatteryTexture texture = createTextureFromPluginFolder("x/y.png");
+    EXPECT_EQ(texture.id, 1000);
+    EXPECT_TRUE(texture.created);
     EXPECT_THAT(substitute::record.texturePaths, ElementsAreArray({"E:\\cached\\x/y.png"}));
     EXPECT_TRUE(substitute::record.moduleQueries.empty());
 }

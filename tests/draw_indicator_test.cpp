@@ -17,7 +17,25 @@ protected:
     void SetUp() override {
         PluginTest::SetUp();
         // Each image's id is its percentage, so a drawn id names its image.
-        batteryTextureSet = {5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 100, 100};
+        for (const BatteryImage& image : batteryImages) batteryTextureSet.*image.texture = {image.percent, true};
+        batteryTextureSet.currentTexture = batteryTextureSet.texture100;
+    }
+
+    // The image of `percent` as if its file had been refused at start-up.
+    static void withoutImage(std::uint8_t percent) {
+        for (const BatteryImage& image : batteryImages) {
+            if (image.percent == percent) (batteryTextureSet.*image.texture).created = false;
+        }
+        if (percent == 100) batteryTextureSet.currentTexture.created = false;
+    }
+
+    // The id drawn for `percent`, or -1 when the pass asked the host nothing.
+    int drawnOrNothing(std::uint8_t percent) {
+        batteryPercent = percent;
+        const std::size_t callsBefore = substitute::record.calls.size();
+        drawIndicator(1.0f);
+        if (substitute::record.calls.size() == callsBefore) return -1;
+        return substitute::record.draws.back().id;
     }
 
     int drawnIdFor(std::uint8_t percent) {
@@ -39,7 +57,7 @@ TEST_F(DrawIndicatorTest, EachBandShowsTheImageNamedAfterItsUpperBound) {
         SCOPED_TRACE(c.percent);
         EXPECT_EQ(drawnIdFor(static_cast<std::uint8_t>(c.percent)), c.image);
         EXPECT_EQ(batteryTextureSet.lastDrawnPercent, c.percent);
-        EXPECT_EQ(batteryTextureSet.currentTextureId, c.image);
+        EXPECT_EQ(batteryTextureSet.currentTexture.id, c.image);
     }
 }
 
@@ -51,7 +69,7 @@ TEST_F(DrawIndicatorTest, ChargesAboveOneHundredShowTheHundredImageAfterALowerBa
             SCOPED_TRACE(std::to_string(lower) + " then " + std::to_string(above));
             ASSERT_NE(drawnIdFor(static_cast<std::uint8_t>(lower)), 100);
             EXPECT_EQ(drawnIdFor(static_cast<std::uint8_t>(above)), 100);
-            EXPECT_EQ(batteryTextureSet.currentTextureId, 100);
+            EXPECT_EQ(batteryTextureSet.currentTexture.id, 100);
         }
     }
 }
@@ -69,11 +87,38 @@ TEST_F(DrawIndicatorTest, ZeroKeepsThePresentImage) {
 
 TEST_F(DrawIndicatorTest, UnchangedPercentageKeepsTheCurrentIdWithoutANewChoice) {
     // A current id that no band would give shows that no choice was made.
-    batteryTextureSet.currentTextureId = 777;
+    batteryTextureSet.currentTexture.id = 777;
     EXPECT_EQ(drawnIdFor(100), 777);
     EXPECT_EQ(drawnIdFor(99), 100);
-    batteryTextureSet.currentTextureId = 778;
+    batteryTextureSet.currentTexture.id = 778;
     EXPECT_EQ(drawnIdFor(99), 778);
+}
+
+TEST_F(DrawIndicatorTest, ABandWithoutItsImageAsksTheHostNothingAndNeverShowsAnotherBand) {
+    withoutImage(50);
+    // The sequence walks into the empty band, out of it, and through 0, which
+    // keeps the band before it, with or without its image.
+    struct Step {
+        int percent, drawn;  // -1: no host call at all
+    };
+    const Step steps[] = {{100, 100}, {47, -1}, {47, -1}, {0, -1}, {41, -1}, {51, 60},
+                          {0, 60},    {50, -1}, {40, 40}, {0, 40}, {255, 100}};
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.percent);
+        EXPECT_EQ(drawnOrNothing(static_cast<std::uint8_t>(step.percent)), step.drawn);
+        EXPECT_EQ(batteryTextureSet.lastDrawnPercent, step.percent);
+    }
+}
+
+TEST_F(DrawIndicatorTest, WithoutTheHundredImageNoReadingAndTheFirstZeroShowNothing) {
+    withoutImage(100);
+    for (const int percent : {100, 0, 255, 95}) {
+        SCOPED_TRACE(percent);
+        EXPECT_EQ(drawnOrNothing(static_cast<std::uint8_t>(percent)), -1);
+    }
+    EXPECT_EQ(drawnOrNothing(90), 90);
+    EXPECT_EQ(drawnOrNothing(0), 90);
+    EXPECT_EQ(drawnOrNothing(255), -1);
 }
 
 TEST_F(DrawIndicatorTest, EveryCallQueriesTheAspectRatioThenDrawsWithTheFullArgumentList) {

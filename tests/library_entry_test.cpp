@@ -64,7 +64,7 @@ TEST_F(EntryTest, AttachStartsNothingBeforeTheHostRunsTheScript) {
     // Only the registration: no settings read, no texture, no tick, no frame.
     EXPECT_THAT(substitute::record.calls, ElementsAre("scriptRegister"));
     EXPECT_EQ(indicatorSettings.showIndicatorKey, 0);
-    EXPECT_EQ(batteryTextureSet.currentTextureId, 0);
+    EXPECT_FALSE(batteryTextureSet.currentTexture.created);
 }
 
 using StartupTest = PluginTest;
@@ -95,7 +95,7 @@ TEST_F(StartupTest, SettingsThenTexturesThenTheLoopCarryingTheFileValues) {
     EXPECT_THAT(substitute::record.polledKeys, ElementsAre(0x75));
     ASSERT_EQ(substitute::record.draws.size(), 1u);
     const substitute::DrawCall& d = substitute::record.draws[0];
-    EXPECT_EQ(d.id, batteryTextureSet.textureId100);
+    EXPECT_EQ(d.id, batteryTextureSet.texture100.id);
     EXPECT_EQ(d.sizeX, 0.1f);
     EXPECT_EQ(d.sizeY, 0.2f);
     EXPECT_EQ(d.posX, 0.3f);

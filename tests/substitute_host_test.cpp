@@ -1,9 +1,11 @@
 // The native substitute's own logic that the other tests lean on: the module
-// name as Windows truncates it, and the frame limit.
+// name as Windows truncates it, the frame limit, and the image table with the
+// host's end of the game.
 #include <gmock/gmock.h>
 
 #include <cstring>
 
+#include "host/image_check.h"
 #include "tests/plugin_fixture.h"
 
 using ::testing::ElementsAre;
@@ -62,6 +64,24 @@ TEST_F(SubstituteHostTest, FrameLimitEndsTheScriptAfterTheFrameCallback) {
     substitute::runFrames(4, waitForever);
     EXPECT_EQ(substitute::record.frames, 4);
     EXPECT_TRUE(substitute::record.calls.empty());
+}
+
+TEST_F(SubstituteHostTest, ImagesAreSoundUnlessSetAndARefusedOneEndsTheGameInCreateTexture) {
+    const char* refused = "C:\\Games\\GTAV\\battery_textures/battery-50.png";
+    EXPECT_TRUE(imageFileLoadable(refused));
+    substitute::setImageFileLoadable(refused, false);
+    EXPECT_FALSE(imageFileLoadable(refused));
+    EXPECT_TRUE(imageFileLoadable("C:\\Games\\GTAV\\battery_textures/battery-60.png"));
+    EXPECT_EXIT(createTexture(refused), testing::ExitedWithCode(substitute::gameEndedExitCode),
+                "fatal error: directx texture creation failed C:\\\\Games\\\\GTAV\\\\battery_textures/battery-50\\.png");
+
+    substitute::setImageFileLoadable(refused, true);
+    EXPECT_TRUE(imageFileLoadable(refused));
+    EXPECT_EQ(createTexture(refused), 1000);
+    // A fresh load forgets the table.
+    substitute::setImageFileLoadable(refused, false);
+    substitute::loadLibraryAgain();
+    EXPECT_TRUE(imageFileLoadable(refused));
 }
 
 }  // namespace

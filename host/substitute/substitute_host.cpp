@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <set>
+#include <string_view>
 #include <utility>
 
+#include "host/image_check.h"
 #include "host/plugin_module.h"
 #include "host/substitute/library_load.h"
 
@@ -25,6 +30,8 @@ struct Controls {
     BYTE powerPercent = 100;
     std::string moduleFileName = "C:\\Games\\GTAV\\Tallowmark.asi";
     bool moduleFileNameFails = false;
+    // Looked up by view, so that a check allocates nothing.
+    std::set<std::string, std::less<>> unloadableImages;
     std::function<int(const std::string&)> textureIdFor;  // empty: 1000, 1001, ...
     int texturesCreated = 0;
     std::function<void(int)> onFrame;
@@ -82,6 +89,14 @@ void setModuleFileName(std::string name) {
 
 void setModuleFileNameFails() {
     controls.moduleFileNameFails = true;
+}
+
+void setImageFileLoadable(std::string path, bool loadable) {
+    if (loadable) {
+        controls.unloadableImages.erase(path);
+    } else {
+        controls.unloadableImages.insert(std::move(path));
+    }
 }
 
 void setTextureIds(std::function<int(const std::string&)> textureIdFor) {
@@ -188,6 +203,12 @@ void scriptWait(DWORD ms) {
 
 int createTexture(const char* path) {
     note("createTexture");
+    // What Script Hook V does with an image it cannot load: it ends the game.
+    if (controls.unloadableImages.contains(std::string_view(path))) {
+        std::fprintf(stderr, "fatal error: directx texture creation failed %s\n", path);
+        std::fflush(stderr);
+        std::_Exit(substitute::gameEndedExitCode);
+    }
     // The default ids make no string of the path, so that start-up allocates
     // only what the plug-in itself does.
     const int id = controls.textureIdFor ? controls.textureIdFor(path) : 1000 + controls.texturesCreated;
@@ -222,3 +243,9 @@ PUINT64 nativeCall() {
 }
 
 }  // extern "C"
+
+bool imageFileLoadable(const char* path) {
+    note("imageFileLoadable");
+    if (controls.recording) record.imageChecks.emplace_back(path);
+    return !controls.unloadableImages.contains(std::string_view(path));
+}

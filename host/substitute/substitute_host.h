@@ -1,5 +1,6 @@
 // The native substitute of the plug-in's whole outside world: the eight host
-// operations, the four Windows functions and the plug-in's module handle.
+// operations, the image file check, the four Windows functions and the
+// plug-in's module handle.
 // It answers from values set through the control functions below and records
 // every call, for the tests, the simulated game and the benchmark alike.
 #pragma once
@@ -30,6 +31,7 @@ struct Record {
     std::vector<std::string> calls;  // by name: "GetTickCount", "drawTexture", ...
     std::vector<int> polledKeys;
     std::vector<ModuleQuery> moduleQueries;
+    std::vector<std::string> imageChecks;  // paths imageFileLoadable was asked about
     std::vector<std::string> texturePaths;
     std::vector<UINT64> nativeInits;
     std::vector<UINT64> nativePushes;
@@ -45,7 +47,8 @@ extern Record record;
 // process-wide value of the plug-in put back as the library holds it right
 // after loading (library_load.h), and the substitute as below.
 //   tick 0, key up, power sample succeeding at 100 %, aspect ratio 16:9,
-//   module "C:\Games\GTAV\Tallowmark.asi", texture ids 1000, 1001, ...,
+//   module "C:\Games\GTAV\Tallowmark.asi", every image file sound,
+//   texture ids 1000, 1001, ...,
 //   no frame limit, recording on.
 void loadLibraryAgain();
 
@@ -68,6 +71,13 @@ void setAspectRatio(float ratio);
 void setModuleFileName(std::string name);
 // Makes GetModuleFileNameA fail: it returns 0 and writes nothing at all.
 void setModuleFileNameFails();
+
+// imageFileLoadable's answer for `path`: every path is a sound image unless
+// set here. Like the real host, createTexture ends the process (the message
+// on standard error, exit code gameEndedExitCode) when given a path set to
+// false.
+void setImageFileLoadable(std::string path, bool loadable);
+inline constexpr int gameEndedExitCode = 3;
 
 // createTexture returns textureIdFor(path).
 void setTextureIds(std::function<int(const std::string& path)> textureIdFor);
