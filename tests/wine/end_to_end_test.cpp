@@ -65,11 +65,16 @@ protected:
         fs::remove_all(root_, ignored);
     }
 
+    // The release's own eleven images, beside the plug-in.
     void installImages() {
+        fs::create_directories(textures());
         for (const char* name : imageNames) {
-            writeFile(mods_ / "battery_textures" / ("battery-" + std::string(name) + ".png"), "png");
+            fs::copy_file(fs::path(TALLOWMARK_IMAGES) / imageFile(name), textures() / imageFile(name));
         }
     }
+
+    static std::string imageFile(const std::string& name) { return "battery-" + name + ".png"; }
+    fs::path textures() const { return mods_ / "battery_textures"; }
 
     std::string asiPath() const { return (mods_ / "Tallowmark.asi").string(); }
 
@@ -185,7 +190,110 @@ TEST_F(EndToEnd, KeyPressFadeAndBatteryChangeThroughTheRealBinary) {
     EXPECT_TRUE(record.starting("scriptReturned").empty());
 }
 
-TEST_F(EndToEnd, MissingSettingsAndImagesLeaveTheGameRunning) {
+std::string readFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+// One image spoilt as players' folders spoil them; the game must go on and
+// only that image's band stay empty. The stand-in host, like the real one,
+// ends this very process if the plug-in asks it for a spoilt image.
+TEST_F(EndToEnd, ASpoiltImageIsNeverHandedToTheHostAndOnlyItsBandStaysEmpty) {
+    struct Case {
+        const char* what;
+        const char* image;                          // the spoilt one, or null for no folder at all
+        std::string (*spoil)(const std::string&);   // the image's new content from its sound one
+        BYTE charge;
+        const char* drawn;                          // the image drawn, or null for nothing
+    };
+    const Case cases[] = {
+        {"no battery_textures folder", nullptr, nullptr, 42, nullptr},
+        {"battery-50.png empty", "50", [](const std::string&) { return std::string(); }, 42, nullptr},
+        {"battery-80.png a JPEG", "80",
+         [](const std::string&) { return std::string("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00", 11) + std::string(200, 'j') + "\xFF\xD9"; },
+         42, "50"},
+        {"battery-30.png claiming 20,000 x 20,000", "30",
+         [](const std::string& sound) {
+             std::string claimed = sound;
+             // IHDR's width and height, big-endian, right after its type.
+             for (std::size_t at : {16u, 20u}) claimed.replace(at, 4, std::string("\x00\x00\x4E\x20", 4));
+             return claimed;
+         },
+         25, nullptr},
+        {"battery-70.png cut short after its header", "70",
+         [](const std::string& sound) { return sound.substr(0, 33); }, 65, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TearDown();
+        SetUp();
+        writeFile(game_ / "Tallowmark.xml", settingsInGame);
+        if (c.image != nullptr) {
+            installImages();
+            const fs::path spoilt = textures() / imageFile(c.image);
+            const std::string sound = readFile(spoilt);
+            std::ofstream(spoilt, std::ios::binary | std::ios::trunc) << c.spoil(sound);
+        }
+        harness::setTick(5000000);
+        harness::setPowerStatus(1, c.charge);
+        harness::setKeyState(static_cast<SHORT>(0x8000));
+        ASSERT_NE(harness::loadPlugin(asiPath(), true), nullptr);
+        harness::runFrames(5, 16);
+        harness::unloadPlugin();
+        const Record record = takeRecord();
+        ASSERT_EQ(record.frames.size(), 5u);
+        EXPECT_EQ(record.lines.back(), "unload result=1");
+
+        std::vector<std::string> expectedPaths, paths;
+        if (c.image != nullptr) {
+            for (const char* name : imageNames) {
+                if (std::string(name) != c.image) expectedPaths.push_back(mods_.string() + "\\battery_textures/" + imageFile(name));
+            }
+        }
+        std::map<std::string, std::string> idOfImage;
+        for (const auto& line : record.starting("createTexture ")) {
+            paths.push_back(line.substr(line.find("path=") + 5));
+            EXPECT_EQ(field(line, "exists"), "1") << line;
+            idOfImage[paths.back().substr(paths.back().rfind('-') + 1)] = field(line, "id");
+        }
+        EXPECT_THAT(paths, ElementsAreArray(expectedPaths));
+
+        // The key is held in every frame; the charge is sampled in the first.
+        for (const Frame& frame : record.frames) {
+            const auto frameDraws = draws(frame);
+            if (c.drawn == nullptr) {
+                EXPECT_TRUE(frameDraws.empty()) << frame.marker;
+                // Nothing to draw: not even the aspect ratio is asked for.
+                EXPECT_EQ(std::count_if(frame.begin(), frame.end(),
+                                        [](const std::string& l) { return l.rfind("native", 0) == 0; }),
+                          0)
+                    << frame.marker;
+            } else {
+                ASSERT_EQ(frameDraws.size(), 1u) << frame.marker;
+                EXPECT_EQ(field(frameDraws[0], "id"), idOfImage[std::string(c.drawn) + ".png"]) << frame.marker;
+            }
+        }
+    }
+}
+
+// The stand-in ends the game as the real host does, so that the cases above
+// would fail by ending this program.
+TEST(StandInHost, ATextureOfAFileThatIsNoImageEndsTheGame) {
+    const auto createTexture = reinterpret_cast<int (*)(const char*)>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleA("ScriptHookV.dll"), TALLOWMARK_CREATE_TEXTURE_EXPORT)));
+    ASSERT_NE(createTexture, nullptr);
+    const fs::path notAnImage = fs::temp_directory_path() / "tallowmark-not-an-image.png";
+    writeFile(notAnImage, "png");
+    EXPECT_EXIT(createTexture(notAnImage.string().c_str()), testing::ExitedWithCode(3),
+                "fatal error: directx texture creation failed .*tallowmark-not-an-image");
+    EXPECT_EXIT(createTexture((notAnImage.string() + ".missing").c_str()), testing::ExitedWithCode(3),
+                "fatal error: directx texture creation failed");
+    EXPECT_GT(createTexture((fs::path(TALLOWMARK_IMAGES) / "battery-05.png").string().c_str()), 0);
+    fs::remove(notAnImage);
+}
+
+TEST_F(EndToEnd, MissingSettingsLeaveTheGameRunning) {
+    installImages();
     harness::setTick(5000000);
     harness::setKeyState(static_cast<SHORT>(0x8000));
     ASSERT_NE(harness::loadPlugin(asiPath(), true), nullptr);
@@ -197,7 +305,7 @@ TEST_F(EndToEnd, MissingSettingsAndImagesLeaveTheGameRunning) {
 
     const auto textures = record.starting("createTexture ");
     ASSERT_EQ(textures.size(), 11u);
-    for (const auto& line : textures) EXPECT_EQ(field(line, "exists"), "0") << line;
+    for (const auto& line : textures) EXPECT_EQ(field(line, "exists"), "1") << line;
 
     // No settings: key code 0 and zero sizes, passed on as they are.
     const auto polls = record.starting("GetAsyncKeyState ");

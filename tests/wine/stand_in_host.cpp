@@ -1,7 +1,9 @@
 // A stand-in for ScriptHookV.dll: exports the host's eight functions under
 // their MSVC names (stand_in_host.def), records every call with its arguments,
-// and runs the registered script on a fiber, as the real host does. Its
-// control functions carry the names of the native substitute's.
+// and runs the registered script on a fiber, as the real host does. Like the
+// real host it ends the game when asked for a texture of a file that is no
+// image it can load. Its control functions carry the names of the native
+// substitute's.
 //
 // The signatures are written here from the host's interface, not taken from
 // the plug-in's headers, so that a mismatch on either side shows in the test.
@@ -20,6 +22,7 @@ void (*registeredScript)() = nullptr;
 LPVOID hostFiber = nullptr;
 LPVOID scriptFiber = nullptr;
 int nextTextureId = 1;
+constexpr UINT gameEndedExitCode = 3;
 std::uint64_t resultSlots[4] = {};
 
 void vline(const char* format, va_list args) {
@@ -41,6 +44,48 @@ std::uint32_t bits(float value) {
     std::uint32_t b;
     std::memcpy(&b, &value, sizeof b);
     return b;
+}
+
+std::uint32_t bigEndian32(const unsigned char* bytes) {
+    return static_cast<std::uint32_t>(bytes[0]) << 24 | static_cast<std::uint32_t>(bytes[1]) << 16 |
+           static_cast<std::uint32_t>(bytes[2]) << 8 | static_cast<std::uint32_t>(bytes[3]);
+}
+
+// Whether Direct3D could make a texture of the file: a PNG whose chunks,
+// walked from the signature by their lengths, start with an IHDR of 1 to
+// 8,192 pixels a side (Direct3D 10's largest texture) and end with IEND
+// exactly at the end of the file. Written apart from the plug-in's own check,
+// by another route (every chunk walked, not the two ends read), so that a
+// fault in either shows.
+bool textureCanBeCreated(const char* path) {
+    HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
+                              nullptr);
+    if (file == INVALID_HANDLE_VALUE) return false;
+    std::string bytes;
+    char buffer[65536];
+    DWORD got = 0;
+    while (ReadFile(file, buffer, sizeof buffer, &got, nullptr) && got > 0) bytes.append(buffer, got);
+    CloseHandle(file);
+
+    static const char signature[] = "\x89PNG\r\n\x1A\n";
+    if (bytes.size() < 8 || bytes.compare(0, 8, signature, 8) != 0) return false;
+    const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
+    std::size_t at = 8;
+    bool first = true;
+    while (bytes.size() - at >= 12) {
+        const std::uint32_t length = bigEndian32(data + at);
+        const std::string type = bytes.substr(at + 4, 4);
+        if (length > bytes.size() - at - 12) return false;
+        if (first) {
+            if (type != "IHDR" || length != 13) return false;
+            const std::uint32_t width = bigEndian32(data + at + 8), height = bigEndian32(data + at + 12);
+            if (width < 1 || width > 8192 || height < 1 || height > 8192) return false;
+            first = false;
+        }
+        at += 12 + length;
+        if (type == "IEND") return at == bytes.size();
+    }
+    return false;
 }
 
 void WINAPI runScript(LPVOID) {
@@ -78,6 +123,13 @@ void hostScriptWait(DWORD ms) {
 int hostCreateTexture(const char* path) {
     const DWORD attributes = GetFileAttributesA(path);
     const bool exists = attributes != INVALID_FILE_ATTRIBUTES && !(attributes & FILE_ATTRIBUTE_DIRECTORY);
+    if (!textureCanBeCreated(path)) {
+        // The real host's message, then the end of the game. No message box:
+        // the tests run headless.
+        std::fprintf(stderr, "fatal error: directx texture creation failed %s\n", path);
+        std::fflush(stderr);
+        ExitProcess(gameEndedExitCode);
+    }
     const int id = nextTextureId++;
     line("createTexture id=%d exists=%d path=%s", id, exists ? 1 : 0, path);
     return id;
