@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
 
 #include "tools/simulated_game/simulated_game.h"
 
@@ -123,6 +126,30 @@ TEST(Preview, ChargeChoosesTheImageAndTheTexturesComeFromThePluginFolder) {
     // Backslashes up to the folder, the relative path's one forward slash after it.
     EXPECT_EQ(result.texturePaths[1].find('/'), result.texturePaths[1].size() - 15);
     EXPECT_EQ(result.captures[0].frame.textureId, 2);  // 6 to 10 per cent: the 10 image
+}
+
+TEST(Preview, AnImageTheGameCannotLoadLeavesOnlyItsBandEmpty) {
+    // A copy of the release's images with battery-50.png emptied.
+    namespace fs = std::filesystem;
+    const fs::path folder = fs::temp_directory_path() / ("tallowmark-preview-" + std::to_string(getpid()));
+    fs::remove_all(folder);
+    fs::create_directories(folder);
+    fs::copy(TALLOWMARK_SOURCE_DIR "/release/battery_textures", folder / "battery_textures");
+    std::ofstream(folder / "battery_textures" / "battery-50.png", std::ios::trunc).close();
+
+    SimulatedGame s = sampleGame(1280, 720, 128);
+    s.pluginFolder = folder.string();
+    for (const auto& [charge, drawn] : {std::pair{42, false}, std::pair{65, true}}) {
+        SCOPED_TRACE(charge);
+        s.chargePercent = static_cast<std::uint8_t>(charge);
+        // The game ends the process if it is asked for the empty file.
+        const SimulatedGameResult result = playSimulatedGame(s);
+        EXPECT_EQ(result.texturePaths.size(), 10u);
+        ASSERT_FALSE(result.captures.empty());
+        EXPECT_EQ(result.captures[0].frame.drawn, drawn);
+        EXPECT_EQ(changedArea(result.captures[0].screen, 128).right >= 0, drawn);
+    }
+    fs::remove_all(folder);
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "indicator/battery_textures.h"
+
 namespace {
 
 constexpr int thumbWidth = 640;
@@ -125,7 +127,8 @@ void printTimeline(std::FILE* out, const SimulatedGame& game, const SimulatedGam
                  static_cast<unsigned>(game.chargePercent), game.keyHeldSeconds);
     int loaded = 0;
     for (bool ok : result.textureLoaded) loaded += ok ? 1 : 0;
-    std::fprintf(out, "textures: %d of %zu loaded from %s\n", loaded, result.textureLoaded.size(),
+    // Of all eleven: an image the game could not load is never asked for.
+    std::fprintf(out, "textures: %d of %zu loaded from %s\n", loaded, std::size(batteryImages),
                  result.texturePaths.empty() ? "(none)" : result.texturePaths.front().c_str());
     if (result.boxWidth > 0) {
         std::fprintf(out, "image box: left %.3f top %.3f width %.3f height %.3f (pixels)\n",

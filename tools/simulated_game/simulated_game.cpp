@@ -10,6 +10,7 @@
 #include "host/game_screen.h"
 #include "host/substitute/substitute_host.h"
 #include "host/substitute/working_folder.h"
+#include "indicator/battery_textures.h"
 #include "plugin/library_entry.h"
 
 namespace fs = std::filesystem;
@@ -216,14 +217,23 @@ void endFrame(int frames) {
     substitute::setKeyState(game.tick < releaseTick() ? static_cast<SHORT>(0x8000) : SHORT{0});
 }
 
+// The plug-in joins a Windows folder and a relative path; maps the
+// backslashes back to open the file here.
+std::string fileHere(std::string path) {
+    std::replace(path.begin(), path.end(), '\\', '/');
+    return path;
+}
+
+// As the game's Direct3D does: a PNG that decodes, at most 8,192 pixels a side.
+bool gameCanLoad(const std::string& path) {
+    RgbaImage image;
+    return readPng(fileHere(path), image) && image.width <= 8192 && image.height <= 8192;
+}
+
 // Loads the image the plug-in asks for; ids count from 1 in order of creation.
 int loadTexture(const std::string& path) {
-    // The plug-in joins a Windows folder and a relative path; map the
-    // backslashes back to open the file here.
-    std::string file = path;
-    std::replace(file.begin(), file.end(), '\\', '/');
     RgbaImage image;
-    const bool loaded = readPng(file, image);
+    const bool loaded = readPng(fileHere(path), image);
     game.result->texturePaths.push_back(path);
     game.result->textureLoaded.push_back(loaded);
     game.textures.push_back(std::move(image));
@@ -256,6 +266,12 @@ SimulatedGameResult playSimulatedGame(const SimulatedGame& setup) {
     moduleName += "/Tallowmark.asi";
     std::replace(moduleName.begin(), moduleName.end(), '/', '\\');
     substitute::setModuleFileName(moduleName);
+    // The substitute then ends the process, as the game does, if the plug-in
+    // asks for an image the game cannot load.
+    const std::string pluginFolder = moduleName.substr(0, moduleName.rfind('\\') + 1);
+    for (const BatteryImage& image : batteryImages) {
+        if (!gameCanLoad(pluginFolder + image.path)) substitute::setImageFileLoadable(pluginFolder + image.path, false);
+    }
 
     // Settings are read from the current directory, as in the game folder.
     std::string settings;
