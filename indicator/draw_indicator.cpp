@@ -4,6 +4,7 @@
 #include <array>
 #include <bit>
 #include <cstddef>
+#include <cstring>
 #include <iterator>
 
 #include "host/script_hook.h"
@@ -50,7 +51,7 @@ constexpr std::array<TextureMember, 101> textureTableOfCharge() {
 }
 constexpr std::array<TextureMember, 101> textureOfCharge = textureTableOfCharge();
 
-BatteryTexture bandTexture(std::uint8_t percent) {
+const BatteryTexture& bandTexture(std::uint8_t percent) {
     const BatteryTextureSet& set = batteryTextureSet;
     if (percent < textureOfCharge.size()) return set.*textureOfCharge[percent];
     // Each band shows the image named after its upper bound; 101 to 255
@@ -60,18 +61,19 @@ BatteryTexture bandTexture(std::uint8_t percent) {
 
 }  // namespace
 
-BatteryTexture selectBatteryTexture(std::uint8_t percent) {
+const BatteryTexture& selectBatteryTexture(std::uint8_t percent) {
     BatteryTextureSet& set = batteryTextureSet;
-    if (percent == set.lastDrawnPercent) {
-        return set.currentTexture;
+    if (percent != set.lastDrawnPercent) {
+        // One move of the whole record, padding and all: a copy member by
+        // member takes twice the instructions on this path.
+        std::memcpy(&set.currentTexture, &bandTexture(percent), sizeof set.currentTexture);
+        set.lastDrawnPercent = percent;
     }
-    set.currentTexture = bandTexture(percent);
-    set.lastDrawnPercent = percent;
     return set.currentTexture;
 }
 
 void drawIndicator(float opacity) {
-    const BatteryTexture texture = selectBatteryTexture(batteryPercent);
+    const BatteryTexture& texture = selectBatteryTexture(batteryPercent);
     // A band without its image shows nothing, as a hidden pass does: never
     // another band's image, which would show a wrong charge.
     if (!texture.created) return;

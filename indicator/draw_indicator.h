@@ -14,7 +14,7 @@ extern std::uint8_t batteryPercent;
 // 81-90: 90, ..., 6-10: 10, 1-5: 05; 0 keeps the present image), created or
 // not, and records the choice. A percentage equal to the last one returns the
 // present texture.
-BatteryTexture selectBatteryTexture(std::uint8_t percent);
+const BatteryTexture& selectBatteryTexture(std::uint8_t percent);
 
 // For the image of batteryPercent, if it was created: queries the screen
 // aspect ratio and issues one drawTexture with the settings' geometry and
