@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 
+#include "indicator/battery_textures.h"
 #include "indicator/draw_indicator.h"
 #include "plugin/indicator_loop.h"
 #include "settings/settings.h"
@@ -28,6 +29,9 @@ protected:
     void SetUp() override {
         PluginTest::SetUp();
         indicatorSettings.showIndicatorKey = showKey;
+        // As scriptMain does before the loop; the record then starts with the loop.
+        loadBatteryTextures();
+        substitute::record = substitute::Record{};
     }
 
     // Runs one loop pass per entry, each reading its three ticks in turn.
