@@ -321,8 +321,8 @@ export default {
         "Das Spiel konnte dieses Bild nicht laden: Kopiere den Ordner battery_textures noch einmal aus der " +
         "ZIP-Datei, mit allen elf Bildern.",
     "finding.hook-fatal.texture.old": "Diese {plugin} hat Version {installed} und gibt jedes Bild ungeprüft an " +
-        "Script Hook V weiter; die aus der ZIP-Datei, Version {page}, lässt ein Bild, das das Spiel nicht " +
-        "laden kann, weg, und das Spiel startet.",
+        "Script Hook V weiter: Kopiere auch {plugin} aus der ZIP-Datei. Die dortige, Version {page}, lässt ein " +
+        "Bild, das das Spiel nicht laden kann, weg, und das Spiel startet.",
     "finding.asi-loader-missing": "{loader}, der ASI-Loader, der bei Script Hook V für {edition} dabei ist, " +
         "fehlt: Ohne Loader startet kein .asi-Plug-in. Kopiere ihn aus der ZIP-Datei von Script Hook V.",
     "finding.asi-loader-missing.below": "{loader}, der ASI-Loader, der bei Script Hook V dabei ist, liegt nicht " +

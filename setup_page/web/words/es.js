@@ -319,8 +319,8 @@ export default {
         "El juego no pudo cargar esa imagen: vuelve a copiar la carpeta battery_textures del zip, con sus once " +
         "imágenes.",
     "finding.hook-fatal.texture.old": "Este {plugin} es la versión {installed}, que le pasa cada imagen a " +
-        "Script Hook V sin revisarla; el del zip, la versión {page}, deja fuera una imagen que el juego no " +
-        "puede cargar, y el juego arranca.",
+        "Script Hook V sin revisarla: copia también {plugin} del zip. El de ahí, la versión {page}, deja fuera " +
+        "una imagen que el juego no puede cargar, y el juego arranca.",
     "finding.asi-loader-missing": "Falta {loader}, el cargador ASI que viene con Script Hook V para {edition}: " +
         "sin un cargador no arranca ningún plugin .asi. Cópialo del zip de Script Hook V.",
     "finding.asi-loader-missing.below": "{loader}, el cargador ASI que viene con Script Hook V, no está en la " +

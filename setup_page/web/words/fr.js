@@ -317,8 +317,8 @@ export default {
         "». Le jeu n’a pas pu charger cette image : copiez à nouveau le dossier battery_textures depuis le " +
         "zip, avec ses onze images.",
     "finding.hook-fatal.texture.old": "Ce {plugin} est en version {installed} : il confie chaque image à " +
-        "Script Hook V sans la vérifier ; celui du zip, en version {page}, laisse de côté une image que le jeu " +
-        "ne peut pas charger, et le jeu démarre.",
+        "Script Hook V sans la vérifier. Copiez aussi {plugin} depuis le zip : celui-là, en version {page}, " +
+        "laisse de côté une image que le jeu ne peut pas charger, et le jeu démarre.",
     "finding.asi-loader-missing": "{loader}, le chargeur ASI fourni avec Script Hook V pour {edition}, est " +
         "absent : sans chargeur, aucun plug-in .asi ne démarre. Copiez-le depuis le zip de Script Hook V.",
     "finding.asi-loader-missing.below": "{loader}, le chargeur ASI fourni avec Script Hook V, n’est pas dans le " +

@@ -309,8 +309,8 @@ export default {
         "«{fatal}». Il gioco non è riuscito a caricare quell'immagine: copia di nuovo la cartella " +
         "battery_textures dallo zip, con tutte e undici le immagini.",
     "finding.hook-fatal.texture.old": "Questo {plugin} è la versione {installed}, che passa ogni immagine a " +
-        "Script Hook V senza controllarla; quello dello zip, la versione {page}, lascia fuori un'immagine che " +
-        "il gioco non può caricare, e il gioco parte.",
+        "Script Hook V senza controllarla: copia dallo zip anche {plugin}. Quello lì, la versione {page}, " +
+        "lascia fuori un'immagine che il gioco non può caricare, e il gioco parte.",
     "finding.asi-loader-missing": "Manca {loader}, il loader ASI che viene con Script Hook V per {edition}: senza " +
         "un loader non parte nessun plug-in .asi. Copialo dallo zip di Script Hook V.",
     "finding.asi-loader-missing.below": "{loader}, il loader ASI che viene con Script Hook V, non è nella " +

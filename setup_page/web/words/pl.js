@@ -310,8 +310,8 @@ export default {
         "nie mogła wczytać tego obrazka: skopiuj jeszcze raz folder battery_textures z archiwum zip, ze " +
         "wszystkimi jedenastoma obrazkami.",
     "finding.hook-fatal.texture.old": "Ten plik {plugin} ma wersję {installed}, która przekazuje każdy obrazek " +
-        "do Script Hook V bez sprawdzania; ten z archiwum zip, w wersji {page}, pomija obrazek, którego gra " +
-        "nie może wczytać, i gra się uruchamia.",
+        "do Script Hook V bez sprawdzania: skopiuj z archiwum zip także {plugin}. Ten stamtąd, w wersji " +
+        "{page}, pomija obrazek, którego gra nie może wczytać, i gra się uruchamia.",
     "finding.asi-loader-missing": "Brakuje pliku {loader}, czyli loadera ASI dołączonego do Script Hook V dla " +
         "edycji {edition}: bez loadera żadna wtyczka .asi nie ruszy. Skopiuj go z archiwum zip Script Hook V.",
     "finding.asi-loader-missing.below": "Pliku {loader}, czyli loadera ASI dołączonego do Script Hook V, nie ma " +

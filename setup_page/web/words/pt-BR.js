@@ -308,8 +308,8 @@ export default {
         "jogo não conseguiu carregar essa imagem: copie a pasta battery_textures do zip de novo, com as onze " +
         "imagens.",
     "finding.hook-fatal.texture.old": "Este {plugin} é a versão {installed}, que entrega toda imagem ao Script " +
-        "Hook V sem conferir; o do zip, versão {page}, deixa de fora uma imagem que o jogo não consegue " +
-        "carregar, e o jogo abre.",
+        "Hook V sem conferir: copie também o {plugin} do zip. O de lá, versão {page}, deixa de fora uma imagem " +
+        "que o jogo não consegue carregar, e o jogo abre.",
     "finding.asi-loader-missing": "Falta o {loader}, o carregador ASI que vem com o Script Hook V para o " +
         "{edition}: sem um carregador, nenhum plug-in .asi inicia. Copie-o do zip do Script Hook V.",
     "finding.asi-loader-missing.below": "O {loader}, o carregador ASI que vem com o Script Hook V, não está na " +

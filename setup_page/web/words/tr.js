@@ -315,7 +315,8 @@ export default {
         "Oyun bu görseli yükleyemedi: zip dosyasındaki battery_textures klasörünü, on bir görselin hepsiyle " +
         "birlikte yeniden kopyalayın.",
     "finding.hook-fatal.texture.old": "Bu {plugin} {installed} sürümü; her görseli kontrol etmeden Script Hook " +
-        "V'ye verir. Zip dosyasındaki {page} sürümü ise oyunun yükleyemeyeceği bir görseli atlar ve oyun açılır.",
+        "V'ye verir: {plugin} dosyasını da zip dosyasından kopyalayın. Oradaki {page} sürümü, oyunun " +
+        "yükleyemeyeceği bir görseli atlar ve oyun açılır.",
     "finding.asi-loader-missing": "{edition} için Script Hook V ile birlikte gelen ASI yükleyici ({loader}) eksik: " +
         "yükleyici olmadan hiçbir .asi eklentisi başlamaz. Onu Script Hook V'nin zip dosyasından kopyalayın.",
     "finding.asi-loader-missing.below": "Script Hook V ile birlikte gelen ASI yükleyici ({loader}) oyun klasöründe " +

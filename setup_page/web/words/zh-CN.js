@@ -235,8 +235,8 @@ export default {
     "finding.hook-fatal": "Script Hook V 因“{fatal}”而停止。请安装它的最新版本；如果还不行，请逐个移除其他插件。",
     "finding.hook-fatal.texture": "Script Hook V 在 Tallowmark 的图片 {name} " +
         "上结束了游戏：“{fatal}”。游戏无法加载这张图片：请从压缩包中重新复制 battery_textures 文件夹，连同全部十一张图片。",
-    "finding.hook-fatal.texture.old": "这个 {plugin} 是 {installed} 版，它会把每张图片不经检查就交给 Script Hook V；压缩包里的 {page} " +
-        "版会跳过游戏无法加载的图片，游戏照常启动。",
+    "finding.hook-fatal.texture.old": "这个 {plugin} 是 {installed} 版，它会把每张图片不经检查就交给 Script Hook V：请也从压缩包中复制 " +
+        "{plugin}。压缩包里的 {page} 版会跳过游戏无法加载的图片，游戏照常启动。",
     "finding.asi-loader-missing": "缺少 {loader}，即 Script Hook V 为 {edition} 附带的 ASI 加载器：没有加载器，" +
         "任何 .asi 插件都不会启动。请从 Script Hook V 的压缩包中复制它。",
     "finding.asi-loader-missing.below": "{loader}，即 Script Hook V 附带的 ASI 加载器，不在游戏文件夹里。它在 {path}，" +
