@@ -1,0 +1,13 @@
+// Where the record of translations' English lies, and how an English entry
+// is fingerprinted in it: shared by the tool that writes it and the test
+// that reads it.
+import { createHash } from "node:crypto";
+import { dirname, join } from "node:path";
+import { fileURLToPath } from "node:url";
+
+export const WORDS = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "setup_page", "web", "words");
+export const RECORD = join(WORDS, "translated-from.json");
+
+/** A short fingerprint of an English entry (a string, or a set of plural forms). @param {unknown} entry */
+export const englishHash = (entry) =>
+    createHash("sha256").update(JSON.stringify(entry)).digest("hex").slice(0, 10);
