@@ -61,7 +61,7 @@ export interface PageTables {
     settingsFileName: string;
     pluginFileName: string;
     images: string[];
-    keys: { code: number; name: string; browserCodes: string[] }[];
+    keys: { code: number; name: string; browserCodes: string[]; use: string }[];
 }
 
 /** The five values the plug-in stores. */

@@ -16,7 +16,7 @@ std::string reportJson(const SettingsReport& report);
 
 // What the page asks for once: {"settings": [{"element", "member", "form":
 // "integer"|"decimal", "role": "key"|"size"|"position", "offset"}], "settingsFileName", "pluginFileName",
-// "images": [path, ...], "keys": [{"code", "name", "browserCodes": [...]}]}.
+// "images": [path, ...], "keys": [{"code", "name", "browserCodes": [...], "use"}]}.
 // "offset" is the setting's byte offset in IndicatorSettings, where the page
 // reads and writes its value.
 struct PageTables {
