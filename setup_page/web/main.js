@@ -563,10 +563,12 @@ function setUpKeys() {
 
 // Edits are never lost to a navigation unasked: while some are not saved,
 // the browser asks before it leaves the page (the back button, a reload, a
-// closed tab). Browsers say their own words in that question.
+// closed tab). Browsers say their own words in that question, and ask only
+// on a page the player has used (edits without that came from a script).
 function setUpLeaving() {
+    const activation = /** @type {{userActivation?: {hasBeenActive: boolean}}} */ (navigator).userActivation;
     window.addEventListener("beforeunload", (event) => {
-        if (!unsavedEdits()) return;
+        if (!unsavedEdits() || (activation && !activation.hasBeenActive)) return;
         event.preventDefault();
         // Browsers from before preventDefault asked only for a return value.
         event.returnValue = true;
