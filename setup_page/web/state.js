@@ -9,6 +9,7 @@
 import * as host from "./engine_host.js";
 import { withMessages } from "./words/report.js";
 import { sameBytes } from "./bytes.js";
+import { isDown } from "./rules/keys.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
 /** @typedef {import("../engine/engine").SettingsReport} SettingsReport */
@@ -39,6 +40,8 @@ export const state = {
     /** @type {Uint8Array | null} the bytes of the file opened last (or the sample), for "back to my file" */
     openedBytes: null,
     edited: false,
+    /** @type {Uint8Array | null} the file as the page saved it last: the values are saved while it is the file in use */
+    savedBytes: null,
     screen: { width: 1920, height: 1080 },
     /** @type {ImageBitmap | null} */
     screenshot: null,
@@ -50,6 +53,8 @@ export const state = {
     /** @type {Set<number>} */
     pressedKeys: new Set(),
     capturingKey: false,
+    /** whether the page asks if the left mouse button, pressed while it waited for a key, is meant */
+    confirmingLeftButton: false,
 };
 
 export const engine = {
@@ -88,7 +93,7 @@ function chargeNow() {
 
 /** Whether the show key is held on the page, by the button or the keyboard. */
 export function showKeyHeld() {
-    return state.holdButton || (engine.settings !== null && state.pressedKeys.has(engine.settings.showIndicatorKey));
+    return state.holdButton || (engine.settings !== null && isDown(state.pressedKeys, engine.settings.showIndicatorKey));
 }
 
 /**
@@ -114,7 +119,7 @@ function world() {
         // The plug-in joins its folder and each image's relative path.
         image: (path) => (path.startsWith(MODULE_FOLDER) ? imageBelowPlugin(path.slice(MODULE_FOLDER.length)) : null),
         tick,
-        keyDown: (code) => state.pressedKeys.has(code) || (state.holdButton && engine.settings !== null &&
+        keyDown: (code) => isDown(state.pressedKeys, code) || (state.holdButton && engine.settings !== null &&
                                                             code === engine.settings.showIndicatorKey),
         power: () => ({ ok: true, percent: chargeNow() }),
         aspectRatio: () => Math.fround(state.screen.width / state.screen.height),
@@ -217,6 +222,16 @@ export function setFile(bytes, name, fileName = name, folder = "") {
 /** Puts back the file opened last, as it was opened. */
 export function revert() {
     if (state.openedBytes) setFile(state.openedBytes, state.fileName, state.ownFileName, state.fileFolder);
+}
+
+/** Whether the page holds edits that no Save has written: leaving the page would lose them. */
+export function unsavedEdits() {
+    return state.edited && state.fileBytes !== state.savedBytes;
+}
+
+/** Notes that Save wrote the values in use. */
+export function markSaved() {
+    state.savedBytes = state.fileBytes;
 }
 
 /** Whether the values differ from the file opened last. */

@@ -210,12 +210,56 @@ export const en = {
     "key.orChoose": "or choose",
     "key.option": "{name} ({code})",
     "key.captured": "{name} has the Windows key code {code}.",
+    "key.capturedByPosition": "{name} has the Windows key code {code}, taken from where the key lies as on a US " +
+        "keyboard: the browser gave no code of its own for it (as while an input method is on). On another layout " +
+        "Windows may call that key something else; if the battery does not show in the game, choose the key from " +
+        "the list.",
+    "key.leftButtonAsk": "That was the left mouse button. Make it the show key?",
+    "key.useLeftButton": "use the left mouse button",
     "key.cancelled": "Cancelled: the show key is still {name}.",
     "key.cancelledNoKey": "Cancelled: the show key stays as it was.",
     "key.unknown": "The browser reports that key as “{key}”, which has no Windows key code here: choose it from " +
         "the list.",
-    "key.gameKey": "{name} also does something in the game on foot, so holding it to see the battery does that " +
-        "too. You may keep it; a key such as F3 does nothing else.",
+    "key.use.move": "On foot in GTA V, {name} moves you, so holding it to see the battery moves you too.",
+    "key.use.jump": "On foot in GTA V, {name} jumps, so holding it to see the battery makes you jump too.",
+    "key.use.sprint": "On foot in GTA V, {name} sprints, so holding it to see the battery makes you sprint too.",
+    "key.use.sprintEither": "The battery shows with either Shift. On foot in GTA V, Left Shift sprints, so holding " +
+        "it to see the battery makes you sprint too.",
+    "key.use.stealth": "On foot in GTA V, {name} puts you in stealth mode (you crouch), so holding it to see the " +
+        "battery does that too.",
+    "key.use.stealthEither": "The battery shows with either Ctrl. On foot in GTA V, Left Ctrl puts you in stealth " +
+        "mode, so holding it to see the battery does that too.",
+    "key.use.characterWheel": "In GTA V, holding {name} opens the wheel for switching characters, so holding it to " +
+        "see the battery opens it too.",
+    "key.use.characterWheelEither": "The battery shows with either Alt. In GTA V, holding Left Alt opens the wheel " +
+        "for switching characters, so holding it to see the battery opens it too.",
+    "key.use.context": "On foot in GTA V, {name} talks to people, picks things up and does what the game offers on " +
+        "screen, so holding it to see the battery may do that too.",
+    "key.use.vehicle": "In GTA V, {name} gets you into a vehicle and out of it, so holding it to see the battery " +
+        "beside a car gets you in.",
+    "key.use.cover": "On foot in GTA V, {name} takes cover (in a fight it is the heavy attack), so holding it to " +
+        "see the battery does that too.",
+    "key.use.reload": "On foot in GTA V, {name} reloads your weapon (in a fight it is the light attack), so " +
+        "holding it to see the battery does that too.",
+    "key.use.weaponWheel": "In GTA V, holding {name} opens the weapon wheel and slows the game down, so holding it " +
+        "to see the battery does that too.",
+    "key.use.attack": "On foot in GTA V, {name} shoots or punches, so holding it to see the battery does that too.",
+    "key.use.aim": "On foot in GTA V, {name} aims your weapon, so holding it to see the battery aims too.",
+    "key.use.phone": "In GTA V, {name} takes out the phone, so pressing it to see the battery does that too.",
+    "key.use.pause": "In GTA V, {name} opens the pause menu and pauses the game, so the game stops each time you " +
+        "look at the battery. Choose another key.",
+    "key.use.lookBehind": "On foot in GTA V, holding {name} looks behind you, so holding it to see the battery " +
+        "turns the camera too.",
+    "key.use.camera": "In GTA V, {name} changes the camera view, so pressing it to see the battery changes the " +
+        "view too.",
+    "key.use.grenade": "On foot in GTA V, {name} throws the grenade or other thrown weapon you carry, so holding " +
+        "it to see the battery can throw one too.",
+    "key.use.character": "In story mode, {name} switches to another character (F5 Michael, F6 Franklin, F7 " +
+        "Trevor), so pressing it to see the battery switches too.",
+    "key.use.startMenu": "Windows takes {name} before the game does: it opens the Start menu and takes you out of " +
+        "the game. Choose another key.",
+    "key.use.screenshot": "Windows takes {name} before the game does, for a screenshot, so the game may never see " +
+        "it held and the battery may not show. Choose another key.",
     "key.browserNote": "A browser cannot see every key: the Windows key, Print Screen, the Fn key and keys the " +
         "browser or Windows keep for themselves (such as F11 or Alt+Tab) never reach a page, and some browsers " +
         "do not tell left and right Shift, Ctrl and Alt apart. Choose those from the list.",
