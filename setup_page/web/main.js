@@ -14,7 +14,7 @@ import {
 import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, shapeKept, steppedValues } from "./rules/layout.js";
 import { ESCAPE, LEFT_BUTTON, isDown, keyReader, mouseButtonCode } from "./rules/keys.js";
 import { settingsProblems } from "./rules/settings_problems.js";
-import { errorText, say, show, showStaticWords, speaker, speaking, useSpeaker, words } from "./words/say.js";
+import { errorText, keyLabel, say, sentences, show, showStaticWords, speaker, speaking, useSpeaker, words } from "./words/say.js";
 import { en } from "./words/en.js";
 import { LANGUAGES, chooseLanguage, isLanguage } from "./words/languages.js";
 import { withMessages } from "./words/report.js";
@@ -46,7 +46,7 @@ let sizeExamples = { sizeX: "", sizeY: "" };
 const problemsNow = () => settingsProblems(engine.report, engine.settings, { keyName, floatText }, sizeExamples);
 
 /** Problems in the page's language now, one sentence each. @param {import("./rules/settings_problems.js").Problem[]} problems */
-const sayProblems = (problems) => problems.map((p) => say(p.words, p.params)).join(" ");
+const sayProblems = (problems) => sentences(problems.map((p) => say(p.words, p.params)));
 
 /** The show key the views showed last, so that words naming it follow a change. */
 let keyShown = -1;
@@ -71,7 +71,8 @@ function renderValues() {
 
 /** The page's fixed words, with the values they name (the show key). */
 function renderStaticWords() {
-    showStaticWords(document, { key: keyName(engine.settings.showIndicatorKey) || say("try.theKey") });
+    showStaticWords(document, { key: keyLabel(keyName(engine.settings.showIndicatorKey)) || say("try.theKey"),
+                                zero: speaking().percent(0) });
 }
 
 const sampleBytes = () => new TextEncoder().encode(pageData.sample);

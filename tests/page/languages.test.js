@@ -7,6 +7,7 @@ import assert from "node:assert/strict";
 
 import { LANGUAGES, chooseLanguage } from "../../setup_page/web/words/languages.js";
 import { en } from "../../setup_page/web/words/en.js";
+import { readFileSync } from "node:fs";
 
 const catalogs = await Promise.all(LANGUAGES.filter((l) => l.tag !== "en").map(async (l) => ({
     tag: l.tag, catalog: (await import(`../../setup_page/web/words/${l.tag}.js`)).default,
@@ -29,9 +30,21 @@ const names = (/** @type {string} */ text) => [...text.matchAll(/`([^`]*)`/g)].m
 const wordsOf = (/** @type {string} */ text) => text.replace(/\{\w+\}|`[^`]*`/g, " ")
     .replace(/[\d\s\p{P}\p{S}]+/gu, " ").trim();
 
+// The English names of the engine's key table, which a catalog may label as
+// its language's keyboards do ("key.label.Delete"); English labels by the names.
+const keyNames = new Set([...readFileSync(new URL("../../setup_page/engine/keys.cpp", import.meta.url), "utf8")
+    .matchAll(/\{0x[0-9A-Fa-f]+, "((?:[^"\\]|\\.)*)"/g)].map((m) => m[1].replace(/\\(.)/g, "$1")));
+const isKeyLabel = (/** @type {string} */ code) => code.startsWith("key.label.") && keyNames.has(code.slice(10));
+
 test("every catalog has every code, with the English one's values and names", async (t) => {
+    assert.ok(keyNames.has("Delete") && keyNames.has("Page Up") && keyNames.has("\\"), "the key table's names are read");
     for (const { tag, catalog } of catalogs) await t.test(tag, () => {
-        assert.deepEqual(Object.keys(catalog).filter((code) => !(code in en)), [], `${tag}: codes English lacks`);
+        assert.deepEqual(Object.keys(catalog).filter((code) => !(code in en) && !isKeyLabel(code)), [],
+            `${tag}: codes English lacks`);
+        for (const code of Object.keys(catalog).filter(isKeyLabel)) {
+            assert.equal(typeof catalog[code], "string", `${tag} ${code}`);
+            assert.ok(String(catalog[code]).trim() !== "", `${tag} ${code} is empty`);
+        }
         for (const [code, english] of Object.entries(en)) {
             const entry = catalog[code];
             assert.ok(entry !== undefined, `${tag} lacks ${code}`);

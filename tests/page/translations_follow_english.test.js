@@ -9,15 +9,14 @@ import { readFileSync } from "node:fs";
 
 import { LANGUAGES } from "../../setup_page/web/words/languages.js";
 import { en } from "../../setup_page/web/words/en.js";
-import { englishHash, RECORD } from "../../tools/words/record.mjs";
-
-const record = JSON.parse(readFileSync(RECORD, "utf8"));
+import { englishHash, recordFile } from "../../tools/words/record.mjs";
 
 test("each translation was made from the English that stands today", async (t) => {
     for (const { tag } of LANGUAGES.filter((l) => l.tag !== "en")) await t.test(tag, async () => {
         const catalog = (await import(`../../setup_page/web/words/${tag}.js`)).default;
-        const made = record[tag] ?? {};
-        const unrecorded = Object.keys(catalog).filter((code) => !(code in made));
+        const made = JSON.parse(readFileSync(recordFile(tag), "utf8"));
+        // A key's label is made from the key table's name, not from an English entry.
+        const unrecorded = Object.keys(catalog).filter((code) => !(code in made) && !code.startsWith("key.label."));
         assert.deepEqual(unrecorded, [], `${tag}: translations with no record of their English`);
         const stale = Object.keys(catalog).filter((code) => code in en && made[code] !== englishHash(en[code]));
         assert.deepEqual(stale, [], `${tag}: translated from an English that has changed since`);

@@ -40,3 +40,48 @@ test("lists and percentages as each language writes them", () => {
     assert.equal(speaker("tr", {}).percent(47), "%47");
     assert.match(speaker("de", {}).percent(47), /^47\s%$/);
 });
+
+test("sentences run on as each language joins them, and Chinese keeps a space beside a Latin name", () => {
+    assert.equal(english.sentences(["One.", "", "Two."]), "One. Two.");
+    const chinese = speaker("zh-CN", {});
+    assert.equal(chinese.sentences(["第一。", "第二。"]), "第一。第二。");
+    // Intl's own list, with a space where a Latin name meets a Chinese word.
+    const plain = new Intl.ListFormat("zh-CN", { type: "disjunction" }).format(["GTA5.exe", "GTA5_Enhanced.exe"]);
+    const spaced = chinese.list(["GTA5.exe", "GTA5_Enhanced.exe"], "or");
+    assert.equal(spaced.replace(/ /g, ""), plain.replace(/ /g, ""));
+    assert.match(spaced, /^GTA5\.exe \S+ GTA5_Enhanced\.exe$/);
+    assert.equal(chinese.list(["游戏", "文件夹"], "and"), new Intl.ListFormat("zh-CN").format(["游戏", "文件夹"]));
+    assert.equal(speaker("de", {}).list(["A", "B"], "or"), new Intl.ListFormat("de", { type: "disjunction" }).format(["A", "B"]));
+});
+
+test("a key is labelled as the language's keyboards label it, else by its English name", () => {
+    const german = speaker("de", { "key.label.Delete": "Entf" });
+    assert.equal(german.keyLabel("Delete"), "Entf");
+    assert.equal(german.keyLabel("F3"), "F3");
+    assert.equal(english.keyLabel("Delete"), "Delete");
+});
+
+test("a message whose number counts something has plural forms, and every caller passes that number as count", async () => {
+    const { readdirSync, readFileSync } = await import("node:fs");
+    const web = new URL("../../setup_page/web/", import.meta.url);
+    const sources = ["", "views/", "rules/", "folder/"].flatMap((dir) => readdirSync(new URL(dir, web))
+        .filter((name) => name.endsWith(".js")).map((name) => readFileSync(new URL(dir + name, web), "utf8")));
+    const plural = Object.keys(en).filter((code) => typeof en[code] !== "string");
+    assert.ok(plural.includes("warning.small"), "the small-battery warning counts pixels");
+    for (const code of plural) {
+        const calls = sources.flatMap((text) => [...text.matchAll(new RegExp(`"${code.replace(/\./g, "\\.")}"`, "g"))]
+            .map((m) => callFrom(text, m.index ?? 0)));
+        assert.ok(calls.length > 0, `${code} is said somewhere`);
+        for (const call of calls) assert.match(call, /\bcount\s*:/, `${code} said without its count: ${call}`);
+    }
+});
+
+/** The rest of the call that names a code at `at`: up to its closing parenthesis. @param {string} text @param {number} at */
+function callFrom(text, at) {
+    let depth = 1;
+    for (let i = at; i < text.length; i++) {
+        if (text[i] === "(") depth++;
+        if (text[i] === ")" && --depth === 0) return text.slice(at, i);
+    }
+    return text.slice(at);
+}

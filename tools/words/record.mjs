@@ -6,7 +6,10 @@ import { dirname, join } from "node:path";
 import { fileURLToPath } from "node:url";
 
 export const WORDS = join(dirname(fileURLToPath(import.meta.url)), "..", "..", "setup_page", "web", "words");
-export const RECORD = join(WORDS, "translated-from.json");
+// One file a language, beside the catalogs: the page does not embed them.
+export const RECORDS = join(WORDS, "translated-from");
+/** The record of `lang`'s translations. @param {string} lang */
+export const recordFile = (lang) => join(RECORDS, `${lang}.json`);
 
 /** A short fingerprint of an English entry (a string, or a set of plural forms). @param {unknown} entry */
 export const englishHash = (entry) =>

@@ -1,6 +1,6 @@
 #!/usr/bin/env node
 // Keeps the record of which English each translated entry was made from
-// (setup_page/web/words/translated-from.json): a short hash of the English
+// (setup_page/web/words/translated-from/LANG.json): a short hash of the English
 // text per language and code, so that a test can tell an entry whose English
 // changed since it was translated, as gettext marks an entry "fuzzy". The
 // page does not embed the record; the catalogs stay plain strings.
@@ -10,11 +10,11 @@
 //   node tools/words/translated_from.mjs seed                from git history: for each entry, the English
 //                                                             at the commit where it was last translated
 import { execFileSync } from "node:child_process";
-import { readFileSync, writeFileSync } from "node:fs";
+import { mkdirSync, readFileSync, writeFileSync } from "node:fs";
 import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 
-import { englishHash, RECORD, WORDS } from "./record.mjs";
+import { englishHash, recordFile, RECORDS, WORDS } from "./record.mjs";
 
 const root = join(dirname(fileURLToPath(import.meta.url)), "..", "..");
 const relativeWords = "setup_page/web/words";
@@ -36,19 +36,20 @@ async function catalogAt(commit, file) {
     }
 }
 
-function readRecord() {
+/** @param {string} lang */
+function readRecord(lang) {
     try {
-        return JSON.parse(readFileSync(RECORD, "utf8"));
+        return JSON.parse(readFileSync(recordFile(lang), "utf8"));
     } catch {
         return {};
     }
 }
 
-/** Writes the record with sorted keys, one entry a line, so that its diffs read. */
-function writeRecord(record) {
-    const sorted = Object.fromEntries(Object.keys(record).sort().map((lang) =>
-        [lang, Object.fromEntries(Object.keys(record[lang]).sort().map((code) => [code, record[lang][code]]))]));
-    writeFileSync(RECORD, `${JSON.stringify(sorted, null, 4)}\n`);
+/** Writes a language's record with sorted codes, one a line, so that its diffs read. */
+function writeRecord(lang, record) {
+    mkdirSync(RECORDS, { recursive: true });
+    const sorted = Object.fromEntries(Object.keys(record).sort().map((code) => [code, record[code]]));
+    writeFileSync(recordFile(lang), `${JSON.stringify(sorted, null, 4)}\n`);
 }
 
 async function languages() {
@@ -57,10 +58,9 @@ async function languages() {
 }
 
 async function seed() {
-    const record = {};
     for (const lang of await languages()) {
+        const record = {};
         const file = `${lang}.js`;
-        record[lang] = {};
         // Oldest first, so that the last change of an entry is the one kept.
         const commits = execFileSync("git", ["rev-list", "--reverse", "--topo-order", "HEAD", "--",
             `${relativeWords}/${file}`], { cwd: root, encoding: "utf8" }).split("\n").filter(Boolean);
@@ -70,28 +70,27 @@ async function seed() {
             const english = await catalogAt(commit, "en.js");
             for (const [code, entry] of Object.entries(after)) {
                 if (JSON.stringify(before[code]) === JSON.stringify(entry)) continue;
-                if (code in english) record[lang][code] = englishHash(english[code]);
+                if (code in english) record[code] = englishHash(english[code]);
             }
         }
         // Entries no longer in the catalog have no record.
         const now = await catalogAt("HEAD", file);
-        for (const code of Object.keys(record[lang])) if (!(code in now)) delete record[lang][code];
+        for (const code of Object.keys(record)) if (!(code in now)) delete record[code];
+        writeRecord(lang, record);
     }
-    writeRecord(record);
 }
 
 async function mark(lang, codes) {
     const { en } = await import(pathToFileURL(join(WORDS, "en.js")).href);
     const catalog = (await import(pathToFileURL(join(WORDS, `${lang}.js`)).href)).default;
-    const record = readRecord();
-    record[lang] ??= {};
-    const chosen = codes[0] === "--all" ? Object.keys(catalog) : codes;
+    const record = readRecord(lang);
+    const chosen = codes[0] === "--all" ? Object.keys(catalog).filter((code) => code in en) : codes;
     for (const code of chosen) {
         if (!(code in en)) throw new Error(`en.js has no ${code}`);
         if (!(code in catalog)) throw new Error(`${lang}.js has no ${code}`);
-        record[lang][code] = englishHash(en[code]);
+        record[code] = englishHash(en[code]);
     }
-    writeRecord(record);
+    writeRecord(lang, record);
 }
 
 const [command, ...rest] = process.argv.slice(2);

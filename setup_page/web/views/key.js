@@ -3,7 +3,7 @@ import { $, setText } from "../dom.js";
 import { engine, state, tables } from "../state.js";
 import { hex } from "./values.js";
 import { LEFT_BUTTON } from "../rules/keys.js";
-import { say } from "../words/say.js";
+import { keyLabel, say, sentences } from "../words/say.js";
 
 /** Fills the key list from the engine's key table; the option values are the decimal codes. */
 export function renderKeyList() {
@@ -12,7 +12,7 @@ export function renderKeyList() {
     for (const key of tables().keys) {
         const option = document.createElement("option");
         option.value = String(key.code);
-        option.textContent = say("key.option", { name: key.name, code: hex(key.code) });
+        option.textContent = say("key.option", { name: keyLabel(key.name), code: hex(key.code) });
         list.appendChild(option);
     }
 }
@@ -36,7 +36,7 @@ let howChosen = () => "";
 
 export function renderKey() {
     const code = engine.settings.showIndicatorKey;
-    const name = engine.plugin.keyName(code);
+    const name = keyLabel(engine.plugin.keyName(code));
     setText($("key-current"), say("key.current", { name: name || say("key.noKey"), code: hex(code) }));
     setText($("key-hint-words"), say("try.orHold"));
     setText($("key-hint"), name || say("try.theKey"));
@@ -44,7 +44,7 @@ export function renderKey() {
     setText($("key-capture"), state.capturingKey ? say("key.capturing") : say("key.capture"));
     $("key-left").hidden = !state.confirmingLeftButton;
     const use = state.confirmingLeftButton ? "" : useNote(code, name);
-    setText($("key-note"), [howChosen(), use].filter(Boolean).join(" "));
+    setText($("key-note"), sentences([howChosen(), use]));
 }
 
 /**
@@ -63,19 +63,19 @@ export function renderKeyNote(note) {
  * @param {number} code @param {boolean} byPosition
  */
 export function capturedNote(code, byPosition) {
-    const name = engine.plugin.keyName(code);
+    const name = keyLabel(engine.plugin.keyName(code));
     return () => say(byPosition ? "key.capturedByPosition" : "key.captured", { name, code: hex(code) });
 }
 
 /** The words that ask whether the left mouse button is meant. */
 export function leftButtonQuestion() {
-    const name = engine.plugin.keyName(LEFT_BUTTON);
-    return () => [say("key.leftButtonAsk", { name }), useNote(LEFT_BUTTON, name)].join(" ");
+    const name = keyLabel(engine.plugin.keyName(LEFT_BUTTON));
+    return () => sentences([say("key.leftButtonAsk", { name }), useNote(LEFT_BUTTON, name)]);
 }
 
 /** The words for Esc during capture: nothing changed. */
 export function cancelledNote() {
-    const name = engine.plugin.keyName(engine.settings.showIndicatorKey);
+    const name = keyLabel(engine.plugin.keyName(engine.settings.showIndicatorKey));
     return () => (name ? say("key.cancelled", { name }) : say("key.cancelledNoKey"));
 }
 

@@ -4,7 +4,7 @@ import { $, setText } from "../dom.js";
 import { engine, state, tables } from "../state.js";
 import { SMALLEST_SIDE, commonSizesOff, drawsSomething, offScreen } from "../rules/layout.js";
 import { shown } from "./values.js";
-import { say } from "../words/say.js";
+import { keyLabel, say, sentences } from "../words/say.js";
 
 /** @typedef {import("../../engine/engine").DrawRequest} DrawRequest */
 /** @typedef {import("../../engine/engine").SettingMember} SettingMember */
@@ -52,7 +52,7 @@ export function renderNumbers() {
 
 /** The hint under the outline: which key shows the battery. */
 function renderBoxHint() {
-    const name = engine.plugin.keyName(engine.settings.showIndicatorKey);
+    const name = keyLabel(engine.plugin.keyName(engine.settings.showIndicatorKey));
     setText($("box-hint"), name ? say("preview.boxHint", { key: name }) : say("preview.boxHintNoKey"));
 }
 
@@ -102,15 +102,15 @@ function warningMessages() {
         }
         const small = boxAt(probe, 1920, 1080);
         if (small.width < SMALLEST_SIDE || small.height < SMALLEST_SIDE) {
-            messages.push(say("warning.small", { pixels: SMALLEST_SIDE,
-                                                 size: `${small.width.toFixed(1)}×${small.height.toFixed(1)}` }));
+            messages.push(say("warning.small", { count: SMALLEST_SIDE,
+                                                size: `${small.width.toFixed(1)}×${small.height.toFixed(1)}` }));
         }
     }
     return messages;
 }
 
 export function renderWarnings() {
-    setText($("warnings"), warningMessages().join(" "));
+    setText($("warnings"), sentences(warningMessages()));
     const probe = engine.probeDraw;
     /** @type {HTMLButtonElement} */ ($("fit")).disabled = !probe || !drawsSomething(probe);
 }

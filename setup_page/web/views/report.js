@@ -2,7 +2,7 @@
 // of all, whether anything would show at all.
 import { $, setText } from "../dom.js";
 import { engine, state, tables } from "../state.js";
-import { say, show, words } from "../words/say.js";
+import { say, sentences, show, words } from "../words/say.js";
 import { shown } from "./values.js";
 import { nearMiss } from "../rules/file_names.js";
 import { meantKey } from "../rules/settings_problems.js";
@@ -36,9 +36,9 @@ export function renderReport(problems) {
     const message = problems.includes(report.file.message) ? "" : report.file.message;
     const origin = state.edited ? (message ? words("file.editedWith", { message }) : words("file.edited"))
         : message ? words("file.readWith", { name: fileName(), message }) : words("file.read", { name: fileName() });
-    const nothing = problems.length ? words("file.nothingShows", { problems: problems.join(" ") }) + " " : "";
+    const nothing = problems.length ? words("file.nothingShows", { problems: sentences(problems) }) : "";
     const naming = state.opened && !state.edited ? fileNameWords(state.ownFileName, tables().settingsFileName) : "";
-    show($("file-status"), nothing + origin + (naming ? " " + naming : ""));
+    show($("file-status"), sentences([nothing, origin, naming]));
     $("file-status").classList.toggle("warning", report.file.code !== "ok" || problems.length > 0 || naming !== "");
     $("sample-note").hidden = state.opened;
 

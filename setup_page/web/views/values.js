@@ -1,7 +1,7 @@
 // How the page shows a stored value, and the charge the plug-in samples.
 import { $, setText } from "../dom.js";
 import { engine, state } from "../state.js";
-import { say, speaking } from "../words/say.js";
+import { keyLabel, say, speaking } from "../words/say.js";
 
 /** @typedef {import("../../engine/engine").SettingMember} SettingMember */
 
@@ -15,7 +15,7 @@ export const hex = (code) => `0x${(code >>> 0).toString(16).toUpperCase()}`;
  */
 export function shown(value, member) {
     if (member === "showIndicatorKey") {
-        const name = engine.plugin.keyName(value);
+        const name = keyLabel(engine.plugin.keyName(value));
         return name ? say("value.key", { value, code: hex(value), name }) : say("value.noKey", { value, code: hex(value) });
     }
     return engine.plugin.floatText(value);

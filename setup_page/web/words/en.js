@@ -59,8 +59,8 @@ export const en = {
     "file.editedWith": "Edited on this page: {message}",
     "file.nothingShows": "Nothing would show in the game with this file. {problems}",
     "file.nameTxt": "The file is called {name}: Windows hid the `.txt` that Notepad added. The plug-in reads " +
-        "only `Tallowmark.xml`: rename it (in Explorer, turn on View, File name extensions first), or save one " +
-        "from this page.",
+        "only `Tallowmark.xml`: rename it (in Explorer, first turn on File name extensions: on Windows 11 " +
+        "under View › Show, on Windows 10 on the View tab), or save one from this page.",
     "file.nameCopy": "The file is called {name}: the browser added \" (1)\" because a file of the same name was " +
         "already there. The plug-in reads only `Tallowmark.xml`: rename it, replacing the old one.",
     "file.nameOther": "The file is called {name}, but the plug-in reads only `Tallowmark.xml`: rename it before " +
@@ -114,8 +114,9 @@ export const en = {
     "report.file-missing": "There is no {file} in the game folder, so every value reads as 0.",
     "report.file-web-page": "This is a web page, not a settings file: the browser saved the page instead of " +
         "the file. Every value reads as 0. Download {file} again, or save one from this page.",
-    "report.file-utf-16": "The file is saved as UTF-16 (Notepad calls it “Unicode”), which the plug-in cannot " +
-        "read, so every value reads as 0. In Notepad choose Save As and set Encoding to UTF-8.",
+    "report.file-utf-16": "The file is saved as UTF-16 (Notepad calls it “UTF-16 LE”, or “Unicode” in older " +
+        "versions of Windows 10), which the plug-in cannot read, so every value reads as 0. In Notepad choose " +
+        "Save As and set Encoding to UTF-8.",
     "report.file-empty": "The file is empty, so every value reads as 0. Save a new one from this page.",
     "report.file-not-settings": "This is not a settings file: it holds no settings text, so every value reads " +
         "as 0. Choose {file}, or save a new one from this page.",
@@ -160,7 +161,8 @@ export const en = {
     "preview.chargePercent": "{percent}",
     "preview.chargeOwn": "{percent} (this computer)",
     "preview.chargeNone": "no reading",
-    "preview.chargeNote": "The game reads the charge every 10 seconds; here a change shows at once. At 0 % the " +
+    // {zero}: 0 per cent, as the language writes a percentage.
+    "preview.chargeNote": "The game reads the charge every 10 seconds; here a change shows at once. At {zero} the " +
         "plug-in keeps the image it showed before, and with no reading, as on a desktop PC, it shows a full " +
         "battery.",
     "preview.boxLabel": "the battery: arrow keys move it by a pixel, Shift+arrows by ten, Ctrl+arrows resize it",
@@ -177,7 +179,11 @@ export const en = {
     "warning.comma": "{name} reads as 0 because of its decimal comma: write it with a full stop.",
     "warning.offHere": "At {size} the battery lies partly or wholly off the screen.",
     "warning.offCommon": "At {sizes} the battery lies partly off the screen.",
-    "warning.small": "At 1920×1080 the battery is smaller than {pixels} pixels on a side ({size}): hard to see.",
+    // {count} pixels, the smallest side that is easy to see; {size} the battery's size in pixels.
+    "warning.small": {
+        one: "At 1920×1080 the battery is smaller than {count} pixel on a side ({size}): hard to see.",
+        other: "At 1920×1080 the battery is smaller than {count} pixels on a side ({size}): hard to see.",
+    },
 
     "numbers.width": "Width (part of the screen's width)",
     "numbers.height": "Height (in the same unit as the width)",

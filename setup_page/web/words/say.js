@@ -16,8 +16,19 @@ import { en } from "./en.js";
  * @property {(code: string, params?: Params) => string} words the words for a code, backticks kept
  * @property {(code: string, params?: Params) => string} say the words as plain text, without backticks
  * @property {(items: string[], kind: "and" | "or") => string} list "A, B and C" in the language
+ * @property {(sentences: string[]) => string} sentences whole sentences one after the other, as the language joins them
  * @property {(percent: number) => string} percent "47 %", "%47" … for 0 to 100
+ * @property {(name: string) => string} keyLabel a key's English name as keyboards of the language label it
  */
+
+// Chinese and Japanese run sentences on without a space, and set a space
+// between their own characters and a Latin name beside them.
+const CJK = /^(zh|ja)\b/;
+const ideograph = "\\p{Script=Han}\\p{Script=Hiragana}\\p{Script=Katakana}";
+const latinThenIdeograph = new RegExp(`([\\p{Script=Latin}\\d.)_\\]>])([${ideograph}])`, "gu");
+const ideographThenLatin = new RegExp(`([${ideograph}])([\\p{Script=Latin}\\d(<\\[])`, "gu");
+/** A space between a Latin name and the ideographs beside it. @param {string} text */
+const spacedLatin = (text) => text.replace(latinThenIdeograph, "$1 $2").replace(ideographThenLatin, "$1 $2");
 
 /**
  * A speaker of `catalog`, in the language `lang`; the English words stand
@@ -31,6 +42,7 @@ export function speaker(lang, catalog) {
     const and = new Intl.ListFormat(lang, { type: "conjunction" });
     const or = new Intl.ListFormat(lang, { type: "disjunction" });
     const percent = new Intl.NumberFormat(lang, { style: "percent", maximumFractionDigits: 0 });
+    const cjk = CJK.test(lang);
     /** The entry's template for `code`, its plural form chosen by `count`. @param {string} code @param {Params} params */
     const template = (code, params) => {
         const entry = catalog[code] ?? en[code] ?? code;
@@ -45,8 +57,16 @@ export function speaker(lang, catalog) {
         words: (code, params = {}) => filled(template(code, params), params),
         // The template's backticks go; a value's own (the key named `) stay.
         say: (code, params = {}) => filled(template(code, params).replace(/`/g, ""), params),
-        list: (items, kind) => (kind === "and" ? and : or).format(items),
+        list: (items, kind) => {
+            const text = (kind === "and" ? and : or).format(items);
+            return cjk ? spacedLatin(text) : text;
+        },
+        sentences: (items) => items.filter(Boolean).join(cjk ? "" : " "),
         percent: (value) => percent.format(value / 100),
+        keyLabel: (name) => {
+            const label = catalog[`key.label.${name}`];
+            return typeof label === "string" ? label : name;
+        },
     };
 }
 
@@ -71,6 +91,17 @@ export const words = (code, params = {}) => current.words(code, params);
 
 /** The words as plain text, without the backticks that mark names. @param {string} code @param {Params} [params] */
 export const say = (code, params = {}) => current.say(code, params);
+
+/** Sentences one after the other, as the page's language joins them; empty ones left out. @param {string[]} items */
+export const sentences = (items) => current.sentences(items);
+
+/**
+ * A key's name as keyboards of the page's language label it ("Entf" for
+ * Delete in German); the English name where the language labels it so. The
+ * saved file, the help-thread report and keyName() keep the English names.
+ * @param {string} name the key table's English name, or ""
+ */
+export const keyLabel = (name) => (name ? current.keyLabel(name) : "");
 
 /**
  * Shows words in an element: text, with each `name` as a <code> element.
