@@ -104,6 +104,9 @@ class InLanguage(LanguageCase):
                 reach()
                 if tag != "en":
                     self.assertEqual(self.english_left(), [], f"English left on the page in {what}")
+                if tag.startswith("zh"):
+                    # Chinese runs sentences on after 。 without a space.
+                    self.assertNotIn("。 ", self.js(PAGE_WORDS), f"a space after 。 in {what}")
                 self.assertEqual(self.js(CUT), [], f"words cut in {what}")
                 self.assert_accessible(what)
 
@@ -220,6 +223,26 @@ class ChosenOnThePage(LanguageCase):
                                                  f"#{element_id} kept its English words", element_id)
                     for word in english_words:
                         self.assertNotRegex(now, rf"\b{word}\b", f"#{element_id} in {tag}, English: {before!r}")
+
+
+class KeysAsTheKeyboardLabelsThem(LanguageCase):
+    """German keyboards label Delete "Entf" and Ctrl "Strg": the page names
+    the keys so, while keyName(), the saved file and the help-thread text
+    keep the English names."""
+
+    lang = "de"
+
+    def test_the_page_labels_keys_as_german_keyboards_and_keeps_english_where_it_is_read(self):
+        for code, label, english in [(0x2E, "Entf", "Delete"), (0xA2, "Strg", "Left Ctrl"), (0x72, "F3", "F3")]:
+            with self.subTest(key=english):
+                self.js("window.tallowmark.setSettings({...window.tallowmark.settings(), showIndicatorKey: arguments[0]});",
+                        code)
+                self.assertEqual(self.js("return window.tallowmark.keyName(arguments[0]);", code), english)
+                self.assert_eventually(page_base.TEXT, lambda text, label=label: label in text, 5,
+                                       f"#key-current does not name {label}", "key-current")
+                option = self.js("return document.querySelector(`#key-list option[value='${arguments[0]}']`).text;", code)
+                self.assertIn(label, option)
+                self.assertNotIn(label if label != english else "\0", self.js("return window.tallowmark.fileText();"))
 
 
 class EveryLanguageChecked(unittest.TestCase):
