@@ -21,9 +21,34 @@
 //   line (of the file) = wiersz
 //   full stop, comma   = kropka, przecinek
 //   help thread        = prośba o pomoc (na forum)
-//   Windows' own words: Notatnik, „Zapisz jako”, „Kodowanie”, Eksplorator plików, „Widok”,
-//   „Rozszerzenia nazw plików”, Panel sterowania, „Region”, „Administracyjne”,
-//   „Zmień ustawienia regionalne systemu”, Pobrane; the browser's "uploading" = przesyłanie.
+//   off the screen     = (wypada) poza ekran (accusative: it moves out of the screen)
+//   settings edited    = ustawienia zmienione (never a bare "Zmienione")
+//   base 8             = system ósemkowy
+//   register (a script) = zarejestrować (never "wczytać", which is load)
+//   start-up (the game ends at) = (zamyka grę) przy uruchamianiu
+//   file name extension = rozszerzenie (nazwy pliku), never "końcówka"
+//   a key's name in a sentence stays in the nominative (it may be "Spacja" or "Lewy przycisk myszy"):
+//   "{name} to skok", "wpisz {code} ({name})", "{key}: przytrzymaj…", never "dla {name}".
+//   Quotation marks „…”; a dash – (półpauza) with spaces.
+//
+// Windows in its Polish words (as the Polish Windows 10 and 11 show them; Explorer shows "Program Files"
+// unchanged; sources beside the terms):
+//   Explorer           = Eksplorator plików
+//   File name extensions: Windows 11 „Widok” › „Pokaż” › „Rozszerzenia nazw plików”; Windows 10: karta „Widok”,
+//                        pole „Rozszerzenia nazw plików” (support.microsoft.com/pl-pl/help/4479981, "Typowe
+//                        rozszerzenia nazw plików w systemie Windows": „W Eksploratorze plików w oknie Widok w grupie
+//                        Pokazywanie/ukrywanie zaznacz pole wyboru Rozszerzenia nazw plików”)
+//   Properties, Details tab = „Właściwości”, karta „Szczegóły” (Explorer's context menu and dialog)
+//   Documents          = Dokumenty (on disk: C:\Users\…\Documents); Downloads = Pobrane
+//   Notepad            = Notatnik; Save As = „Zapisz jako”; Encoding = „Kodowanie”; its UTF-16 = „UTF-16 LE”
+//                        (Windows 10 1903 and later, Windows 11), „Unicode” in older Windows 10
+//   Control Panel › Region › Administrative › Change system locale = Panel sterowania › „Region” › karta
+//                        „Administracyjne” › „Zmień ustawienia regionalne systemu”; Language for non-Unicode
+//                        programs = „Język dla programów nieobsługujących formatu Unicode”
+//   input method editor = edytor metody wprowadzania (IME)
+//   the browser's "uploading" = przesyłanie (Chrome: „Przesłać pliki do tej witryny?”)
+//   Keys: Polish keyboards (the Polish programmer's layout) print the English labels; only the mouse buttons,
+//   Spacja, the arrows, left/right modifiers and the media keys have Polish names (key.label.* at the end).
 
 /** @type {import("./say.js").Catalog} */
 export default {
@@ -46,7 +71,7 @@ export default {
         "(`GTA5_Enhanced.exe`).",
     "install.plugin": "Skopiuj `Tallowmark.asi` i folder `battery_textures` z archiwum zip Tallowmark do " +
         "folderu gry, obok `GTA5.exe` lub `GTA5_Enhanced.exe`.",
-    "install.settings": "Skopiuj tam też `Tallowmark.xml` albo zapisz ten plik z tej strony (sekcja 4).",
+    "install.settings": "Skopiuj tam też `Tallowmark.xml` albo zapisz go z tej strony (sekcja 4).",
     "install.start": "Uruchom grę w trybie fabularnym i przytrzymaj {key}. Script Hook V działa tylko w trybie " +
         "fabularnym, nigdy w GTA Online.",
 
@@ -62,8 +87,8 @@ export default {
     "folder.note": "Przeglądarka nazywa to „przesyłaniem” i najpierw pyta: w ten sposób pozwala tylko tej " +
         "stronie odczytać pliki z twojego komputera. Nic nie opuszcza twojego komputera.",
     "folder.pickNote": "Ta przeglądarka ma też przycisk „otwórz folder gry, by w nim też zapisywać”: wtedy " +
-        "zapisywanie umieszcza `Tallowmark.xml` prosto w folderze gry. Przeglądarki nie pozwalają na to w " +
-        "folderach wewnątrz Program Files, ale tam nadal działa „Wybierz folder gry…”.",
+        "`Tallowmark.xml` zapisuje się prosto w folderze gry. Przeglądarki nie pozwalają na to w folderach " +
+        "wewnątrz Program Files, ale tam nadal działa „Wybierz folder gry…”.",
     "folder.again": "sprawdź ten folder jeszcze raz",
     "folder.copy": "skopiuj raport do prośby o pomoc",
     "folder.reportLabel": "Raport do prośby o pomoc (po angielsku)",
@@ -77,12 +102,13 @@ export default {
     "file.sampleName": "przykładowe ustawienia",
     "file.read": "Wczytano {name}.",
     "file.readWith": "Wczytano {name}. {message}",
-    "file.edited": "Zmienione na tej stronie.",
-    "file.editedWith": "Zmienione na tej stronie. {message}",
+    "file.edited": "Ustawienia zmienione na tej stronie.",
+    "file.editedWith": "Ustawienia zmienione na tej stronie. {message}",
     "file.nothingShows": "Z tym plikiem w grze nic się nie pokaże. {problems}",
-    "file.nameTxt": "Plik nazywa się {name}: Windows ukrył końcówkę `.txt` dodaną przez Notatnik. Wtyczka " +
-        "czyta tylko `Tallowmark.xml`: zmień nazwę pliku (najpierw włącz w Eksploratorze plików „Widok” → " +
-        "„Rozszerzenia nazw plików”) albo zapisz plik z tej strony.",
+    "file.nameTxt": "Plik nazywa się {name}: Windows ukrył rozszerzenie `.txt` dodane przez Notatnik. Wtyczka czyta " +
+        "tylko `Tallowmark.xml`: zmień nazwę pliku (najpierw włącz w Eksploratorze plików rozszerzenia nazw " +
+        "plików: w Windows 11 „Widok” › „Pokaż” › „Rozszerzenia nazw plików”, w Windows 10 pole „Rozszerzenia " +
+        "nazw plików” na karcie „Widok”) albo zapisz plik z tej strony.",
     "file.nameCopy": "Plik nazywa się {name}: przeglądarka dodała „ (1)”, bo plik o tej nazwie już tam był. " +
         "Wtyczka czyta tylko `Tallowmark.xml`: zmień nazwę pliku, zastępując stary plik.",
     "file.nameOther": "Plik nazywa się {name}, a wtyczka czyta tylko `Tallowmark.xml`: zmień jego nazwę, zanim " +
@@ -101,25 +127,26 @@ export default {
     // something surprising.
     "report.key-no-digits": "Brak liczby: klawisz wpisuje się jako kod klawisza Windows, np. 0x72 (F3), więc " +
         "wtyczka przyjmie 0.",
-    "report.key-name": "„{text}” to nazwa klawisza, a wtyczka potrzebuje jego kodu: dla {name} wpisz {code}. " +
+    "report.key-name": "„{text}” to nazwa klawisza, a wtyczka potrzebuje jego kodu: {name} ma kod {code}, wpisz go. " +
         "Do tego czasu wtyczka przyjmie 0.",
     "report.key-out-of-range": "Liczba {number} jest za duża jak na kod klawisza, więc wtyczka przyjmie 0.",
-    "report.octal-value": "Przez 0 na początku wtyczka czyta liczbę w systemie o podstawie 8: {number} to " +
-        "{value}. Usuń to 0 albo wpisz kod z 0x, np. 0x72.",
-    "report.octal-stops": "Przez 0 na początku wtyczka czyta resztę w systemie o podstawie 8, w którym nie ma " +
-        "cyfry „{digit}”: liczba kończy się przed nią, więc wtyczka przyjmie 0.",
+    "report.octal-value": "Przez 0 na początku wtyczka czyta liczbę w systemie ósemkowym: {number} to {value}. Usuń " +
+        "to 0 albo wpisz kod z 0x, np. 0x72.",
+    "report.octal-stops": "Przez 0 na początku wtyczka czyta resztę w systemie ósemkowym, w którym nie ma cyfry " +
+        "„{digit}”: liczba kończy się przed nią, więc wtyczka przyjmie 0.",
     "report.ignored-text": "Wtyczka czyta tylko „{number}”; to, co dalej („{rest}”), pomija.",
     "report.no-such-key": "Kod {value} nie należy do żadnego klawisza klawiatury ani przycisku myszy w Windows, " +
         "więc przytrzymanie czegokolwiek nic nie pokaże.",
-    "report.hex-meant": "{number} to {name}; 0x{number} to {hexName}. Dla {hexName} wpisz {code}.",
-    "report.hex-meant-no-key": "{number} to nie klawisz; 0x{number} to {hexName}. Dla {hexName} wpisz {code}.",
+    "report.hex-meant": "{number} to {name}; 0x{number} to {hexName}. Jeśli ma to być {hexName}, wpisz {code}.",
+    "report.hex-meant-no-key": "{number} to nie klawisz; 0x{number} to {hexName}. Jeśli ma to być {hexName}, wpisz " +
+        "{code}.",
     "report.number-no-digits": "Brak liczby, więc wtyczka przyjmie 0. Wpisz liczbę z kropką, np. 0.05.",
     "report.number-out-of-range": "Liczba „{number}” jest dla wtyczki za duża albo za bliska 0, więc wtyczka " +
         "przyjmie 0.",
     "report.decimal-comma": "Przecinek zamiast kropki: wtyczka czyta tylko „{number}”. Wpisz liczbę z kropką: " +
         "{fixed}.",
     "report.no-size": "Rozmiar 0 lub mniej: nic się nie pokaże.",
-    "report.off-screen": "Poza zakresem od 0 do 1: środek baterii wypada poza ekranem.",
+    "report.off-screen": "Poza zakresem od 0 do 1: środek baterii wypada poza ekran.",
     "report.unreadable-as-saved": "Wtyczka nie odczyta pliku zapisanego w ten sposób (patrz wyżej), więc " +
         "przyjmie 0.",
     "report.unreadable-empty": "Plik jest pusty, więc wtyczka przyjmie 0.",
@@ -142,15 +169,15 @@ export default {
     "report.file-web-page": "To strona internetowa, a nie plik ustawień: przeglądarka zapisała stronę zamiast " +
         "pliku. Wtyczka przyjmie 0 we wszystkich ustawieniach. Pobierz plik {file} jeszcze raz albo zapisz " +
         "nowy z tej strony.",
-    "report.file-utf-16": "Plik jest zapisany w UTF-16 (Notatnik nazywa to „Unicode”), a tego wtyczka nie " +
-        "odczyta, więc przyjmie 0 we wszystkich ustawieniach. W Notatniku wybierz „Zapisz jako” i ustaw " +
-        "„Kodowanie” na UTF-8.",
+    "report.file-utf-16": "Plik jest zapisany w UTF-16 (Notatnik nazywa to „UTF-16 LE”, a starsze wersje Windows 10 " +
+        "– „Unicode”), a tego wtyczka nie odczyta, więc przyjmie 0 we wszystkich ustawieniach. W Notatniku " +
+        "wybierz „Zapisz jako” i ustaw „Kodowanie” na UTF-8.",
     "report.file-empty": "Plik jest pusty, więc wtyczka przyjmie 0 we wszystkich ustawieniach. Zapisz nowy z " +
         "tej strony.",
     "report.file-not-settings": "To nie jest plik ustawień: nie ma w nim tekstu ustawień, więc wtyczka przyjmie " +
         "0 we wszystkich ustawieniach. Wybierz plik {file} albo zapisz nowy z tej strony.",
-    "report.file-broken-after": "W pliku jest błąd w wierszu {line}, za częścią `<SETTINGS>`: ta część jest " +
-        "odczytana, reszta nie.",
+    "report.file-broken-after": "W pliku jest błąd w wierszu {line}, już po części `<SETTINGS>`: tę część wtyczka " +
+        "odczytuje, resztę pomija.",
     "report.file-broken-before": "W pliku jest błąd w wierszu {line}, przed końcem części `<SETTINGS>`, więc " +
         "wtyczka nic z niego nie odczyta i przyjmie 0 we wszystkich ustawieniach. Sprawdź, czy każde " +
         "`<NAME>` ma swoje `</NAME>`, albo zapisz nowy plik z tej strony.",
@@ -160,15 +187,15 @@ export default {
         "wierszu {next} pomija. Zostaw jedną.",
 
     // Why nothing at all would show, setting by setting
-    "problem.keyMeant": "{setting} ma wartość „{text}”: dla {name} wpisz {code}.",
+    "problem.keyMeant": "{setting} ma wartość „{text}”: wpisz {code} ({name}).",
     "problem.key": "{setting} ma wartość „{text}”, co daje kod {value}, a to nie klawisz: wpisz kod klawisza, " +
         "np. 0x72 (F3).",
     "problem.keyMissing": "{setting} nie ma kodu klawisza, więc wynosi 0: wpisz go, np. 0x72 (F3).",
     "problem.sizeComma": "{setting} ma wartość „{text}”, co przez przecinek daje 0: wpisz {fixed}.",
     "problem.size": "{setting} ma wartość „{text}”, co daje 0 lub mniej: wpisz rozmiar, np. {example}.",
     "problem.sizeMissing": "{setting} nie ma rozmiaru, więc wynosi 0: wpisz go, np. {example}.",
-    "problem.position": "{setting} ma wartość „{text}”, spoza zakresu od 0 do 1, więc środek baterii wypada " +
-        "poza ekranem: wpisz wartość od 0 do 1.",
+    "problem.position": "{setting} ma wartość „{text}”, spoza zakresu od 0 do 1, więc środek baterii wypada poza " +
+        "ekran: wpisz wartość od 0 do 1.",
 
     // 2. Where it shows, and trying it
     "preview.heading": "2. Gdzie się pokazuje i jak znika",
@@ -190,13 +217,13 @@ export default {
     "preview.chargePercent": "{percent}",
     "preview.chargeOwn": "{percent} (ten komputer)",
     "preview.chargeNone": "brak odczytu",
-    "preview.chargeNote": "Gra sprawdza naładowanie co 10 sekund; tutaj zmianę widać od razu. Przy 0% wtyczka " +
-        "zostawia obrazek, który pokazywała wcześniej, a bez odczytu, jak na komputerze stacjonarnym, " +
-        "pokazuje pełną baterię.",
+    "preview.chargeNote": "Gra sprawdza naładowanie co 10 sekund; tutaj zmianę widać od razu. Przy {zero} wtyczka " +
+        "zostawia obrazek, który pokazywała wcześniej, a bez odczytu, jak na komputerze stacjonarnym, pokazuje " +
+        "pełną baterię.",
     "preview.boxLabel": "bateria: strzałki przesuwają ją o piksel, Shift+strzałki o dziesięć, Ctrl+strzałki " +
         "zmieniają jej rozmiar",
     "preview.boxTitle": "Przeciągnij, by ją przesunąć; przeciągnij róg, by zmienić rozmiar; albo użyj strzałek",
-    "preview.boxHint": "przytrzymaj {key}, by zobaczyć",
+    "preview.boxHint": "{key}: przytrzymaj, by zobaczyć",
     "preview.boxHintNoKey": "przytrzymaj klawisz baterii, by zobaczyć",
     "preview.boxNote": "Ramka pokazuje, gdzie będzie bateria. Przeciągnij ją, by ją przesunąć, a jej róg, by " +
         "zmienić rozmiar, albo przejdź do niej klawiszem Tab i użyj strzałek (Shift+strzałki: dziesięć " +
@@ -208,7 +235,12 @@ export default {
     "warning.comma": "{name} przez przecinek daje 0: wpisz liczbę z kropką.",
     "warning.offHere": "Przy {size} bateria wypada częściowo lub całkiem poza ekran.",
     "warning.offCommon": "Przy {sizes} bateria wypada częściowo poza ekran.",
-    "warning.small": "Przy 1920×1080 bok baterii ma mniej niż {pixels} pikseli ({size}): trudno ją zobaczyć.",
+    "warning.small": {
+        one: "Przy 1920×1080 bok baterii ma mniej niż {count} piksel ({size}): trudno ją zobaczyć.",
+        few: "Przy 1920×1080 bok baterii ma mniej niż {count} piksele ({size}): trudno ją zobaczyć.",
+        many: "Przy 1920×1080 bok baterii ma mniej niż {count} pikseli ({size}): trudno ją zobaczyć.",
+        other: "Przy 1920×1080 bok baterii ma mniej niż {count} piksela ({size}): trudno ją zobaczyć.",
+    },
 
     "numbers.width": "Szerokość (część szerokości ekranu)",
     "numbers.height": "Wysokość (w tej samej jednostce co szerokość)",
@@ -217,16 +249,17 @@ export default {
     "numbers.keepShape": "zachowaj proporcje baterii 5:9",
     "numbers.note": "Możesz wpisać przecinek albo kropkę; w pliku zawsze będzie kropka (0.05), bo tylko ją " +
         "czyta wtyczka.",
-    "numbers.commaTaken": "Wpisano {typed}, czyli {number}: w pliku będzie kropka, bo tylko ją czyta wtyczka.",
+    "numbers.commaTaken": "Wpisane {typed} przyjęto jako {number}: w pliku będzie kropka, bo tylko kropkę czyta " +
+        "wtyczka.",
 
     "try.hold": "przytrzymaj, by pokazać",
-    "try.orHold": "albo przytrzymaj na tej stronie",
+    "try.orHold": "albo przytrzymaj na tej stronie:",
     "try.theKey": "klawisz baterii",
     "try.note": "Dopóki trzymasz klawisz, bateria jest widoczna. Gdy go puścisz, zostaje jeszcze około dwóch " +
         "sekund, potem znika i 3 sekundy po puszczeniu nie ma jej wcale. To pętla samej wtyczki, według " +
         "zegara tej strony.",
     "phase.full": "widoczna",
-    "phase.letGo": "puszczono: zostaje chwilę, potem znika do 3 s",
+    "phase.letGo": "puszczono: chwilę zostaje, znika w ciągu 3 s",
     "phase.hidden": "ukryta",
     "phase.solid": "w pełni widoczna",
     "phase.visible": "widoczna w {percent}",
@@ -243,7 +276,7 @@ export default {
     "key.captured": "{name} ma w Windows kod klawisza {code}.",
     "key.capturedByPosition": "{name} ma w Windows kod klawisza {code}, ustalony z miejsca klawisza na klawiaturze " +
         "amerykańskiej: przeglądarka nie podała dla niego własnego kodu (tak bywa, gdy działa edytor metody " +
-        "wprowadzania). W innym układzie Windows może uznać go za inny klawisz; jeśli bateria nie pojawia się w " +
+        "wprowadzania). W innym układzie Windows może uznać ten klawisz za inny; jeśli bateria nie pojawia się w " +
         "grze, wybierz klawisz z listy.",
     "key.leftButtonAsk": "To był lewy przycisk myszy. Ustawić go jako klawisz baterii?",
     "key.useLeftButton": "użyj lewego przycisku myszy",
@@ -251,44 +284,45 @@ export default {
     "key.cancelledNoKey": "Anulowano: klawisz baterii zostaje bez zmian.",
     "key.unknown": "Przeglądarka podaje ten klawisz jako „{key}”, a on nie ma tu kodu klawisza Windows: " +
         "wybierz go z listy.",
-    "key.use.move": "Gdy chodzisz pieszo w GTA V, {name} porusza postacią, więc przytrzymanie go, by zobaczyć " +
-        "baterię, też cię poruszy.",
-    "key.use.jump": "Gdy chodzisz pieszo w GTA V, {name} to skok, więc przytrzymanie go, by zobaczyć baterię, też " +
-        "sprawi, że podskoczysz.",
-    "key.use.sprint": "Gdy chodzisz pieszo w GTA V, {name} to sprint, więc przytrzymanie go, by zobaczyć baterię, " +
+    "key.use.move": "Gdy w GTA V poruszasz się pieszo, {name} porusza postacią, więc przytrzymanie go, by zobaczyć " +
+        "baterię, też ruszy postać z miejsca.",
+    "key.use.jump": "Gdy w GTA V poruszasz się pieszo, {name} to skok, więc gdy przytrzymasz ten klawisz, by " +
+        "zobaczyć baterię, postać też podskoczy.",
+    "key.use.sprint": "Gdy w GTA V poruszasz się pieszo, {name} to sprint, więc przytrzymanie go, by zobaczyć baterię, " +
         "też sprawi, że pobiegniesz.",
-    "key.use.sprintEither": "Bateria pokazuje się z każdym z dwóch klawiszy Shift. Gdy chodzisz pieszo w GTA V, " +
+    "key.use.sprintEither": "Bateria pokazuje się z każdym z dwóch klawiszy Shift. Gdy w GTA V poruszasz się pieszo, " +
         "lewy Shift to sprint, więc przytrzymanie go, by zobaczyć baterię, też sprawi, że pobiegniesz.",
-    "key.use.stealth": "Gdy chodzisz pieszo w GTA V, {name} włącza tryb skradania (postać kuca), więc " +
+    "key.use.stealth": "Gdy w GTA V poruszasz się pieszo, {name} włącza tryb skradania (postać kuca), więc " +
         "przytrzymanie go, by zobaczyć baterię, też to zrobi.",
-    "key.use.stealthEither": "Bateria pokazuje się z każdym z dwóch klawiszy Ctrl. Gdy chodzisz pieszo w GTA V, " +
+    "key.use.stealthEither": "Bateria pokazuje się z każdym z dwóch klawiszy Ctrl. Gdy w GTA V poruszasz się pieszo, " +
         "lewy Ctrl włącza tryb skradania, więc przytrzymanie go, by zobaczyć baterię, też to zrobi.",
     "key.use.characterWheel": "W GTA V przytrzymanie klawisza {name} otwiera koło zmiany postaci, więc " +
         "przytrzymanie go, by zobaczyć baterię, też je otworzy.",
     "key.use.characterWheelEither": "Bateria pokazuje się z każdym z dwóch klawiszy Alt. W GTA V przytrzymanie " +
         "lewego Alt otwiera koło zmiany postaci, więc przytrzymanie go, by zobaczyć baterię, też je otworzy.",
-    "key.use.context": "Gdy chodzisz pieszo w GTA V, {name} służy do rozmowy z ludźmi, podnoszenia rzeczy i tego, " +
+    "key.use.context": "Gdy w GTA V poruszasz się pieszo, {name} służy do rozmowy z ludźmi, podnoszenia rzeczy i tego, " +
         "co gra akurat proponuje na ekranie, więc przytrzymanie go, by zobaczyć baterię, może też to zrobić.",
     "key.use.vehicle": "W GTA V {name} służy do wsiadania do pojazdu i wysiadania, więc przytrzymanie go obok " +
         "auta, by zobaczyć baterię, sprawi, że wsiądziesz.",
-    "key.use.cover": "Gdy chodzisz pieszo w GTA V, {name} to chowanie się za osłoną (w bójce to mocny cios), więc " +
+    "key.use.cover": "Gdy w GTA V poruszasz się pieszo, {name} to chowanie się za osłoną (w bójce to mocny cios), więc " +
         "przytrzymanie go, by zobaczyć baterię, też to zrobi.",
-    "key.use.reload": "Gdy chodzisz pieszo w GTA V, {name} przeładowuje broń (w bójce to lekki cios), więc " +
+    "key.use.reload": "Gdy w GTA V poruszasz się pieszo, {name} przeładowuje broń (w bójce to lekki cios), więc " +
         "przytrzymanie go, by zobaczyć baterię, też to zrobi.",
     "key.use.weaponWheel": "W GTA V przytrzymanie klawisza {name} otwiera koło broni i spowalnia grę, więc " +
         "przytrzymanie go, by zobaczyć baterię, też to zrobi.",
-    "key.use.attack": "Gdy chodzisz pieszo w GTA V, {name} strzela albo zadaje cios, więc przytrzymanie go, by " +
+    "key.use.attack": "Gdy w GTA V poruszasz się pieszo, {name} strzela albo zadaje cios, więc przytrzymanie go, by " +
         "zobaczyć baterię, też to zrobi.",
-    "key.use.aim": "Gdy chodzisz pieszo w GTA V, {name} służy do celowania, więc przytrzymanie go, by zobaczyć " +
+    "key.use.aim": "Gdy w GTA V poruszasz się pieszo, {name} służy do celowania, więc przytrzymanie go, by zobaczyć " +
         "baterię, też sprawi, że wycelujesz.",
-    "key.use.phone": "W GTA V {name} wyjmuje telefon, więc naciśnięcie go, by zobaczyć baterię, też go wyjmie.",
+    "key.use.phone": "W GTA V {name} wyjmuje telefon, więc naciśnięcie tego klawisza, by zobaczyć baterię, też " +
+        "wyjmie telefon.",
     "key.use.pause": "W GTA V {name} otwiera menu pauzy i wstrzymuje grę, więc gra staje za każdym razem, gdy " +
         "spojrzysz na baterię. Wybierz inny klawisz.",
-    "key.use.lookBehind": "Gdy chodzisz pieszo w GTA V, przytrzymanie klawisza {name} pozwala spojrzeć za siebie, " +
+    "key.use.lookBehind": "Gdy w GTA V poruszasz się pieszo, przytrzymanie klawisza {name} pozwala spojrzeć za siebie, " +
         "więc przytrzymanie go, by zobaczyć baterię, też obróci kamerę.",
     "key.use.camera": "W GTA V {name} zmienia widok kamery, więc naciśnięcie go, by zobaczyć baterię, też zmieni " +
         "widok.",
-    "key.use.grenade": "Gdy chodzisz pieszo w GTA V, {name} rzuca granatem lub inną bronią miotaną, którą masz, " +
+    "key.use.grenade": "Gdy w GTA V poruszasz się pieszo, {name} rzuca granatem lub inną bronią miotaną, którą masz, " +
         "więc przytrzymanie go, by zobaczyć baterię, może też nią rzucić.",
     "key.use.character": "W trybie fabularnym {name} przełącza na inną postać (F5 Michael, F6 Franklin, F7 " +
         "Trevor), więc naciśnięcie go, by zobaczyć baterię, też zmieni postać.",
@@ -302,7 +336,7 @@ export default {
         "Te wybierz z listy.",
 
     // 4. Save
-    "save.heading": "4. Zapisz",
+    "save.heading": "4. Zapisywanie",
     "save.download": "pobierz {file}",
     "save.into": "zapisz {file} w folderze {folder}",
     "save.revert": "wróć do mojego pliku",
@@ -310,9 +344,9 @@ export default {
     "save.where": "Umieść plik w folderze gry, obok `GTA5.exe` lub `GTA5_Enhanced.exe`, jeśli uruchamiasz grę " +
         "zwyczajnie (Steam, Epic, Rockstar Launcher). Po zmianie pliku uruchom grę ponownie.",
     "save.textLabel": "Zapisywany plik (zawsze po angielsku, żeby na każdym forum dało się go przeczytać):",
-    "save.downloaded": "Pobrano plik {file}: umieść go w folderze gry, obok `GTA5.exe` lub " +
-        "`GTA5_Enhanced.exe`. Jeśli przeglądarka nazwała go „Tallowmark (1).xml” lub podobnie, bo w " +
-        "Pobranych był już starszy, zmień nazwę na {file}: wtyczka czyta tylko tę nazwę.",
+    "save.downloaded": "Pobrano plik {file}: umieść go w folderze gry, obok `GTA5.exe` lub `GTA5_Enhanced.exe`. " +
+        "Jeśli przeglądarka nazwała go „Tallowmark (1).xml” lub podobnie, bo w folderze Pobrane był już starszy, " +
+        "zmień nazwę na {file}: wtyczka czyta tylko tę nazwę.",
     "save.failed": "Strona nie mogła zapisać pliku w folderze {folder} ({error}); Windows może tam pozwalać na " +
         "zapis tylko administratorom, tak jak w Program Files. Zamiast tego pobrała plik {file}: skopiuj go " +
         "do folderu {folder}, obok gry.",
@@ -332,8 +366,8 @@ export default {
     "finding.not-game-folder.zip": "„{folder}” to folder rozpakowany z archiwum zip Tallowmark ({plugin} obok " +
         "Tallowmark-setup.html), a nie folder gry. Skopiuj z niego {plugin}, battery_textures i {settings} do " +
         "folderu gry, a potem sprawdź tutaj tamten folder.",
-    "finding.not-game-folder.documents": "„{folder}” to folder ustawień gry w Documents (Dokumenty), w którym " +
-        "są settings.xml i Profiles, a nie folder gry, w którym zainstalowana jest sama gra.",
+    "finding.not-game-folder.documents": "„{folder}” to folder ustawień gry w folderze Dokumenty (na dysku: " +
+        "Documents), w którym są settings.xml i Profiles, a nie folder gry, w którym zainstalowana jest sama gra.",
     "finding.not-game-folder.parent": "Gra jest o jeden folder głębiej: {path}. Wybierz właśnie ten folder.",
     "finding.not-game-folder.none": "W folderze „{folder}” nie ma pliku {executables}.",
     "finding.script-hook-missing": "Brakuje pliku ScriptHookV.dll. Tallowmark działa wewnątrz Script Hook V: " +
@@ -355,9 +389,9 @@ export default {
         "Zainstaluj wydanie dla twojej wersji gry (jego ScriptHookV.dll do folderu gry).",
     "finding.hook-fatal": "Script Hook V zatrzymał się z błędem „{fatal}”. Zainstaluj jego najnowsze wydanie; " +
         "jeśli to nie pomoże, usuwaj po kolei inne wtyczki.",
-    "finding.hook-fatal.texture": "Script Hook V zakończył grę na obrazku {name} z Tallowmark: „{fatal}”. Gra " +
-        "nie mogła wczytać tego obrazka: skopiuj jeszcze raz folder battery_textures z archiwum zip, ze " +
-        "wszystkimi jedenastoma obrazkami.",
+    "finding.hook-fatal.texture": "Script Hook V zamknął grę przy obrazku {name} z Tallowmark: „{fatal}”. Gra nie " +
+        "mogła wczytać tego obrazka: skopiuj jeszcze raz folder battery_textures z archiwum zip, ze wszystkimi " +
+        "jedenastoma obrazkami.",
     "finding.hook-fatal.texture.old": "Ten plik {plugin} ma wersję {installed}, która przekazuje każdy obrazek " +
         "do Script Hook V bez sprawdzania: skopiuj z archiwum zip także {plugin}. Ten stamtąd, w wersji " +
         "{page}, pomija obrazek, którego gra nie może wczytać, i gra się uruchamia.",
@@ -368,30 +402,32 @@ export default {
     "finding.asi-loader-missing.other": "To, co tu jest ({others}), to loader drugiej edycji gry: edycja " +
         "{edition} potrzebuje pliku {loader}.",
     "finding.asi-loader-missing.another": "(Inny loader ASI pod inną nazwą też się nada.)",
-    "finding.loader-found-none": "Log loadera pokazuje, że zaczął wczytywać wtyczki .asi i żadnej nie znalazł, " +
-        "choć w folderze gry są: {asiFiles}. Znana przyczyna to ścieżka folderu z literami, których Windows nie " +
-        "obsługuje w programach bez Unicode (np. cyrylica w angielskim Windows): loader nie umie zapisać takiej " +
-        "ścieżki. Przenieś grę do folderu, którego ścieżka ma tylko zwykłe litery łacińskie (np. C:\\Games\\), " +
-        "albo ustaw ten język jako język dla programów nieobsługujących Unicode (Panel sterowania, „Region”, " +
-        "„Administracyjne”, „Zmień ustawienia regionalne systemu”), a potem znów uruchom grę.",
+    "finding.loader-found-none": "Log loadera pokazuje, że zaczął on wczytywać wtyczki .asi, ale żadnej nie znalazł, " +
+        "choć w folderze gry są: {asiFiles}. Znana przyczyna: w ścieżce folderu są litery spoza strony kodowej, " +
+        "której Windows używa dla programów nieobsługujących formatu Unicode (np. polskie ą, ę, ł w angielskim " +
+        "Windows albo cyrylica), a loader nie potrafi obsłużyć takiej ścieżki. Przenieś grę do folderu, którego " +
+        "ścieżka ma tylko zwykłe litery łacińskie (np. C:\\Games\\), albo ustaw język tych liter jako „Język dla " +
+        "programów nieobsługujących formatu Unicode” (Panel sterowania › „Region” › karta „Administracyjne” › " +
+        "„Zmień ustawienia regionalne systemu”), a potem znów uruchom grę.",
     "finding.plugin-missing": "Pliku {plugin} nie ma w folderze gry ani w jego podfolderach: skopiuj go z " +
         "archiwum zip obok pliku {exe}.",
-    "finding.plugin-elsewhere": "Plik {plugin} jest w podfolderze {folder}. Przenieś go wyżej, do folderu gry, " +
-        "obok pliku {exe}, a obok niego battery_textures.",
+    "finding.plugin-elsewhere": "Plik {plugin} jest w podfolderze {folder}. Przenieś go wyżej, do folderu gry, obok " +
+        "pliku {exe}, razem z folderem battery_textures.",
     "finding.plugin-elsewhere.mods": "Plik {plugin} jest w podfolderze {folder}. Folder mods z OpenIV zawiera " +
         "podmienione pliki gry, nigdy wtyczki: stamtąd nic nie wczytuje plików .asi. Przenieś go wyżej, do " +
-        "folderu gry, obok pliku {exe}, a obok niego battery_textures.",
-    "finding.plugin-elsewhere.loader-folder": "Plik {plugin} jest w podfolderze {folder}. Loader dołączony do " +
-        "Script Hook V szuka plików .asi tylko w folderze gry (inne loadery mogą szukać także tam). Przenieś " +
-        "go wyżej, do folderu gry, obok pliku {exe}, a obok niego battery_textures.",
+        "folderu gry, obok pliku {exe}, razem z folderem battery_textures.",
+    "finding.plugin-elsewhere.loader-folder": "Plik {plugin} jest w podfolderze {folder}. Loader dołączony do Script " +
+        "Hook V szuka plików .asi tylko w folderze gry (inne loadery mogą szukać także tam). Przenieś go wyżej, " +
+        "do folderu gry, obok pliku {exe}, razem z folderem battery_textures.",
     "finding.loader-failed": "Log loadera mówi, że nie udało się wczytać pliku {plugin}. Potrzebuje on tylko " +
         "ScriptHookV.dll i plików DLL samego Windows, więc zwykle przyczyną jest brak ScriptHookV.dll albo " +
         "plik zablokowany przez antywirusa: sprawdź jego kwarantannę.",
     "finding.plugin-crashed": "Log Script Hook V pokazuje błąd podczas działania pliku {plugin}: jego skrypt się " +
         "zatrzymał. Skopiuj {plugin} jeszcze raz z archiwum zip i znów uruchom grę; jeśli to się powtórzy, " +
         "wklej raport z tej strony (przycisk poniżej) do prośby o pomoc.",
-    "finding.plugin-not-ours": "Ten plik {plugin} nie ma informacji o wersji Tallowmark: to nie jest plik z " +
-        "archiwum zip Tallowmark albo jest uszkodzony. Skopiuj {plugin} jeszcze raz z archiwum zip.",
+    "finding.plugin-not-ours": "Ten plik {plugin} nie ma nazwy i wersji Tallowmark (Eksplorator plików pokazuje je " +
+        "we „Właściwościach” pliku, na karcie „Szczegóły”): to nie jest plik z archiwum zip Tallowmark albo jest " +
+        "uszkodzony. Skopiuj {plugin} jeszcze raz z archiwum zip.",
     "finding.textures-missing.nested": "Obrazki są w folderze {found}, o jeden folder battery_textures za " +
         "głęboko: przenieś je wyżej, do folderu {dir}, obok pliku {plugin}.",
     "finding.textures-missing.loose": "Obrazki baterii leżą luzem obok pliku {plugin}: powinny być tam w " +
@@ -399,8 +435,8 @@ export default {
     "finding.textures-missing.elsewhere": "Folderu battery_textures nie ma obok pliku {plugin}. Jest w " +
         "podfolderze: {found}. Przenieś go wyżej, do folderu gry.",
     "finding.textures-missing.plugin-below": "Folderu battery_textures nie ma obok pliku {plugin}, który szuka " +
-        "folderu {dir}: ten folder jest w folderze gry, tam gdzie powinien. Przenieś {plugin} wyżej, do folderu " +
-        "gry, obok niego.",
+        "folderu {dir}: ten folder jest w folderze gry, tam, gdzie powinien być. Przenieś {plugin} wyżej, do " +
+        "folderu gry, obok niego.",
     "finding.textures-missing.empty": "W folderze {dir} nie ma żadnego z jedenastu obrazków baterii: skopiuj " +
         "jeszcze raz folder battery_textures z archiwum zip.",
     "finding.textures-missing.missing": "W folderze {folder} nie ma folderu battery_textures obok pliku " +
@@ -412,30 +448,30 @@ export default {
     "finding.texture-unreadable": "Plik {name} nie jest obrazkiem, który gra może wczytać (to nie PNG, jest " +
         "ucięty albo uszkodzony albo jest większy, niż gra przyjmuje): skopiuj go jeszcze raz z archiwum zip.",
     "finding.texture-charges": "od {from} do {to}",
-    "finding.texture-charges.no-reading": "od {from} do {to} i bez odczytu (komputer stacjonarny)",
+    "finding.texture-charges.no-reading": "od {from} do {to} oraz gdy nie ma odczytu (komputer stacjonarny)",
     "finding.texture-effect.new": "Gra i tak się uruchomi: wtyczka pominie ten obrazek, a przy naładowaniu " +
         "{charges} bateria się nie pokaże.",
     "finding.texture-effect.new.all": "Gra i tak się uruchomi: wtyczka pominie obrazki, a bateria nie pokaże " +
         "się przy żadnym naładowaniu.",
-    "finding.texture-effect.old": "Ten plik {plugin} ma wersję {installed}, która przy takim obrazku kończy " +
-        "grę już przy starcie. Ten z archiwum zip, w wersji {page}, tego nie robi: z nim gra się uruchamia, a " +
-        "przy naładowaniu {charges} bateria się nie pokaże.",
-    "finding.texture-effect.old.all": "Ten plik {plugin} ma wersję {installed}, która kończy grę już przy " +
-        "starcie, gdy brakuje jej obrazków. Ten z archiwum zip, w wersji {page}, tego nie robi: z nim gra się " +
-        "uruchamia, ale bateria nie pokaże się, dopóki obrazki nie trafią na swoje miejsce.",
-    "finding.texture-effect.unknown": "Plik {plugin} w wersji starszej niż {since} przy takim obrazku kończy " +
-        "grę już przy starcie; od wersji {since} gra się uruchamia, a przy naładowaniu {charges} bateria się " +
-        "nie pokaże.",
-    "finding.texture-effect.unknown.all": "Plik {plugin} w wersji starszej niż {since} kończy grę już przy " +
-        "starcie, gdy brakuje jego obrazków; od wersji {since} gra się uruchamia, ale bateria nie pokaże się, " +
-        "dopóki obrazki nie trafią na swoje miejsce.",
+    "finding.texture-effect.old": "Ten plik {plugin} ma wersję {installed}, która przy takim obrazku zamyka grę już " +
+        "przy uruchamianiu. Ten z archiwum zip, w wersji {page}, tego nie robi: z nim gra się uruchamia, a przy " +
+        "naładowaniu {charges} bateria się nie pokaże.",
+    "finding.texture-effect.old.all": "Ten plik {plugin} ma wersję {installed}, która zamyka grę już przy " +
+        "uruchamianiu, gdy brakuje jej obrazków. Ten z archiwum zip, w wersji {page}, tego nie robi: z nim gra " +
+        "się uruchamia, ale bateria nie pokaże się, dopóki obrazki nie trafią na swoje miejsce.",
+    "finding.texture-effect.unknown": "Plik {plugin} w wersji starszej niż {since} przy takim obrazku zamyka grę już " +
+        "przy uruchamianiu; od wersji {since} gra się uruchamia, a przy naładowaniu {charges} bateria się nie " +
+        "pokaże.",
+    "finding.texture-effect.unknown.all": "Plik {plugin} w wersji starszej niż {since} zamyka grę już przy " +
+        "uruchamianiu, gdy brakuje jego obrazków; od wersji {since} gra się uruchamia, ale bateria nie pokaże " +
+        "się, dopóki obrazki nie trafią na swoje miejsce.",
     "finding.settings-missing": "W folderze gry nie ma pliku {settings}, więc kod klawisza i rozmiary wynoszą 0 " +
         "i nic się nie pokazuje.",
     "finding.settings-missing.none": "Skopiuj go z archiwum zip obok pliku {exe} albo zapisz go z tej strony.",
-    "finding.settings-missing.txt": "Jest plik {path}: Windows ukrywa końcówkę .txt, więc w Eksploratorze " +
-        "plików nazwa wygląda dobrze. Zmień nazwę na {settings} (albo zapisz plik z tej strony).",
-    "finding.settings-missing.double-xml": "Jest plik {path}: Windows ukrywa ostatnie .xml, więc w Eksploratorze " +
-        "plików nazwa wygląda dobrze. Zmień nazwę na {settings}.",
+    "finding.settings-missing.txt": "Jest plik {path}: Windows ukrywa rozszerzenie .txt, więc w Eksploratorze plików " +
+        "nazwa wygląda dobrze. Zmień nazwę na {settings} (albo zapisz plik z tej strony).",
+    "finding.settings-missing.double-xml": "Jest plik {path}: Windows ukrywa ostatnie rozszerzenie .xml, więc w " +
+        "Eksploratorze plików nazwa wygląda dobrze. Zmień nazwę na {settings}.",
     "finding.settings-missing.copy": "Jest plik {path}, drugie pobranie, któremu przeglądarka zmieniła nazwę: " +
         "zmień ją na {settings} (jeśli jest też stary plik, najpierw go usuń albo zmień mu nazwę).",
     "finding.settings-missing.below": "Plik w podfolderze {path} nie jest odczytywany: przenieś go wyżej, do " +
@@ -453,9 +489,9 @@ export default {
         "ponownie.",
     "finding.hook-no-plugin": "W logu Script Hook V nie ma wiersza o pliku {plugin}: gra nie była uruchamiana od " +
         "jego instalacji albo loader go nie wczytał.",
-    "finding.hook-registered-only": "Script Hook V wczytał skrypt Tallowmark, ale w jego logu nie widać " +
-        "uruchomienia: gra mogła się zatrzymać, zanim do tego doszło. Uruchom grę i wczytaj tryb fabularny " +
-        "(w GTA Online Script Hook V jest wyłączony).",
+    "finding.hook-registered-only": "Script Hook V zarejestrował skrypt Tallowmark, ale w jego logu nie widać " +
+        "uruchomienia skryptu: gra mogła się zatrzymać, zanim do tego doszło. Uruchom grę i wczytaj tryb " +
+        "fabularny (w GTA Online Script Hook V jest wyłączony).",
     "finding.logs-older-than-plugin": "Oba logi są starsze niż zainstalowany plik {plugin}: uruchom grę raz, a " +
         "potem sprawdź ponownie.",
     "finding.game-found": "W tym folderze jest {edition}: {exe}.",
@@ -484,7 +520,7 @@ export default {
         "ponownie): {sets}.",
     "finding.textures-created.set": "wszystkie jedenaście w {folder}",
     "finding.textures-created.set.partial": "{count} z jedenastu w {folder}, bez {missing}",
-    "finding.all-good": "Nic tu nie przeszkadza: przytrzymaj {key} w grze.",
+    "finding.all-good": "Nic tu nie przeszkadza: w grze przytrzymaj klawisz baterii ({key}).",
     "finding.all-good.no-key": "Nic tu nie przeszkadza: przytrzymaj w grze klawisz baterii.",
 
     // The status line while and after the page reads a folder, and the copy button's status
@@ -496,10 +532,10 @@ export default {
         "zamiast twoich zmian na tej stronie):",
     "folder.status.couldNotRead": "Strona nie mogła odczytać tego folderu: {error}.",
     "folder.status.noFiles": "W tym folderze nie ma plików: wybierz folder gry, ten z plikiem {executables}.",
-    "folder.status.noPicker": "Nie otwarto folderu: wybór anulowano albo przeglądarka nie dała dostępu do " +
-        "folderu (Chromium i Edge nie dają go do folderów systemowych i wszystkiego w nich, w tym do Program " +
-        "Files, gdzie Steam, Epic i Rockstar domyślnie instalują grę). Użyj zamiast tego „Wybierz folder gry…” " +
-        "(pierwszy przycisk); wtedy zapisywanie pobiera plik.",
+    "folder.status.noPicker": "Nie otwarto folderu: wybór anulowano albo przeglądarka nie dała dostępu do folderu " +
+        "(Chromium i Edge nie dają go do folderów systemowych i wszystkiego w nich, w tym do Program Files, " +
+        "gdzie Steam, Epic i Rockstar domyślnie instalują grę). Użyj zamiast tego „Wybierz folder gry…” " +
+        "(pierwszy przycisk); wtedy przy zapisie plik zostanie pobrany.",
     "folder.status.copied": "Raport jest skopiowany: wklej go do prośby o pomoc. Nie ma w nim nazwy " +
         "użytkownika Windows.",
     "folder.status.copyRefused": "Przeglądarka nie pozwoliła stronie skopiować raportu. Raport jest poniżej: " +
@@ -513,4 +549,45 @@ export default {
     "folder.save.savedWithBackup": "Zapisano plik {path}. Poprzedni plik zapisano jako {backup}. Uruchom grę " +
         "ponownie, żeby zadziałał.",
     "folder.save.notAllowed": "przeglądarka nie dostała zgody na zapis w folderze",
+
+    // Keys as Polish keyboards and players name them, where that differs from the key table's English name
+    // (Polish keyboards print the English labels: Delete, Home, Page Up, Enter … stay as they are).
+    "key.label.Left mouse button": "Lewy przycisk myszy",
+    "key.label.Right mouse button": "Prawy przycisk myszy",
+    "key.label.Middle mouse button": "Środkowy przycisk myszy",
+    "key.label.Mouse button 4": "Przycisk myszy 4",
+    "key.label.Mouse button 5": "Przycisk myszy 5",
+    "key.label.Space": "Spacja",
+    "key.label.Left arrow": "Strzałka w lewo",
+    "key.label.Up arrow": "Strzałka w górę",
+    "key.label.Right arrow": "Strzałka w prawo",
+    "key.label.Down arrow": "Strzałka w dół",
+    "key.label.Left Windows": "Lewy klawisz Windows",
+    "key.label.Right Windows": "Prawy klawisz Windows",
+    "key.label.Numpad separator": "Numpad: separator",
+    "key.label.Left Shift": "Lewy Shift",
+    "key.label.Right Shift": "Prawy Shift",
+    "key.label.Left Ctrl": "Lewy Ctrl",
+    "key.label.Right Ctrl": "Prawy Ctrl",
+    "key.label.Left Alt": "Lewy Alt",
+    "key.label.Right Alt": "Prawy Alt",
+    "key.label.Browser back": "Przeglądarka: wstecz",
+    "key.label.Browser forward": "Przeglądarka: dalej",
+    "key.label.Browser refresh": "Przeglądarka: odśwież",
+    "key.label.Browser stop": "Przeglądarka: zatrzymaj",
+    "key.label.Browser search": "Przeglądarka: szukaj",
+    "key.label.Browser favourites": "Przeglądarka: ulubione",
+    "key.label.Browser home": "Przeglądarka: strona główna",
+    "key.label.Volume mute": "Wycisz",
+    "key.label.Volume down": "Ciszej",
+    "key.label.Volume up": "Głośniej",
+    "key.label.Next track": "Następny utwór",
+    "key.label.Previous track": "Poprzedni utwór",
+    "key.label.Stop media": "Zatrzymaj odtwarzanie",
+    "key.label.Play/Pause media": "Odtwórz/wstrzymaj",
+    "key.label.Start mail": "Poczta",
+    "key.label.Select media": "Wybierz multimedia",
+    "key.label.Start application 1": "Aplikacja 1",
+    "key.label.Start application 2": "Aplikacja 2",
+    "key.label.< > (beside left Shift)": "< > (obok lewego Shift)",
 };
