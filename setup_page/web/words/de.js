@@ -27,12 +27,37 @@
 //   screen             = Bildschirm
 //   outline            = Umriss
 //   button             = Button
-//   Notepad            = Editor (Notepad), as the German Windows calls it;
-//                        its "Save As" = „Speichern unter“, "Encoding" = „Codierung“
-//   Explorer's View, File name extensions = „Ansicht“, „Dateinamenerweiterungen“
+//   Notepad            = Editor (Notepad), as the German Windows calls it; its "Save As" =
+//                        „Speichern unter“, "Encoding" = „Codierung“; UTF-16 there = „UTF-16 LE“
+//                        (Windows 10 1903 on, Windows 11), „Unicode“ in older Windows 10
+//                        (German Notepad's own menus and Save As dialog; the names of Windows'
+//                        encodings as de.wikipedia.org/wiki/Windows_Editor lists them)
+//   file name extensions = Dateinamenerweiterungen (Endung for one: die Endung .txt);
+//                        Windows 11: „Anzeigen“ › „Einblenden“ › „Dateinamenerweiterungen“,
+//                        Windows 10: Registerkarte „Ansicht“, „Dateinamenerweiterungen“
+//                        (support.microsoft.com/de-de/windows/allgemeine-dateinamenerweiterungen-in-windows-
+//                        da4a4430-8e76-89c5-59f7-1cdbbc75cb01)
+//   Explorer's Properties, Details = „Eigenschaften“, Registerkarte „Details“ (Explorer's context menu)
+//   Program Files      = the path stays Program Files; Explorer shows it as „Programme“
+//   Documents          = the path stays Documents; Explorer shows it as „Dokumente“
+//                        (support.microsoft.com/de-de: „Sichern Ihrer Ordner Dokumente, Bilder und
+//                        Desktop mit OneDrive“)
 //   Control Panel, Region, Administrative, Change system locale
-//                      = Systemsteuerung, „Region“, „Verwaltung“, „Gebietsschema ändern“
-//   non-Unicode programs = Unicode-inkompatible Programme
+//                      = Systemsteuerung › „Region“ › Registerkarte „Verwaltung“ › „Gebietsschema ändern“
+//   non-Unicode programs = Unicode-inkompatible Programme (the same tab: „Sprache für
+//                        Unicode-inkompatible Programme“)
+//   keys (prose and labels) as German keyboards print them and German Windows names them:
+//                        Strg, Umschalt (Umschalttaste), Alt, Alt Gr, Entf, Einfg, Pos1, Ende,
+//                        Bild auf, Bild ab, Druck, Rollen, Num, Untbr, Feststelltaste, Rücktaste,
+//                        Eingabetaste, Leertaste, Pfeil nach links …, Ziffernblock 0 …
+//                        (learn.microsoft.com/de-de/office/vba/Language/Reference/User-Interface-Help/
+//                        sendkeys-statement and …/office/vba/api/excel.application.onkey: RÜCKTASTE,
+//                        UNTBR, FESTSTELLTASTE, ENTF, ENDE, EINGABETASTE, POS1, EINFG, BILD-AB, BILD-AUF,
+//                        ROLLEN; learn.microsoft.com/de-de/windows/win32/api/shobjidl_core/
+//                        nf-shobjidl_core-iexecutecommand-setkeystate: STRG-TASTE, UMSCHALTTASTE;
+//                        learn.microsoft.com/de-de/dotnet/api/system.windows.forms.shortcut: EINFG,
+//                        UMSCHALT+ENTF). The English names stay in the saved file, the report and
+//                        keyName(); the entries key.label.* at the end give the labels.
 
 /** @type {import("./say.js").Catalog} */
 export default {
@@ -40,7 +65,8 @@ export default {
     "page.title": "Tallowmark einrichten",
     "page.intro": "Diese Seite führt den Code des Plug-ins selbst in deinem Browser aus, offline. Sie liest " +
         "deine `Tallowmark.xml` genau so wie das Plug-in, zeigt, wo der Akku im Spiel erscheint und wie er " +
-        "ausgeblendet wird, und speichert eine Datei, die das Plug-in genau so wieder einliest.",
+        "ausgeblendet wird, und speichert eine Datei, die das Plug-in genau so einliest, wie die Seite sie " +
+        "zeigt.",
     "page.loading": "Der Code des Plug-ins wird geladen…",
     "page.language": "Sprache",
     "page.running": "Auf dieser Seite läuft der Code des Plug-ins selbst. Nichts wird irgendwohin gesendet.",
@@ -68,11 +94,11 @@ export default {
     "folder.choose": "Spielordner wählen…",
     "folder.inputLabel": "der Spielordner",
     "folder.pick": "Spielordner öffnen, auch zum Speichern",
-    "folder.note": "Dein Browser nennt das „Hochladen“ und fragt vorher nach: Damit darf diese Seite nur die " +
-        "Dateien auf deinem Computer lesen. Nichts verlässt deinen Computer.",
+    "folder.note": "Dein Browser spricht dabei von „Hochladen“ und fragt vorher nach. Gemeint ist nur, dass " +
+        "diese Seite die Dateien auf deinem Computer lesen darf: Nichts verlässt deinen Computer.",
     "folder.pickNote": "Dieser Browser bietet auch „Spielordner öffnen, auch zum Speichern“ an: Dann schreibt " +
-        "die Seite beim Speichern `Tallowmark.xml` direkt in den Ordner. Bei Ordnern in Program Files lehnen " +
-        "Browser das ab; dort klappt „Spielordner wählen…“ trotzdem.",
+        "die Seite beim Speichern `Tallowmark.xml` direkt in den Ordner. Bei Ordnern in Program Files (im " +
+        "Explorer „Programme“) lehnen Browser das ab; dort klappt „Spielordner wählen…“ trotzdem.",
     "folder.again": "Ordner erneut prüfen",
     "folder.copy": "Bericht für Hilfe-Thread kopieren",
     "folder.reportLabel": "Der Bericht für einen Hilfe-Thread (auf Englisch)",
@@ -89,9 +115,11 @@ export default {
     "file.edited": "Auf dieser Seite geändert.",
     "file.editedWith": "Auf dieser Seite geändert: {message}",
     "file.nothingShows": "Mit dieser Datei würde im Spiel nichts erscheinen. {problems}",
-    "file.nameTxt": "Die Datei heißt {name}: Windows hat das `.txt` versteckt, das der Editor (Notepad) " +
-        "angehängt hat. Das Plug-in liest nur `Tallowmark.xml`: Benenne sie um (schalte dazu im Explorer zuerst " +
-        "unter „Ansicht“ die „Dateinamenerweiterungen“ ein) oder speichere eine über diese Seite.",
+    "file.nameTxt": "Die Datei heißt {name}: Windows hat die Endung `.txt` ausgeblendet, die der Editor " +
+        "(Notepad) angehängt hat. Das Plug-in liest nur `Tallowmark.xml`: Benenne sie um (schalte dazu im " +
+        "Explorer zuerst die Dateinamenerweiterungen ein: unter Windows 11 über „Anzeigen“ › „Einblenden“ › " +
+        "„Dateinamenerweiterungen“, unter Windows 10 auf der Registerkarte „Ansicht“) oder speichere eine über " +
+        "diese Seite.",
     "file.nameCopy": "Die Datei heißt {name}: Der Browser hat „ (1)“ angehängt, weil dort schon eine Datei mit " +
         "demselben Namen lag. Das Plug-in liest nur `Tallowmark.xml`: Benenne sie um und ersetze damit die alte.",
     "file.nameOther": "Die Datei heißt {name}, aber das Plug-in liest nur `Tallowmark.xml`: Benenne sie um, " +
@@ -108,7 +136,8 @@ export default {
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
-    "report.key-no-digits": "Keine Zahl, also zählt das als 0. Die Taste ist ein Windows-Tastencode wie 0x72 (F3).",
+    "report.key-no-digits": "Keine Zahl, also zählt das als 0: Die Taste wird als Windows-Tastencode angegeben, " +
+        "etwa 0x72 (F3).",
     "report.key-name": "„{text}“ ist der Name einer Taste, aber das Plug-in braucht ihren Code: Für {name} " +
         "schreib {code}. Bis dahin zählt das als 0.",
     "report.key-out-of-range": "{number} ist zu groß für einen Tastencode, also zählt das als 0.",
@@ -146,9 +175,9 @@ export default {
     "report.file-web-page": "Das ist eine Webseite, keine Einstellungsdatei: Der Browser hat die Seite statt der " +
         "Datei gespeichert. Jeder Wert zählt als 0. Lade {file} noch einmal herunter oder speichere eine über " +
         "diese Seite.",
-    "report.file-utf-16": "Die Datei ist als UTF-16 gespeichert (der Editor nennt das „Unicode“), und so kann " +
-        "das Plug-in sie nicht lesen, also zählt jeder Wert als 0. Wähle im Editor (Notepad) „Speichern unter“ " +
-        "und stell „Codierung“ auf UTF-8.",
+    "report.file-utf-16": "Die Datei ist als UTF-16 gespeichert (der Editor nennt das „UTF-16 LE“, in älteren " +
+        "Versionen von Windows 10 „Unicode“), und so kann das Plug-in sie nicht lesen, also zählt jeder Wert " +
+        "als 0. Wähle im Editor (Notepad) „Speichern unter“ und stell die „Codierung“ auf UTF-8.",
     "report.file-empty": "Die Datei ist leer, also zählt jeder Wert als 0. Speichere über diese Seite eine neue.",
     "report.file-not-settings": "Das ist keine Einstellungsdatei: Es steht kein Einstellungstext darin, also " +
         "zählt jeder Wert als 0. Wähle {file} oder speichere über diese Seite eine neue.",
@@ -195,17 +224,17 @@ export default {
     "preview.chargeOwn": "{percent} (dieser Computer)",
     "preview.chargeNone": "kein Ladestand",
     "preview.chargeNote": "Das Spiel liest den Ladestand alle 10 Sekunden; hier erscheint eine Änderung sofort. " +
-        "Bei 0 % behält das Plug-in das Bild, das es vorher gezeigt hat, und ohne Ladestand, wie bei einem " +
+        "Bei {zero} behält das Plug-in das Bild, das es vorher gezeigt hat, und ohne Ladestand, wie bei einem " +
         "Desktop-PC, zeigt es einen vollen Akku.",
-    "preview.boxLabel": "der Akku: Pfeiltasten verschieben ihn um ein Pixel, Shift+Pfeiltasten um zehn, " +
-        "Ctrl+Pfeiltasten ändern seine Größe",
+    "preview.boxLabel": "der Akku: Pfeiltasten verschieben ihn um ein Pixel, Umschalt+Pfeiltasten um zehn, " +
+        "Strg+Pfeiltasten ändern seine Größe",
     "preview.boxTitle": "Zum Verschieben ziehen, für die Größe an der Ecke ziehen oder die Pfeiltasten nutzen",
     "preview.boxHint": "halte {key}, um ihn zu sehen",
     "preview.boxHintNoKey": "halte die Anzeigetaste, um ihn zu sehen",
     "preview.boxNote": "Der Umriss zeigt, wo der Akku sein wird. Zieh ihn, um ihn zu verschieben, und seine " +
-        "Ecke, um die Größe zu ändern, oder spring mit Tab zu ihm und nutze die Pfeiltasten (Shift+Pfeiltasten: " +
-        "zehn Pixel; Ctrl+Pfeiltasten: Größe ändern). Mit „an alle Bildschirme anpassen“ holst du ihn zurück auf " +
-        "den Bildschirm.",
+        "Ecke, um die Größe zu ändern, oder spring mit Tab zu ihm und nutze die Pfeiltasten " +
+        "(Umschalt+Pfeiltasten: zehn Pixel; Strg+Pfeiltasten: Größe ändern). Mit „an alle Bildschirme anpassen“ " +
+        "holst du ihn zurück auf den Bildschirm.",
     "preview.fit": "an alle Bildschirme anpassen",
     "preview.fitTitle": "Verschiebt ihn waagrecht und senkrecht so wenig wie nötig",
     "preview.tooLarge": "Der Akku ist zu groß, um auf jeden Bildschirm zu passen: Mach ihn zuerst kleiner.",
@@ -213,7 +242,10 @@ export default {
     "warning.comma": "{name} zählt wegen des Dezimalkommas als 0: Schreib die Zahl mit Punkt.",
     "warning.offHere": "Bei {size} liegt der Akku teilweise oder ganz außerhalb des Bildschirms.",
     "warning.offCommon": "Bei {sizes} liegt der Akku teilweise außerhalb des Bildschirms.",
-    "warning.small": "Bei 1920×1080 ist eine Seite des Akkus kürzer als {pixels} Pixel ({size}): schwer zu erkennen.",
+    "warning.small": {
+        "one": "Bei 1920×1080 ist eine Seite des Akkus kürzer als {count} Pixel ({size}): schwer zu erkennen.",
+        "other": "Bei 1920×1080 ist eine Seite des Akkus kürzer als {count} Pixel ({size}): schwer zu erkennen.",
+    },
 
     "numbers.width": "Breite (Anteil an der Bildschirmbreite)",
     "numbers.height": "Höhe (in derselben Einheit wie die Breite)",
@@ -263,8 +295,8 @@ export default {
         "auch.",
     "key.use.sprint": "Zu Fuß sprintest du in GTA V mit {name}; hältst du sie, um den Akku zu sehen, sprintest du " +
         "also auch.",
-    "key.use.sprintEither": "Der Akku erscheint mit jeder der beiden Shift-Tasten. Zu Fuß sprintest du in GTA V " +
-        "mit der linken Shift-Taste; hältst du sie, um den Akku zu sehen, sprintest du also auch.",
+    "key.use.sprintEither": "Der Akku erscheint mit jeder der beiden Umschalttasten. Zu Fuß sprintest du in GTA " +
+        "V mit der linken Umschalttaste; hältst du sie, um den Akku zu sehen, sprintest du also auch.",
     "key.use.stealth": "Zu Fuß wechselst du in GTA V mit {name} in den Schleichmodus (du duckst dich); hältst du " +
         "sie, um den Akku zu sehen, passiert das also auch.",
     "key.use.stealthEither": "Der Akku erscheint mit jeder der beiden Strg-Tasten. Zu Fuß wechselst du in GTA V " +
@@ -303,10 +335,10 @@ export default {
         "dich aus dem Spiel. Wähle eine andere Taste.",
     "key.use.screenshot": "Windows nimmt {name} für ein Bildschirmfoto, bevor das Spiel sie sieht: Das Spiel merkt " +
         "womöglich nie, dass sie gehalten wird, und der Akku erscheint nicht. Wähle eine andere Taste.",
-    "key.browserNote": "Ein Browser sieht nicht jede Taste: Die Windows-Taste, die Druck-Taste (Print Screen), " +
-        "die Fn-Taste und Tasten, die der Browser oder Windows für sich behalten (etwa F11 oder Alt+Tab), kommen " +
-        "nie bei einer Seite an, und manche Browser unterscheiden nicht zwischen linker und rechter Shift-, " +
-        "Ctrl- und Alt-Taste. Wähle diese aus der Liste.",
+    "key.browserNote": "Ein Browser sieht nicht jede Taste: Die Windows-Taste, die Druck-Taste, die Fn-Taste " +
+        "und Tasten, die der Browser oder Windows für sich behalten (etwa F11 oder Alt+Tab), kommen nie bei " +
+        "einer Seite an, und manche Browser unterscheiden nicht zwischen linker und rechter Umschalt-, Strg- " +
+        "und Alt-Taste. Wähle diese aus der Liste.",
 
     // 4. Save
     "save.heading": "4. Speichern",
@@ -322,8 +354,8 @@ export default {
         "`GTA5_Enhanced.exe`. Wenn dein Browser sie „Tallowmark (1).xml“ oder ähnlich genannt hat, weil schon " +
         "eine ältere in deinen Downloads lag, benenne sie in {file} um: Das Plug-in liest nur diesen Namen.",
     "save.failed": "Die Seite konnte nicht in {folder} schreiben ({error}); Windows behält diesen Ordner " +
-        "vielleicht Administratoren vor, wie Program Files. Sie hat {file} stattdessen heruntergeladen: Kopiere " +
-        "die Datei nach {folder}, neben das Spiel.",
+        "vielleicht Administratoren vor, wie Program Files (im Explorer „Programme“). Sie hat {file} " +
+        "stattdessen heruntergeladen: Kopiere die Datei nach {folder}, neben das Spiel.",
     "save.nothingShows": "Hinweis: Mit diesen Einstellungen erscheint im Spiel nichts. {problems}",
 
     // Check my game folder: what it says of a folder
@@ -343,8 +375,9 @@ export default {
     "finding.not-game-folder.zip": "„{folder}“ ist der Ordner, der aus der ZIP-Datei von Tallowmark entpackt " +
         "wurde ({plugin} neben Tallowmark-setup.html), nicht der Spielordner. Kopiere {plugin}, battery_textures " +
         "und {settings} daraus in den Spielordner und prüf dann hier diesen Ordner.",
-    "finding.not-game-folder.documents": "„{folder}“ ist der Einstellungsordner des Spiels in Documents (darin " +
-        "liegen settings.xml und Profiles), nicht der Spielordner, in dem das Spiel selbst installiert ist.",
+    "finding.not-game-folder.documents": "„{folder}“ ist der Einstellungsordner des Spiels in Documents (im " +
+        "Explorer „Dokumente“; darin liegen settings.xml und Profiles), nicht der Spielordner, in dem das Spiel " +
+        "selbst installiert ist.",
     "finding.not-game-folder.parent": "Das Spiel liegt einen Ordner tiefer, in {path}: Wähle genau diesen Ordner.",
     "finding.not-game-folder.none": "In „{folder}“ liegt keine {executables}.",
     "finding.script-hook-missing": "ScriptHookV.dll fehlt. Tallowmark läuft innerhalb von Script Hook V: " +
@@ -379,13 +412,14 @@ export default {
         "im Spielordner, sondern in {path}, unterhalb des Spielordners: Verschieb ihn nach oben in den Spielordner.",
     "finding.asi-loader-missing.other": "{others} hier ist der Loader der anderen Edition: {edition} braucht {loader}.",
     "finding.asi-loader-missing.another": "(Ein anderer ASI-Loader mit anderem Namen tut es auch.)",
-    "finding.loader-found-none": "Laut Log des Loaders hat er angefangen, .asi-Plug-ins zu laden, und keins " +
+    "finding.loader-found-none": "Laut Log hat der Loader begonnen, .asi-Plug-ins zu laden, aber keins " +
         "gefunden, obwohl der Spielordner {asiFiles} enthält. Die bekannte Ursache: Im Pfad des Ordners stehen " +
-        "Buchstaben, die Windows bei Programmen ohne Unicode nicht darstellen kann (zum Beispiel kyrillische " +
-        "Buchstaben auf einem englischen Windows), und mit so einem Pfad kommt der Loader nicht zurecht. " +
-        "Verschieb das Spiel in einen Ordner, in dessen Pfad nur einfache lateinische Buchstaben stehen (zum " +
-        "Beispiel C:\\Games\\), oder stell die Windows-Sprache für Unicode-inkompatible Programme auf diese " +
-        "Sprache um (Systemsteuerung, „Region“, „Verwaltung“, „Gebietsschema ändern“) und starte das Spiel dann neu.",
+        "Buchstaben, die nicht in der Codepage liegen, die Windows für Unicode-inkompatible Programme verwendet " +
+        "(zum Beispiel kyrillische Buchstaben auf einem englischen Windows), und mit so einem Pfad kommt der " +
+        "Loader nicht zurecht. Verschieb das Spiel in einen Ordner, in dessen Pfad nur einfache lateinische " +
+        "Buchstaben stehen (zum Beispiel C:\\Games\\), oder stell die Sprache für Unicode-inkompatible " +
+        "Programme auf diese Sprache um (Systemsteuerung › „Region“ › Registerkarte „Verwaltung“ › " +
+        "„Gebietsschema ändern“) und starte das Spiel dann neu.",
     "finding.plugin-missing": "{plugin} liegt weder im Spielordner noch darunter: Kopiere es aus der ZIP-Datei " +
         "neben {exe}.",
     "finding.plugin-elsewhere": "{plugin} liegt in {folder}, einem Ordner unterhalb des Spielordners. Verschieb " +
@@ -404,9 +438,9 @@ export default {
         "{plugin}: Sein Skript wurde beendet. Kopiere {plugin} noch einmal aus der ZIP-Datei und starte das " +
         "Spiel erneut; wenn es wieder passiert, kopier den Bericht dieser Seite (Button unten) in deine " +
         "Hilfe-Anfrage.",
-    "finding.plugin-not-ours": "Diese Datei {plugin} hat keine Versionsangabe von Tallowmark: Sie ist nicht die " +
-        "Datei aus der ZIP-Datei von Tallowmark, oder sie ist beschädigt. Kopiere {plugin} noch einmal aus der " +
-        "ZIP-Datei.",
+    "finding.plugin-not-ours": "Diese {plugin} trägt nicht den Namen und die Version von Tallowmark (der " +
+        "Explorer zeigt beides unter „Eigenschaften“, Registerkarte „Details“): Sie ist nicht die Datei aus der " +
+        "ZIP-Datei von Tallowmark, oder sie ist beschädigt. Kopiere {plugin} noch einmal aus der ZIP-Datei.",
     "finding.textures-missing.nested": "Die Bilder liegen in {found}, einen Ordner battery_textures zu tief: " +
         "Verschieb sie nach oben in {dir}, neben {plugin}.",
     "finding.textures-missing.loose": "Die Akku-Bilder liegen lose neben {plugin}: Sie gehören dort in einen " +
@@ -431,8 +465,8 @@ export default {
     "finding.texture-charges.no-reading": "von {from} bis {to} und ohne Ladestand (Desktop-PC)",
     "finding.texture-effect.new": "Das Spiel startet trotzdem: Das Plug-in lässt das Bild weg, und bei einem " +
         "Ladestand {charges} erscheint kein Akku.",
-    "finding.texture-effect.new.all": "Das Spiel startet trotzdem: Das Plug-in lässt die Bilder weg, und bei " +
-        "keinem Ladestand erscheint ein Akku.",
+    "finding.texture-effect.new.all": "Das Spiel startet trotzdem: Das Plug-in lässt die Bilder weg, und der " +
+        "Akku erscheint bei keinem Ladestand.",
     "finding.texture-effect.old": "Diese {plugin} hat Version {installed} und beendet das Spiel beim Start, " +
         "wenn ein Bild so ist. Die aus der ZIP-Datei, Version {page}, tut das nicht: Mit ihr startet das " +
         "Spiel, und bei einem Ladestand {charges} erscheint kein Akku.",
@@ -448,10 +482,10 @@ export default {
     "finding.settings-missing": "Im Spielordner gibt es keine {settings}, also sind der Tastencode und die " +
         "Größen 0, und es erscheint nichts.",
     "finding.settings-missing.none": "Kopiere sie aus der ZIP-Datei neben {exe} oder speichere eine über diese Seite.",
-    "finding.settings-missing.txt": "Es gibt eine Datei {path}: Windows versteckt das .txt, deshalb sieht sie im " +
-        "Explorer richtig aus. Benenne sie in {settings} um (oder speichere eine über diese Seite).",
-    "finding.settings-missing.double-xml": "Es gibt eine Datei {path}: Windows versteckt das letzte .xml, " +
-        "deshalb sieht sie im Explorer richtig aus. Benenne sie in {settings} um.",
+    "finding.settings-missing.txt": "Es gibt eine Datei {path}: Windows blendet die Endung .txt aus, deshalb " +
+        "sieht sie im Explorer richtig aus. Benenne sie in {settings} um (oder speichere eine über diese Seite).",
+    "finding.settings-missing.double-xml": "Es gibt eine Datei {path}: Windows blendet die zweite Endung .xml " +
+        "aus, deshalb sieht sie im Explorer richtig aus. Benenne sie in {settings} um.",
     "finding.settings-missing.copy": "Es gibt eine Datei {path}, einen zweiten Download, den der Browser " +
         "umbenannt hat: Benenne sie in {settings} um (lösch die alte vorher oder benenne sie um, falls es eine " +
         "gibt).",
@@ -471,9 +505,9 @@ export default {
         "einmal.",
     "finding.hook-no-plugin": "Im Log von Script Hook V steht keine Zeile zu {plugin}: Das Spiel wurde seit der " +
         "Installation nicht gestartet, oder der Loader hat es nicht geladen.",
-    "finding.hook-registered-only": "Script Hook V hat das Skript von Tallowmark angemeldet, aber sein Log zeigt " +
-        "keinen Start: Das Spiel hat vielleicht vorher aufgehört. Starte das Spiel und lade den Story-Modus (in " +
-        "GTA Online bleibt Script Hook V aus).",
+    "finding.hook-registered-only": "Script Hook V hat das Skript von Tallowmark registriert, laut Log aber nie " +
+        "gestartet: Vielleicht wurde das Spiel beendet, bevor es so weit war. Starte das Spiel und lade den " +
+        "Story-Modus (in GTA Online bleibt Script Hook V abgeschaltet).",
     "finding.logs-older-than-plugin": "Beide Logs sind älter als die installierte {plugin}: Starte das Spiel " +
         "einmal und prüf dann noch einmal.",
     "finding.game-found": "In diesem Ordner liegt {edition}: {exe}.",
@@ -515,9 +549,10 @@ export default {
     "folder.status.couldNotRead": "Die Seite konnte diesen Ordner nicht lesen: {error}.",
     "folder.status.noFiles": "In diesem Ordner liegen keine Dateien: Wähle den Spielordner, den mit {executables}.",
     "folder.status.noPicker": "Es wurde kein Ordner geöffnet: Die Auswahl wurde abgebrochen, oder der Browser " +
-        "hat den Ordner abgelehnt (Chromium und Edge lehnen Systemordner und alles darin ab, auch Program Files, " +
-        "wo Steam, Epic und Rockstar das Spiel standardmäßig installieren). Nimm stattdessen „Spielordner " +
-        "wählen…“ (den ersten Button); beim Speichern wird die Datei dann heruntergeladen.",
+        "hat den Ordner abgelehnt (Chromium und Edge lehnen Systemordner und alles darin ab, auch Program " +
+        "Files, im Explorer „Programme“, wo Steam, Epic und Rockstar das Spiel standardmäßig installieren). " +
+        "Nimm stattdessen „Spielordner wählen…“ (den ersten Button); beim Speichern wird die Datei dann " +
+        "heruntergeladen.",
     "folder.status.copied": "Der Bericht ist kopiert: Füg ihn in deine Hilfe-Anfrage ein. Er enthält keinen " +
         "Windows-Benutzernamen.",
     "folder.status.copyRefused": "Der Browser hat der Seite das Kopieren nicht erlaubt. Der Bericht steht unten: " +
@@ -533,4 +568,87 @@ export default {
     "folder.save.savedWithBackup": "{path} gespeichert. Die ersetzte Datei liegt in {backup}. Starte das Spiel " +
         "neu, damit es die Datei nutzt.",
     "folder.save.notAllowed": "der Browser durfte nicht in den Ordner schreiben",
+
+    // The keys as German keyboards and German Windows label them (the key table's English
+    // names stay in the saved file, the help-thread report and keyName()). The OEM keys are
+    // labelled by the key that gives their code on the German (QWERTZ) layout.
+    "key.label.Left mouse button": "Linke Maustaste",
+    "key.label.Right mouse button": "Rechte Maustaste",
+    "key.label.Middle mouse button": "Mittlere Maustaste",
+    "key.label.Mouse button 4": "Maustaste 4",
+    "key.label.Mouse button 5": "Maustaste 5",
+    "key.label.Break": "Untbr",
+    "key.label.Backspace": "Rücktaste",
+    "key.label.Enter": "Eingabetaste",
+    "key.label.Shift": "Umschalt",
+    "key.label.Left Shift": "Umschalt links",
+    "key.label.Right Shift": "Umschalt rechts",
+    "key.label.Ctrl": "Strg",
+    "key.label.Left Ctrl": "Strg links",
+    "key.label.Right Ctrl": "Strg rechts",
+    "key.label.Left Alt": "Alt links",
+    "key.label.Right Alt": "Alt Gr",
+    "key.label.Caps Lock": "Feststelltaste",
+    "key.label.Space": "Leertaste",
+    "key.label.Page Up": "Bild auf",
+    "key.label.Page Down": "Bild ab",
+    "key.label.Home": "Pos1",
+    "key.label.End": "Ende",
+    "key.label.Insert": "Einfg",
+    "key.label.Delete": "Entf",
+    "key.label.Left arrow": "Pfeil nach links",
+    "key.label.Up arrow": "Pfeil nach oben",
+    "key.label.Right arrow": "Pfeil nach rechts",
+    "key.label.Down arrow": "Pfeil nach unten",
+    "key.label.Print Screen": "Druck",
+    "key.label.Scroll Lock": "Rollen",
+    "key.label.Num Lock": "Num",
+    "key.label.Help": "Hilfe",
+    "key.label.Left Windows": "Windows-Taste links",
+    "key.label.Right Windows": "Windows-Taste rechts",
+    "key.label.Menu": "Menütaste",
+    "key.label.Sleep": "Standby",
+    "key.label.Numpad 0": "Ziffernblock 0",
+    "key.label.Numpad 1": "Ziffernblock 1",
+    "key.label.Numpad 2": "Ziffernblock 2",
+    "key.label.Numpad 3": "Ziffernblock 3",
+    "key.label.Numpad 4": "Ziffernblock 4",
+    "key.label.Numpad 5": "Ziffernblock 5",
+    "key.label.Numpad 6": "Ziffernblock 6",
+    "key.label.Numpad 7": "Ziffernblock 7",
+    "key.label.Numpad 8": "Ziffernblock 8",
+    "key.label.Numpad 9": "Ziffernblock 9",
+    "key.label.Numpad *": "Ziffernblock *",
+    "key.label.Numpad +": "Ziffernblock +",
+    "key.label.Numpad -": "Ziffernblock -",
+    "key.label.Numpad /": "Ziffernblock /",
+    "key.label.Numpad .": "Ziffernblock ,",
+    "key.label.Numpad separator": "Ziffernblock-Trennzeichen",
+    "key.label.Browser back": "Browser zurück",
+    "key.label.Browser forward": "Browser vorwärts",
+    "key.label.Browser refresh": "Browser aktualisieren",
+    "key.label.Browser stop": "Browser abbrechen",
+    "key.label.Browser search": "Browser-Suche",
+    "key.label.Browser favourites": "Browser-Favoriten",
+    "key.label.Browser home": "Browser-Startseite",
+    "key.label.Volume mute": "Stummschalten",
+    "key.label.Volume down": "Leiser",
+    "key.label.Volume up": "Lauter",
+    "key.label.Next track": "Nächster Titel",
+    "key.label.Previous track": "Vorheriger Titel",
+    "key.label.Stop media": "Wiedergabe stoppen",
+    "key.label.Play/Pause media": "Wiedergabe/Pause",
+    "key.label.Start mail": "E-Mail",
+    "key.label.Select media": "Medienauswahl",
+    "key.label.Start application 1": "Anwendung 1",
+    "key.label.Start application 2": "Anwendung 2",
+    "key.label.;": "Ü",
+    "key.label.=": "+",
+    "key.label./": "#",
+    "key.label.`": "Ö",
+    "key.label.[": "ß",
+    "key.label.\\": "^",
+    "key.label.]": "´",
+    "key.label.'": "Ä",
+    "key.label.< > (beside left Shift)": "< > | (neben Umschalt links)",
 };
