@@ -56,8 +56,8 @@
 /** @type {import("./say.js").Catalog} */
 export default {
     "page.title": "Tallowmark 设置",
-    "page.intro": "本页面在你的浏览器中离线运行插件本身的代码：它读取你的 `Tallowmark.xml` 的方式与插件完全相同，" +
-        "能显示电池在游戏中出现的位置和淡出的效果，保存的文件插件读回后也和这里显示的一样。",
+    "page.intro": "本页面在你的浏览器中离线运行插件本身的代码：它读取你的 `Tallowmark.xml` 的方式与插件完全相同；" +
+        "它会显示电池在游戏中出现的位置和淡出的效果，并保存一个插件读回后与这里所见完全一致的文件。",
     "page.loading": "正在加载插件代码…",
     "page.language": "语言",
     "page.running": "插件本身的代码正在本页面上运行，不会向任何地方发送数据。",
@@ -94,8 +94,8 @@ export default {
     "file.input": "你的 Tallowmark.xml",
     "file.sample": "在此之前，页面显示的是示例设置。",
     "file.sampleName": "示例设置",
-    "file.read": "已读取 {name}。",
-    "file.readWith": "已读取 {name}：{message}",
+    "file.read": "来源：{name}。",
+    "file.readWith": "来源：{name}。{message}",
     "file.edited": "已在本页面修改。",
     "file.editedWith": "已在本页面修改：{message}",
     "file.nothingShows": "用这个文件，游戏里什么都不会显示。{problems}",
@@ -288,15 +288,15 @@ export default {
 
     "folder.then": "{first}{next}",
     "folder.settingsIn": "{folder} 中的 {file}",
-    "folder.pickGameFolder": "请选择游戏文件夹，即包含 {games} 的那个文件夹。默认位置：{defaults}",
+    "folder.pickGameFolder": "请选择游戏文件夹，即包含 {games}的那个文件夹。默认位置：{defaults}",
     "folder.pickGameFolder.game": "{exe}（{edition}）",
     "folder.pickGameFolder.default": "{edition}：{folders}。",
 
     "finding.not-game-folder.zip": "“{folder}”是从 Tallowmark 压缩包解压出来的文件夹（{plugin} 旁边有 " +
         "Tallowmark-setup.html），不是游戏文件夹。请把其中的 {plugin}、battery_textures 和 {settings} 复制到游戏文件夹，" +
         "然后在这里检查那个文件夹。",
-    "finding.not-game-folder.documents": "“{folder}”是游戏在“文档”（磁盘上的路径是 C:\\Users\\<用户名>\\Documents）" +
-        "中的设置文件夹（里面有 settings.xml 和 Profiles），不是安装游戏本身的游戏文件夹。",
+    "finding.not-game-folder.documents": "“{folder}”是游戏在“文档”里的设置文件夹（里面有 settings.xml 和 Profiles），" +
+        "不是安装游戏本身的游戏文件夹。“文档”在磁盘上的路径是 C:\\Users\\<用户名>\\Documents。",
     "finding.not-game-folder.parent": "游戏还在里面一层，在 {path}：请直接选择那个文件夹。",
     "finding.not-game-folder.none": "“{folder}”里没有 {executables}。",
     "finding.script-hook-missing": "缺少 ScriptHookV.dll。Tallowmark 在 Script Hook V 中运行：请把它安装到游戏文件夹" +
