@@ -11,21 +11,43 @@
 //   charge             = şarj
 //   plug-in            = eklenti
 //   fade (out)         = solmak, solarak kaybolmak
-//   log                = günlük (Script Hook V'nin günlüğü)
+//   log                = log (Script Hook V'nin logu, loguna göre, loglar); never "günlük"
 //   zip                = zip dosyası
 //   image              = görsel
-//   key code           = tuş kodu
+//   key code           = tuş kodu; a code comes after it ("tuş kodu {value}"), never "{value} tuş kodu",
+//                        which reads as a count of key codes
 //   full stop, comma   = nokta, virgül (ondalık virgül)
-//   Save (the button)  = kaydetme düğmesi
-//   help thread        = yardım konusu; request for help = yardım isteği
+//   Save (the button)  = kaydetme düğmesi; the section's heading = "4. Kaydet" ("Kaydetme" reads as "do not save")
+//   help thread        = forumdaki yardım isteği; request for help = yardım isteği (never "yardım konusu",
+//                        which reads as a Help topic)
+//   script (of a plug-in) = betik; register it = kaydetmek
 //   edition (Legacy, Enhanced) = oyunun sürümü; version = sürüm
-//   Notepad = Not Defteri, Explorer = Dosya Gezgini, Save As = Farklı Kaydet,
-//   Encoding = Kodlama, View = Görünüm, File name extensions = Dosya adı uzantıları,
-//   Control Panel = Denetim Masası, Region = Bölge, Administrative = Yönetimsel,
-//   Change system locale = Sistem yerel ayarını değiştir, Downloads = İndirilenler
+//   Buttons, checkboxes and other controls are bare imperatives ("Oyun klasörünü seç…", "her ekrana sığdır",
+//   "{file} dosyasını indir"); the sentences of the page speak politely ("seçin", "kopyalayın").
+//   Quotation marks “…”.
+//
+// Windows in its Turkish words (as the Turkish Windows 10 and 11 show them; Explorer shows "Program Files"
+// unchanged):
+//   Explorer           = Dosya Gezgini
+//   File name extensions: Windows 11 “Görünüm › Göster › Dosya adı uzantıları”; Windows 10: “Görünüm” sekmesi,
+//                        “Dosya adı uzantıları” kutusu (Microsoft's article 4479981 on common file name
+//                        extensions, support.microsoft.com/tr-tr/help/4479981; its Polish page gives the same
+//                        steps in the Windows 10 ribbon's words)
+//   Properties, Details tab = “Özellikler”, “Ayrıntılar” sekmesi (Explorer's context menu and dialog)
+//   Documents          = Belgeler (on disk: C:\Users\…\Documents); Downloads = İndirilenler
+//   Notepad            = Not Defteri; Save As = “Farklı Kaydet”; Encoding = “Kodlama”; its UTF-16 = “UTF-16 LE”
+//                        (Windows 10 1903 and later, Windows 11), “Unicode” in older Windows 10
+//   Control Panel › Region › Administrative › Change system locale = Denetim Masası › Bölge › “Yönetimsel”
+//                        sekmesi › “Sistem yerel ayarını değiştir”; Language for non-Unicode programs =
+//                        “Unicode olmayan programlar için dil”
+//   input method editor = giriş yöntemi düzenleyicisi (IME)
+//   Keys: Turkish Q keyboards print the English labels except Alt Gr; the mouse buttons, Boşluk, the arrows,
+//   left/right modifiers and the media keys have Turkish names (key.label.* at the end). A key's name in a
+//   sentence takes no suffix: "{name} için", "basılı tutun: {key}", "gösterme tuşunu ({key})".
 //
 // A value put in from outside ({name}, {file}, {folder} …) never takes a
-// suffix: "{file} dosyası", "{folder} klasörü", "{key} tuşu", "{path} konumunda".
+// suffix: "{file} dosyası", "{folder} klasörü", "{path} konumunda"; a key that may be a mouse
+// button is never "{key} tuşu".
 
 /** @type {import("./say.js").Catalog} */
 export default {
@@ -50,31 +72,31 @@ export default {
         "oyun klasörüne, `GTA5.exe` ya da `GTA5_Enhanced.exe` dosyasının yanına kopyalayın.",
     "install.settings": "`Tallowmark.xml` dosyasını da oraya kopyalayın ya da bu sayfadan bir tane kaydedin (4. " +
         "bölüm).",
-    "install.start": "Oyunu hikâye modunda başlatın ve şu tuşu basılı tutun: {key}. Script Hook V yalnızca hikâye " +
+    "install.start": "Oyunu hikâye modunda başlatın ve şunu basılı tutun: {key}. Script Hook V yalnızca hikâye " +
         "modunda çalışır, GTA Online'da asla çalışmaz.",
 
     // Check my game folder: the section's fixed words
     "folder.heading": "Oyun klasörümü kontrol et",
     "folder.intro": "Pil hiç görünmüyorsa sayfa nedenini söyleyebilir. Oyun klasörünü, yani `GTA5.exe` (GTA V " +
         "Legacy) ya da `GTA5_Enhanced.exe` (GTA V Enhanced) dosyasının bulunduğu klasörü seçin. Sayfa; Script Hook " +
-        "V'yi, ASI yükleyiciyi, eklentiyi ve görsellerini, ayar dosyasını ve oyunun bıraktığı günlükleri kontrol " +
+        "V'yi, ASI yükleyiciyi, eklentiyi ve görsellerini, ayar dosyasını ve oyunun bıraktığı logları kontrol " +
         "eder ve ne yapmanız gerektiğini söyler.",
-    "folder.choose": "Oyun klasörünü seçin…",
+    "folder.choose": "Oyun klasörünü seç…",
     "folder.inputLabel": "oyun klasörü",
-    "folder.pick": "oyun klasörünü açın, içine de kaydetmek için",
+    "folder.pick": "oyun klasörünü aç, içine de kaydet",
     "folder.note": "Tarayıcınız buna “yükleme” der ve önce sizden onay ister: bu yalnızca bu sayfanın " +
         "bilgisayarınızdaki dosyaları okumasına izin verir. Hiçbir şey bilgisayarınızdan dışarı çıkmaz.",
-    "folder.pickNote": "Bu tarayıcı ayrıca “oyun klasörünü açın, içine de kaydetmek için” seçeneğini sunar: o " +
-        "zaman kaydetme düğmesi `Tallowmark.xml` dosyasını doğrudan klasöre yazar. Tarayıcılar bunu Program Files " +
-        "içindeki klasörlerde reddeder; orada “Oyun klasörünü seçin…” yine çalışır.",
-    "folder.again": "bu klasörü yeniden kontrol edin",
-    "folder.copy": "yardım konusu için raporu kopyalayın",
-    "folder.reportLabel": "Yardım konusu için rapor (İngilizce)",
+    "folder.pickNote": "Bu tarayıcı ayrıca “oyun klasörünü aç, içine de kaydet” seçeneğini sunar: o zaman kaydetme " +
+        "düğmesi `Tallowmark.xml` dosyasını doğrudan klasöre yazar. Tarayıcılar bunu Program Files içindeki " +
+        "klasörlerde reddeder; orada “Oyun klasörünü seç…” yine çalışır.",
+    "folder.again": "bu klasörü yeniden kontrol et",
+    "folder.copy": "yardım isteği için raporu kopyala",
+    "folder.reportLabel": "Forumdaki yardım isteğiniz için rapor (İngilizce)",
 
     // 1. The settings file
     "file.heading": "1. Ayar dosyanız",
-    "file.drop": "`Tallowmark.xml` dosyanızı sayfanın bu bölümünde herhangi bir yere bırakın ya da",
-    "file.choose": "dosyayı seçin",
+    "file.drop": "`Tallowmark.xml` dosyanızı sayfanın bu bölümünde herhangi bir yere bırakın ya da düğmeyle seçin:",
+    "file.choose": "dosya seç",
     "file.input": "Tallowmark.xml dosyanız",
     "file.sample": "Bir dosya seçene kadar sayfa örnek ayarları gösterir.",
     "file.sampleName": "Örnek ayarlar",
@@ -84,13 +106,14 @@ export default {
     "file.editedWith": "Bu sayfada değiştirildi: {message}",
     "file.nothingShows": "Bu dosyayla oyunda hiçbir şey görünmez. {problems}",
     "file.nameTxt": "Dosyanın adı {name}: Not Defteri'nin eklediği `.txt` uzantısını Windows gizledi. Eklenti " +
-        "yalnızca `Tallowmark.xml` dosyasını okur: dosyanın adını değiştirin (önce Dosya Gezgini'nde Görünüm " +
-        "menüsünden “Dosya adı uzantıları” seçeneğini açın) ya da bu sayfadan bir tane kaydedin.",
+        "yalnızca `Tallowmark.xml` dosyasını okur: dosyanın adını değiştirin (önce Dosya Gezgini'nde dosya adı " +
+        "uzantılarını açın: Windows 11'de “Görünüm › Göster › Dosya adı uzantıları”, Windows 10'da “Görünüm” " +
+        "sekmesindeki “Dosya adı uzantıları” kutusu) ya da bu sayfadan bir tane kaydedin.",
     "file.nameCopy": "Dosyanın adı {name}: aynı adlı bir dosya zaten olduğu için tarayıcı ada “ (1)” ekledi. " +
         "Eklenti yalnızca `Tallowmark.xml` dosyasını okur: dosyanın adını değiştirin ve eskisinin yerine koyun.",
     "file.nameOther": "Dosyanın adı {name}, ama eklenti yalnızca `Tallowmark.xml` dosyasını okur: oyun klasörüne " +
         "kopyalamadan önce dosyanın adını değiştirin.",
-    "file.keyFix": "tuş olarak {code} ({name}) kullanın",
+    "file.keyFix": "tuş olarak {code} ({name}) kullan",
     "report.setting": "Ayar",
     "report.text": "Dosyada yazan",
     "report.value": "Eklentinin kullandığı",
@@ -112,11 +135,11 @@ export default {
     "report.octal-stops": "Baştaki 0 yüzünden eklenti sayının kalanını 8 tabanında okur, bu tabanda da “{digit}” " +
         "rakamı yoktur: sayı bu rakamdan önce biter, bu yüzden 0 olarak okunur.",
     "report.ignored-text": "Yalnızca “{number}” okunur; arkasından gelen “{rest}” yok sayılır.",
-    "report.no-such-key": "{value} tuş kodu, Windows klavyesinde ya da faresinde hiçbir tuşa karşılık gelmez; bu " +
-        "yüzden hangi tuşu basılı tutarsanız tutun hiçbir şey görünmez.",
-    "report.hex-meant": "{number}, {name} tuşudur; 0x{number} ise {hexName} tuşudur. {hexName} için {code} yazın.",
-    "report.hex-meant-no-key": "{number} bir tuş değildir; 0x{number} ise {hexName} tuşudur. {hexName} için {code} " +
-        "yazın.",
+    "report.no-such-key": "Tuş kodu {value}, Windows'ta hiçbir klavye tuşuna ya da fare düğmesine karşılık gelmez; " +
+        "bu yüzden hangi tuşu basılı tutarsanız tutun hiçbir şey görünmez.",
+    "report.hex-meant": "{number} kodu {name} demektir; 0x{number} ise {hexName}. {hexName} için {code} yazın.",
+    "report.hex-meant-no-key": "{number} hiçbir tuşa karşılık gelmez; 0x{number} ise {hexName} demektir. {hexName} " +
+        "için {code} yazın.",
     "report.number-no-digits": "Sayı yok, bu yüzden 0 olarak okunur. Noktalı bir sayı yazın, 0.05 gibi.",
     "report.number-out-of-range": "“{number}” eklenti için çok büyük ya da 0'a çok yakın, bu yüzden 0 olarak okunur.",
     "report.decimal-comma": "Ondalık virgül var: eklenti yalnızca “{number}” kısmını okur. Sayıyı noktayla yazın: " +
@@ -142,9 +165,9 @@ export default {
     "report.file-missing": "Oyun klasöründe {file} dosyası yok, bu yüzden her değer 0 olarak okunur.",
     "report.file-web-page": "Bu bir ayar dosyası değil, bir web sayfası: tarayıcı dosya yerine sayfayı kaydetmiş. " +
         "Her değer 0 olarak okunur. {file} dosyasını yeniden indirin ya da bu sayfadan bir tane kaydedin.",
-    "report.file-utf-16": "Dosya UTF-16 olarak kaydedilmiş (Not Defteri buna “Unicode” der); eklenti bunu " +
-        "okuyamaz, bu yüzden her değer 0 olarak okunur. Not Defteri'nde “Farklı Kaydet” komutunu seçin ve " +
-        "“Kodlama” kutusunda UTF-8 seçin.",
+    "report.file-utf-16": "Dosya UTF-16 olarak kaydedilmiş (Not Defteri buna “UTF-16 LE”, Windows 10'un eski " +
+        "sürümlerinde ise “Unicode” der); eklenti bunu okuyamaz, bu yüzden her değer 0 olarak okunur. Not " +
+        "Defteri'nde “Farklı Kaydet” komutunu seçin ve “Kodlama” kutusunda UTF-8 seçin.",
     "report.file-empty": "Dosya boş, bu yüzden her değer 0 olarak okunur. Bu sayfadan yeni bir tane kaydedin.",
     "report.file-not-settings": "Bu bir ayar dosyası değil: içinde ayar yazısı yok, bu yüzden her değer 0 olarak " +
         "okunur. {file} dosyasını seçin ya da bu sayfadan yeni bir tane kaydedin.",
@@ -160,8 +183,8 @@ export default {
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} ayarında “{text}” yazıyor: {name} için {code} yazın.",
-    "problem.key": "{setting} ayarında “{text}” yazıyor; bu, {value} tuş kodu olarak okunur ve bir tuş değildir: " +
-        "0x72 (F3) gibi bir tuş kodu yazın.",
+    "problem.key": "{setting} ayarında “{text}” yazıyor; bu, tuş kodu {value} olarak okunur ve bu kod hiçbir tuşa " +
+        "karşılık gelmez: 0x72 (F3) gibi bir tuş kodu yazın.",
     "problem.keyMissing": "{setting} ayarında tuş kodu yok, bu yüzden 0 olarak okunur: bir tuş kodu yazın, 0x72 " +
         "(F3) gibi.",
     "problem.sizeComma": "{setting} ayarında “{text}” yazıyor; virgül yüzünden 0 olarak okunur: {fixed} yazın.",
@@ -181,49 +204,52 @@ export default {
     "preview.background": "Arka plan",
     "preview.scene": "sokak sahnesi",
     "preview.screenshot": "ekran görüntüm",
-    "preview.chooseScreenshot": "ekran görüntüsü seçin…",
+    "preview.chooseScreenshot": "ekran görüntüsü seç…",
     "preview.screenshotInput": "oyundan bir ekran görüntüsü",
     "preview.notAnImage": "{name} dosyası tarayıcının okuyabildiği bir görsel değil, bu yüzden arka plan olduğu " +
         "gibi kalır. Bir ekran görüntüsü seçin (PNG ya da JPEG).",
     "preview.charge": "Şarj",
     "preview.noReading": "şarj bilgisi yok (masaüstü bilgisayar)",
-    "preview.ownBattery": "bu bilgisayarın pilini kullanın",
+    "preview.ownBattery": "bu bilgisayarın pilini kullan",
     "preview.chargePercent": "{percent}",
     "preview.chargeOwn": "{percent} (bu bilgisayar)",
     "preview.chargeNone": "bilgi yok",
-    "preview.chargeNote": "Oyun şarjı 10 saniyede bir okur; burada değişiklik hemen görünür. Şarj %0 olduğunda " +
-        "eklenti daha önce gösterdiği görseli göstermeye devam eder; masaüstü bilgisayarlardaki gibi şarj bilgisi " +
-        "yoksa dolu bir pil gösterir.",
+    "preview.chargeNote": "Oyun şarjı 10 saniyede bir okur; burada değişiklik hemen görünür. Şarj {zero} olduğunda " +
+        "eklenti daha önce gösterdiği görseli göstermeye devam eder; masaüstü bilgisayarlardaki gibi şarj " +
+        "bilgisi yoksa dolu bir pil gösterir.",
     "preview.boxLabel": "pil: ok tuşları bir piksel, Shift+ok tuşları on piksel taşır, Ctrl+ok tuşları boyutunu " +
         "değiştirir",
     "preview.boxTitle": "Taşımak için sürükleyin; boyutunu değiştirmek için köşesini sürükleyin ya da ok tuşlarını " +
         "kullanın",
-    "preview.boxHint": "görmek için {key} tuşunu basılı tutun",
+    "preview.boxHint": "görmek için basılı tutun: {key}",
     "preview.boxHintNoKey": "görmek için gösterme tuşunu basılı tutun",
-    "preview.boxNote": "Çerçeve, pilin nerede olacağını gösterir. Taşımak için çerçeveyi, boyutunu değiştirmek " +
-        "için köşesini sürükleyin ya da Tab tuşuyla üzerine gelip ok tuşlarını kullanın (Shift+ok: on piksel; " +
-        "Ctrl+ok: boyut). “her ekrana sığdırın” düğmesi onu ekrana geri getirir.",
-    "preview.fit": "her ekrana sığdırın",
-    "preview.fitTitle": "Gerektiği kadar az, yana ve aşağı kaydırır",
+    "preview.boxNote": "Çerçeve, pilin nerede olacağını gösterir. Taşımak için çerçeveyi, boyutunu değiştirmek için " +
+        "köşesini sürükleyin ya da Tab tuşuyla üzerine gelip ok tuşlarını kullanın (Shift+ok: on piksel; " +
+        "Ctrl+ok: boyut). “her ekrana sığdır” düğmesi onu ekrana geri getirir.",
+    "preview.fit": "her ekrana sığdır",
+    "preview.fitTitle": "Pili yatayda ve dikeyde yalnızca gerektiği kadar kaydırır",
     "preview.tooLarge": "Pil her ekrana sığmayacak kadar büyük: önce küçültün.",
     "warning.noSize": "Boyut 0 ya da daha küçük olunca hiçbir şey görünmez.",
     "warning.comma": "{name} değeri ondalık virgül yüzünden 0 olarak okunur: noktayla yazın.",
     "warning.offHere": "Bu ekranda ({size}) pil kısmen ya da tamamen ekranın dışında kalır.",
     "warning.offCommon": "Şu ekranlarda pil kısmen ekranın dışında kalır: {sizes}.",
-    "warning.small": "1920×1080 ekranda pilin bir kenarı {pixels} pikselden kısa ({size}): zor görülür.",
+    "warning.small": {
+        one: "1920×1080 ekranda pilin bir kenarı {count} pikselden kısa ({size}): görmesi zor.",
+        other: "1920×1080 ekranda pilin bir kenarı {count} pikselden kısa ({size}): görmesi zor.",
+    },
 
     "numbers.width": "Genişlik (ekran genişliğine göre)",
     "numbers.height": "Yükseklik (genişlikle aynı birimde)",
     "numbers.across": "Yatay (0 sol kenar, 1 sağ kenar)",
     "numbers.down": "Dikey (0 üst kenar, 1 alt kenar)",
-    "numbers.keepShape": "pilin 5:9 oranını koruyun",
+    "numbers.keepShape": "pilin 5:9 oranını koru",
     "numbers.note": "Virgül de nokta da yazabilirsiniz; dosyaya her zaman nokta yazılır (0.05), eklentinin okuduğu " +
         "da budur.",
     "numbers.commaTaken": "{typed} değeri {number} olarak alındı: dosyaya nokta yazılır, eklentinin okuduğu da " +
         "budur.",
 
-    "try.hold": "görmek için basılı tutun",
-    "try.orHold": "ya da bu sayfada şu tuşu basılı tutun:",
+    "try.hold": "görmek için basılı tut",
+    "try.orHold": "ya da bu sayfada şunu basılı tutun:",
     "try.theKey": "gösterme tuşu",
     "try.note": "Tuşu basılı tuttuğunuz sürece pil görünür. Bıraktığınızda yaklaşık iki saniye kalır, sonra " +
         "solarak kaybolur; bıraktıktan 3 saniye sonra tamamen gitmiştir. Bu, eklentinin kendi döngüsüdür ve bu " +
@@ -239,14 +265,15 @@ export default {
     "key.now": "Şu an:",
     "key.noKey": "tuş değil",
     "key.current": "{name} ({code})",
-    "key.capture": "istediğiniz tuşa basın…",
-    "key.capturing": "şimdi basın… (Esc iptal eder)",
-    "key.orChoose": "ya da listeden seçin",
+    "key.capture": "tuşa basarak seç…",
+    "key.capturing": "şimdi tuşa bas… (Esc iptal eder)",
+    "key.orChoose": "ya da listeden seç",
     "key.option": "{name} ({code})",
-    "key.captured": "{name} tuşunun Windows tuş kodu: {code}.",
-    "key.capturedByPosition": "{name} tuşunun Windows tuş kodu: {code}. Bu kod tuşun ABD klavyesindeki yerinden " +
+    "key.captured": "{name} için Windows tuş kodu: {code}.",
+    "key.capturedByPosition": "{name} için Windows tuş kodu: {code}. Bu kod, tuşun ABD klavyesindeki yerinden " +
         "alındı, çünkü tarayıcı bu tuş için kendi kodunu vermedi (bir giriş yöntemi düzenleyicisi açıkken olduğu " +
-        "gibi). Başka bir düzende Windows bu tuşu başka bir tuş sayabilir; pil oyunda görünmezse tuşu listeden seçin.",
+        "gibi). Başka bir düzende Windows bu tuşu başka bir tuş sayabilir; pil oyunda görünmezse tuşu listeden " +
+        "seçin.",
     "key.leftButtonAsk": "Bu, farenin sol düğmesiydi. Gösterme tuşu o olsun mu?",
     "key.useLeftButton": "farenin sol düğmesini kullan",
     "key.cancelled": "İptal edildi: gösterme tuşu hâlâ {name}.",
@@ -255,7 +282,7 @@ export default {
         "listeden seçin.",
     "key.use.move": "GTA V'te yürürken {name} sizi hareket ettirir; pili görmek için basılı tuttuğunuzda da " +
         "hareket edersiniz.",
-    "key.use.jump": "GTA V'te yürürken {name} zıplatır; pili görmek için basılı tuttuğunuzda da zıplarsınız.",
+    "key.use.jump": "GTA V'te yürürken {name} tuşu zıplatır; pili görmek için basılı tuttuğunuzda da zıplarsınız.",
     "key.use.sprint": "GTA V'te yürürken {name} koşturur; pili görmek için basılı tuttuğunuzda da koşarsınız.",
     "key.use.sprintEither": "Pil iki Shift tuşundan biriyle de görünür. GTA V'te yürürken sol Shift koşturur; pili " +
         "görmek için basılı tuttuğunuzda da koşarsınız.",
@@ -301,11 +328,11 @@ export default {
         "ve sağ Shift, Ctrl ve Alt tuşlarını ayırt etmez. Bu tuşları listeden seçin.",
 
     // 4. Save
-    "save.heading": "4. Kaydetme",
-    "save.download": "{file} dosyasını indirin",
-    "save.into": "{file} dosyasını {folder} klasörüne kaydedin",
-    "save.revert": "kendi dosyama dönün",
-    "save.reset": "örnek ayarlara dönün",
+    "save.heading": "4. Kaydet",
+    "save.download": "{file} dosyasını indir",
+    "save.into": "{file} dosyasını {folder} klasörüne kaydet",
+    "save.revert": "kendi dosyama dön",
+    "save.reset": "örnek ayarlara dön",
     "save.where": "Oyunu her zamanki gibi (Steam, Epic, Rockstar Launcher ile) başlatıyorsanız dosyayı oyun " +
         "klasörüne, `GTA5.exe` ya da `GTA5_Enhanced.exe` dosyasının yanına koyun. Dosyayı değiştirdikten sonra " +
         "oyunu yeniden başlatın.",
@@ -334,8 +361,8 @@ export default {
     "finding.not-game-folder.zip": "“{folder}” klasörü, Tallowmark'ın zip dosyasından çıkarılan klasör ({plugin} " +
         "ile Tallowmark-setup.html burada yan yana durur); oyun klasörü değil. Buradaki {plugin}, battery_textures " +
         "ve {settings} öğelerini oyun klasörüne kopyalayın, sonra o klasörü burada kontrol edin.",
-    "finding.not-game-folder.documents": "“{folder}” klasörü, oyunun Documents (Belgeler) içindeki ayar klasörü " +
-        "(içinde settings.xml ve Profiles var); oyunun kurulu olduğu oyun klasörü değil.",
+    "finding.not-game-folder.documents": "“{folder}” klasörü, oyunun Belgeler klasöründeki (diskte: Documents) ayar " +
+        "klasörü (içinde settings.xml ve Profiles var); oyunun kurulu olduğu oyun klasörü değil.",
     "finding.not-game-folder.parent": "Oyun bir klasör daha içeride, {path} konumunda: o klasörün kendisini seçin.",
     "finding.not-game-folder.none": "“{folder}” klasöründe {executables} yok.",
     "finding.script-hook-missing": "ScriptHookV.dll eksik. Tallowmark, Script Hook V'nin içinde çalışır: oyun " +
@@ -360,9 +387,9 @@ export default {
     "finding.hook-fatal.texture": "Script Hook V oyunu Tallowmark'ın {name} görselinde kapattı: “{fatal}”. " +
         "Oyun bu görseli yükleyemedi: zip dosyasındaki battery_textures klasörünü, on bir görselin hepsiyle " +
         "birlikte yeniden kopyalayın.",
-    "finding.hook-fatal.texture.old": "Bu {plugin} {installed} sürümü; her görseli kontrol etmeden Script Hook " +
-        "V'ye verir: {plugin} dosyasını da zip dosyasından kopyalayın. Oradaki {page} sürümü, oyunun " +
-        "yükleyemeyeceği bir görseli atlar ve oyun açılır.",
+    "finding.hook-fatal.texture.old": "Bu {plugin} dosyasının sürümü {installed}; bu sürüm her görseli kontrol " +
+        "etmeden Script Hook V'ye verir: {plugin} dosyasını da zip dosyasından kopyalayın. Oradaki {page} " +
+        "sürümü, oyunun yükleyemeyeceği bir görseli atlar ve oyun açılır.",
     "finding.asi-loader-missing": "{edition} için Script Hook V ile birlikte gelen ASI yükleyici ({loader}) eksik: " +
         "yükleyici olmadan hiçbir .asi eklentisi başlamaz. Onu Script Hook V'nin zip dosyasından kopyalayın.",
     "finding.asi-loader-missing.below": "Script Hook V ile birlikte gelen ASI yükleyici ({loader}) oyun klasöründe " +
@@ -370,13 +397,13 @@ export default {
     "finding.asi-loader-missing.other": "Buradaki {others}, oyunun öbür sürümüne ait yükleyici: {edition} için " +
         "{loader} gerekir.",
     "finding.asi-loader-missing.another": "(Başka adla başka bir ASI yükleyici de iş görür.)",
-    "finding.loader-found-none": "Yükleyicinin günlüğüne göre yükleyici .asi eklentilerini yüklemeye başlamış ama " +
+    "finding.loader-found-none": "Yükleyicinin loguna göre yükleyici .asi eklentilerini yüklemeye başlamış ama " +
         "hiçbirini bulamamış; oysa oyun klasöründe {asiFiles} var. Bilinen nedeni: klasör yolunda, Windows'un " +
-        "Unicode olmayan programlar için kullandığı harfler arasında bulunmayan harfler var (örneğin İngilizce bir " +
-        "Windows'ta ğ, ş, ı gibi Türkçe harfler ya da Kiril harfleri); yükleyici böyle bir yolu yazamaz. Oyunu, " +
-        "yolunda yalnızca düz Latin harfleri olan bir klasöre taşıyın (örneğin C:\\Games\\) ya da Windows'ta " +
-        "Unicode olmayan programlar için dili o dile ayarlayın (Denetim Masası, Bölge, Yönetimsel, Sistem yerel " +
-        "ayarını değiştir), sonra oyunu yeniden başlatın.",
+        "Unicode olmayan programlar için kullandığı kod sayfasında bulunmayan harfler var (örneğin İngilizce bir " +
+        "Windows'ta ğ, ş, ı gibi Türkçe harfler ya da Kiril harfleri); yükleyici böyle bir yolu işleyemez. " +
+        "Oyunu, yolunda yalnızca düz Latin harfleri olan bir klasöre taşıyın (örneğin C:\\Games\\) ya da “Unicode " +
+        "olmayan programlar için dil” ayarını bu harflerin diline getirin (Denetim Masası › Bölge › “Yönetimsel” " +
+        "sekmesi › “Sistem yerel ayarını değiştir”), sonra oyunu yeniden başlatın.",
     "finding.plugin-missing": "{plugin} ne oyun klasöründe ne de altındaki klasörlerde var: onu zip dosyasından " +
         "{exe} dosyasının yanına kopyalayın.",
     "finding.plugin-elsewhere": "{plugin}, oyun klasörünün altındaki {folder} klasöründe. Onu yukarı, oyun " +
@@ -389,13 +416,14 @@ export default {
         "Hook V'nin kendi yükleyicisi .asi dosyalarını yalnızca oyun klasöründe arar (başka yükleyiciler oraya da " +
         "bakabilir). Onu yukarı, oyun klasörüne, {exe} dosyasının yanına taşıyın; battery_textures klasörünü de " +
         "yanına koyun.",
-    "finding.loader-failed": "Yükleyicinin günlüğüne göre {plugin} yüklenemedi. Eklentinin tek ihtiyacı " +
+    "finding.loader-failed": "Yükleyicinin loguna göre {plugin} yüklenemedi. Eklentinin tek ihtiyacı " +
         "ScriptHookV.dll ve Windows'un kendi DLL dosyalarıdır; bu yüzden olağan neden, ScriptHookV.dll dosyasının " +
         "eksik olması ya da bir güvenlik yazılımının onu engellemesidir: o yazılımın karantinasına bakın.",
-    "finding.plugin-crashed": "Script Hook V'nin günlüğüne göre {plugin} çalışırken bir hata oluştu ve eklenti " +
-        "durdu. {plugin} dosyasını zip dosyasından yeniden kopyalayın ve oyunu bir kez daha başlatın; yine olursa " +
-        "bu sayfanın raporunu (aşağıdaki düğme) yardım isteğinize ekleyin.",
-    "finding.plugin-not-ours": "Bu {plugin} dosyasında Tallowmark'ın sürüm bilgisi yok: ya Tallowmark'ın zip " +
+    "finding.plugin-crashed": "Script Hook V'nin loguna göre {plugin} çalışırken bir hata oluştu ve eklentinin " +
+        "betiği durdu. {plugin} dosyasını zip dosyasından yeniden kopyalayın ve oyunu bir kez daha başlatın; " +
+        "yine olursa bu sayfanın raporunu (aşağıdaki düğme) yardım isteğinize ekleyin.",
+    "finding.plugin-not-ours": "Bu {plugin} dosyası Tallowmark'ın adını ve sürümünü taşımıyor (Dosya Gezgini bunları " +
+        "dosyanın “Özellikler” penceresinde, “Ayrıntılar” sekmesinde gösterir): ya Tallowmark'ın zip " +
         "dosyasındaki dosya değil ya da bozuk. {plugin} dosyasını zip dosyasından yeniden kopyalayın.",
     "finding.textures-missing.nested": "Görseller {found} konumunda, yani bir battery_textures klasörü fazla " +
         "içeride: onları yukarı, {plugin} dosyasının yanındaki {dir} klasörüne taşıyın.",
@@ -424,11 +452,12 @@ export default {
         "görünmez.",
     "finding.texture-effect.new.all": "Oyun yine de açılır: eklenti görselleri atlar ve şarj ne olursa olsun " +
         "hiçbir pil görünmez.",
-    "finding.texture-effect.old": "Bu {plugin} {installed} sürümü; böyle bir görselde oyunu açılışta kapatır. " +
-        "Zip dosyasındaki {page} sürümü bunu yapmaz: onunla oyun açılır ve şarj {charges} hiçbir pil görünmez.",
-    "finding.texture-effect.old.all": "Bu {plugin} {installed} sürümü; görselleri eksik olduğunda oyunu " +
-        "açılışta kapatır. Zip dosyasındaki {page} sürümü bunu yapmaz: onunla oyun açılır, ama görseller " +
-        "yerine konana kadar hiçbir pil görünmez.",
+    "finding.texture-effect.old": "Bu {plugin} dosyasının sürümü {installed}; bu sürüm böyle bir görselde oyunu " +
+        "açılışta kapatır. Zip dosyasındaki {page} sürümü bunu yapmaz: onunla oyun açılır ve şarj {charges} " +
+        "hiçbir pil görünmez.",
+    "finding.texture-effect.old.all": "Bu {plugin} dosyasının sürümü {installed}; bu sürüm, görselleri eksik " +
+        "olduğunda oyunu açılışta kapatır. Zip dosyasındaki {page} sürümü bunu yapmaz: onunla oyun açılır, ama " +
+        "görseller yerine konana kadar hiçbir pil görünmez.",
     "finding.texture-effect.unknown": "{since} sürümünden eski bir {plugin} böyle bir görselde oyunu açılışta " +
         "kapatır; {since} sürümünden itibaren oyun açılır ve şarj {charges} hiçbir pil görünmez.",
     "finding.texture-effect.unknown.all": "{since} sürümünden eski bir {plugin} görselleri eksik olduğunda " +
@@ -448,20 +477,20 @@ export default {
     // {problems}: the sentences that say why, each naming the setting.
     "finding.settings-problem": "Bu {settings} dosyasıyla hiçbir şey görünmez. {problems} Aşağıdaki 1. bölüm, " +
         "eklentinin bu dosyadan ne okuduğunu gösterir.",
-    "finding.plugin-version.newer": "Kurulu {plugin} sürümü {installed}, bu sayfanınki {page}: kurulu eklenti daha " +
-        "yeni. Eklentiyle aynı zip dosyasından çıkan sayfayı kullanın.",
-    "finding.plugin-version.older": "Kurulu {plugin} sürümü {installed}, bu sayfanınki {page}: bu sayfa daha yeni. " +
-        "Eklentiyle aynı zip dosyasından çıkan sayfayı kullanın.",
-    "finding.logs-older-than-game": "Script Hook V'nin günlüğü {logGame} oyun sürümünde yazılmış, {exe} ise şimdi " +
-        "{gameVersion} sürümünde: oyun en son başlatıldıktan sonra güncellenmiş, yani günlüklerin Tallowmark " +
+    "finding.plugin-version.newer": "Kurulu {plugin} dosyasının sürümü {installed}, bu sayfanınki {page}: kurulu " +
+        "eklenti daha yeni. Eklentiyle aynı zip dosyasından çıkan sayfayı kullanın.",
+    "finding.plugin-version.older": "Kurulu {plugin} dosyasının sürümü {installed}, bu sayfanınki {page}: bu sayfa " +
+        "daha yeni. Eklentiyle aynı zip dosyasından çıkan sayfayı kullanın.",
+    "finding.logs-older-than-game": "Script Hook V'nin logu {logGame} oyun sürümünde yazılmış, {exe} ise şimdi " +
+        "{gameVersion} sürümünde: oyun en son başlatıldıktan sonra güncellenmiş, yani logların Tallowmark " +
         "hakkında söyledikleri güncellemeden öncesine ait. Oyunu bir kez hikâye modunda başlatın, sonra yeniden " +
         "kontrol edin.",
-    "finding.hook-no-plugin": "Script Hook V'nin günlüğünde {plugin} için bir satır yok: eklenti kurulduktan sonra " +
+    "finding.hook-no-plugin": "Script Hook V'nin logunda {plugin} için bir satır yok: eklenti kurulduktan sonra " +
         "oyun hiç başlatılmamış ya da yükleyici eklentiyi yüklememiş.",
-    "finding.hook-registered-only": "Script Hook V, Tallowmark'ı kaydetmiş ama günlüğünde başlatıldığına dair bir " +
-        "satır yok: oyun o noktaya gelmeden durmuş olabilir. Oyunu başlatın ve hikâye modunu yükleyin (Script Hook " +
-        "V, GTA Online'da kapalı kalır).",
-    "finding.logs-older-than-plugin": "Her iki günlük dosyası da kurulu {plugin} dosyasından eski: oyunu bir kez " +
+    "finding.hook-registered-only": "Script Hook V, Tallowmark'ın betiğini kaydetmiş ama logunda betiğin " +
+        "başlatıldığına dair bir satır yok: oyun o noktaya gelmeden durmuş olabilir. Oyunu başlatın ve hikâye " +
+        "modunu yükleyin (Script Hook V, GTA Online'da kapalı kalır).",
+    "finding.logs-older-than-plugin": "Her iki log dosyası da kurulu {plugin} dosyasından eski: oyunu bir kez " +
         "başlatın, sonra yeniden kontrol edin.",
     "finding.game-found": "Bu klasörde {edition} var: {exe}.",
     "finding.game-found.version": "Bu klasörde {edition} var: {exe}, sürüm {gameVersion}.",
@@ -473,23 +502,23 @@ export default {
     "finding.game-version-unknown": "Bu {exe} dosyasında dosya sürümü bilgisi yok; bu yüzden sayfa bunun hangi " +
         "oyun sürümü olduğunu anlayamaz ve sürüm karşılaştırması yapmaz.",
     "finding.plugin-in-loader-folder": "{plugin} dosyası {folder} klasöründe, asiloader.log dosyası ise yok: " +
-        "Script Hook V'nin kendi yükleyicisi bir günlük yazardı ve yalnızca oyun klasörüne bakar, ama başka bir " +
-        "ASI yükleyici (örneğin günlük yazmayan Ultimate ASI Loader) eklentiyi oradan yükleyebilir. Pil hiç " +
+        "Script Hook V'nin kendi yükleyicisi bir log yazardı ve yalnızca oyun klasörüne bakar, ama başka bir " +
+        "ASI yükleyici (örneğin log yazmayan Ultimate ASI Loader) eklentiyi oradan yükleyebilir. Pil hiç " +
         "görünmezse {plugin} dosyasını ve battery_textures klasörünü yukarı, oyun klasörüne taşıyın.",
-    "finding.no-logs-yet": "Henüz yükleyiciden ya da Script Hook V'den günlük yok, bu yüzden sayfa Tallowmark'ı " +
+    "finding.no-logs-yet": "Henüz yükleyiciden ya da Script Hook V'den log yok, bu yüzden sayfa Tallowmark'ı " +
         "yükleyip yüklemediklerini anlayamaz: oyunu bir kez hikâye modunda başlatın, sonra yeniden kontrol edin.",
-    "finding.loader-loaded": "Yükleyicinin günlüğüne göre {plugin} yüklendi.",
-    "finding.hook-running": "Script Hook V'nin günlüğüne göre Tallowmark başlatıldı.",
-    "finding.textures-created": "Script Hook V'nin günlüğüne göre Tallowmark'ın on bir görselinin hepsi " +
+    "finding.loader-loaded": "Yükleyicinin loguna göre {plugin} yüklendi.",
+    "finding.hook-running": "Script Hook V'nin loguna göre Tallowmark başlatıldı.",
+    "finding.textures-created": "Script Hook V'nin loguna göre Tallowmark'ın on bir görselinin hepsi " +
         "oluşturuldu.",
-    "finding.textures-created.partial": "Script Hook V'nin günlüğüne göre Tallowmark'ın on bir görselinden " +
+    "finding.textures-created.partial": "Script Hook V'nin loguna göre Tallowmark'ın on bir görselinden " +
         "{count} tanesi oluşturuldu, {missing} oluşturulmadı.",
-    "finding.textures-created.sets": "Script Hook V'nin günlüğüne göre Tallowmark'ın görselleri {count} kez " +
+    "finding.textures-created.sets": "Script Hook V'nin loguna göre Tallowmark'ın görselleri {count} kez " +
         "oluşturuldu, eklentinin her yüklenişinde bir kez ({plugin} dosyasının birden fazla kopyası var ya da " +
         "eklenti yeniden yüklendi): {sets}.",
     "finding.textures-created.set": "{folder} içinde on birinin hepsi",
     "finding.textures-created.set.partial": "{folder} içinde on birden {count} tanesi, {missing} hariç",
-    "finding.all-good": "Burada hiçbir engel yok: oyunda {key} tuşunu basılı tutun.",
+    "finding.all-good": "Burada hiçbir engel yok: oyunda gösterme tuşunu ({key}) basılı tutun.",
     "finding.all-good.no-key": "Burada hiçbir engel yok: oyunda gösterme tuşunu basılı tutun.",
 
     // The status line while and after the page reads a folder, and the copy button's status
@@ -502,9 +531,9 @@ export default {
     "folder.status.couldNotRead": "Sayfa bu klasörü okuyamadı: {error}.",
     "folder.status.noFiles": "Bu klasörde hiç dosya yok: oyun klasörünü, yani {executables} dosyasının bulunduğu " +
         "klasörü seçin.",
-    "folder.status.noPicker": "Hiçbir klasör açılmadı: seçim iptal edildi ya da tarayıcı klasörü reddetti " +
-        "(Chromium ve Edge, sistem klasörlerini ve içlerindeki her şeyi reddeder; Steam, Epic ve Rockstar'ın oyunu " +
-        "varsayılan olarak kurduğu Program Files da bunlardan biridir). Bunun yerine “Oyun klasörünü seçin…” " +
+    "folder.status.noPicker": "Hiçbir klasör açılmadı: seçim iptal edildi ya da tarayıcı klasörü reddetti (Chromium " +
+        "ve Edge, sistem klasörlerini ve içlerindeki her şeyi reddeder; Steam, Epic ve Rockstar'ın oyunu " +
+        "varsayılan olarak kurduğu Program Files da bunlardan biridir). Bunun yerine “Oyun klasörünü seç…” " +
         "düğmesini (ilk düğme) kullanın; o zaman kaydetme düğmesi dosyayı indirir.",
     "folder.status.copied": "Rapor kopyalandı: yardım isteğinize yapıştırın. İçinde Windows kullanıcı adınız yok.",
     "folder.status.copyRefused": "Tarayıcı, sayfanın kopyalamasına izin vermedi. Rapor aşağıda: seçip kopyalayın.",
@@ -517,4 +546,46 @@ export default {
     "folder.save.savedWithBackup": "{path} dosyası kaydedildi. Yerine geçtiği eski dosya şurada: {backup}. " +
         "Kullanmak için oyunu yeniden başlatın.",
     "folder.save.notAllowed": "tarayıcının klasöre yazmasına izin verilmedi",
+
+    // Keys as Turkish keyboards and players name them, where that differs from the key table's English name
+    // (Turkish Q keyboards print Shift, Ctrl, Alt, Enter, Delete, Home, Page Up … in English, and Alt Gr for
+    // the right Alt).
+    "key.label.Left mouse button": "Sol fare düğmesi",
+    "key.label.Right mouse button": "Sağ fare düğmesi",
+    "key.label.Middle mouse button": "Orta fare düğmesi",
+    "key.label.Mouse button 4": "Fare düğmesi 4",
+    "key.label.Mouse button 5": "Fare düğmesi 5",
+    "key.label.Space": "Boşluk",
+    "key.label.Left arrow": "Sol ok",
+    "key.label.Up arrow": "Yukarı ok",
+    "key.label.Right arrow": "Sağ ok",
+    "key.label.Down arrow": "Aşağı ok",
+    "key.label.Left Windows": "Sol Windows",
+    "key.label.Right Windows": "Sağ Windows",
+    "key.label.Numpad separator": "Numpad ayırıcı",
+    "key.label.Left Shift": "Sol Shift",
+    "key.label.Right Shift": "Sağ Shift",
+    "key.label.Left Ctrl": "Sol Ctrl",
+    "key.label.Right Ctrl": "Sağ Ctrl",
+    "key.label.Left Alt": "Sol Alt",
+    "key.label.Right Alt": "Alt Gr",
+    "key.label.Browser back": "Tarayıcı: geri",
+    "key.label.Browser forward": "Tarayıcı: ileri",
+    "key.label.Browser refresh": "Tarayıcı: yenile",
+    "key.label.Browser stop": "Tarayıcı: durdur",
+    "key.label.Browser search": "Tarayıcı: ara",
+    "key.label.Browser favourites": "Tarayıcı: sık kullanılanlar",
+    "key.label.Browser home": "Tarayıcı: giriş sayfası",
+    "key.label.Volume mute": "Sesi kapat",
+    "key.label.Volume down": "Sesi azalt",
+    "key.label.Volume up": "Sesi artır",
+    "key.label.Next track": "Sonraki parça",
+    "key.label.Previous track": "Önceki parça",
+    "key.label.Stop media": "Medyayı durdur",
+    "key.label.Play/Pause media": "Oynat/Duraklat",
+    "key.label.Start mail": "Posta",
+    "key.label.Select media": "Medya seç",
+    "key.label.Start application 1": "Uygulama 1",
+    "key.label.Start application 2": "Uygulama 2",
+    "key.label.< > (beside left Shift)": "< > (sol Shift'in yanında)",
 };
