@@ -16,13 +16,41 @@
 //   key code           = codice tasto
 //   full stop          = punto; decimal comma = virgola
 //   below the game folder = in una sottocartella (della cartella del gioco)
-//   report (help thread) = resoconto; help thread = richiesta di aiuto
+//   report (help thread) = il report (as players say it); help thread = richiesta di aiuto
 //   log                = log; zip = lo zip
 //   release (of Script Hook V) = versione
-//   Notepad = Blocco note («Salva con nome», «Codifica»); Explorer = Esplora file
-//   («Visualizza» > «Estensioni nomi file»); Control Panel = Pannello di controllo
-//   («Area geografica», «Opzioni di amministrazione», «Cambia impostazioni locali del sistema»)
-//   Print Screen = Stamp (as Italian keyboards label it)
+//   resize             = ridimensionare; exception (in a log) = eccezione
+//   Nothing here stands in the way = Qui non c'è nessun problema
+//
+// Windows in Italian Windows' own words (from Microsoft's Italian pages or
+// the Italian Windows program itself):
+//   Explorer           = Esplora file
+//   File name extensions = «Estensioni nomi file»: on Windows 11 under
+//                        «Visualizza» > «Mostra», on Windows 10 on the
+//                        «Visualizza» tab
+//                        (support.microsoft.com/it-it/windows/estensioni-di-file-comuni-in-windows-da4a4430-8e76-89c5-59f7-1cdbbc75cb01)
+//   Properties, Details = «Proprietà», scheda «Dettagli» (Explorer's dialog)
+//   C:\Program Files    = shown as «Programmi» («Programmi (x86)») in Explorer
+//                        (windows.microsoft.com/it-IT/windows-vista/File-names-and-file-name-extensions-frequently-asked-questions
+//                        writes C:\Programmi); Documents is shown as «Documenti».
+//                        A path keeps the name on disk; the shown name goes beside it
+//   Notepad            = Blocco note: «Salva con nome», «Codifica», «UTF-16 LE»
+//                        (Windows 10 1903 on, Windows 11), «Unicode» before
+//                        (Notepad's own Italian menus)
+//   Control Panel      = Pannello di controllo > «Area geografica» > scheda
+//                        «Opzioni di amministrazione» > «Cambia impostazioni locali
+//                        del sistema» («Lingua per programmi non Unicode»)
+//   Start menu         = menu Start
+//   Keys               = as Italian keyboards print them and Microsoft's Italian
+//                        «Tasti di scelta rapida di Windows» names them
+//                        (support.microsoft.com/it-it/windows/tasti-di-scelta-rapida-di-windows-dcc61a57-8ff0-cffe-9796-cb9706c75eec):
+//                        Maiusc, Ctrl, Alt, Alt Gr (right Alt), Esc, Invio, Canc,
+//                        Ins, Fine, Pag↑, Pag↓, Bloc Maiusc, Bloc Num, Bloc Scorr,
+//                        Stamp, Spazio, frecce (Home, Tab, Backspace and Esc keep
+//                        their English labels, as Italian keyboards print them);
+//                        the key.label.* entries at the end, used in prose too
+// Quotation marks: «…» without spaces, as Italian writes them. File names,
+// paths, key codes and `names` stay as written.
 
 /** @type {import("./say.js").Catalog} */
 export default {
@@ -62,10 +90,11 @@ export default {
         "questa pagina di leggere i file sul tuo computer. Nulla esce dal tuo computer.",
     "folder.pickNote": "Questo browser offre anche «apri la cartella del gioco, anche per salvarci»: così, quando " +
         "salvi, `Tallowmark.xml` finisce direttamente nella cartella. I browser non lo permettono per le cartelle " +
-        "dentro Program Files, dove «Scegli la cartella del gioco…» funziona comunque.",
+        "dentro Program Files (che Esplora file mostra come «Programmi»), dove «Scegli la cartella del gioco…» " +
+        "funziona comunque.",
     "folder.again": "ricontrolla questa cartella",
-    "folder.copy": "copia il resoconto per chiedere aiuto",
-    "folder.reportLabel": "Il resoconto per chiedere aiuto (in inglese)",
+    "folder.copy": "copia il report da incollare nella richiesta di aiuto",
+    "folder.reportLabel": "Il report per chiedere aiuto (in inglese)",
 
     // 1. The settings file
     "file.heading": "1. Il tuo file delle impostazioni",
@@ -80,8 +109,9 @@ export default {
     "file.editedWith": "Modificate su questa pagina. {message}",
     "file.nothingShows": "Con questo file, nel gioco non comparirebbe nulla. {problems}",
     "file.nameTxt": "Il file si chiama {name}: Windows ha nascosto il `.txt` aggiunto dal Blocco note. Il plug-in " +
-        "legge solo `Tallowmark.xml`: rinominalo (prima, in Esplora file, attiva «Visualizza» > «Estensioni nomi " +
-        "file»), oppure salvane uno da questa pagina.",
+        "legge solo `Tallowmark.xml`: rinominalo (prima, in Esplora file, attiva «Estensioni nomi file»: in " +
+        "Windows 11 da «Visualizza» > «Mostra», in Windows 10 nella scheda «Visualizza»), oppure salvane uno da " +
+        "questa pagina.",
     "file.nameCopy": "Il file si chiama {name}: il browser ha aggiunto «(1)» perché c'era già un file con lo " +
         "stesso nome. Il plug-in legge solo `Tallowmark.xml`: rinominalo, sostituendo quello vecchio.",
     "file.nameOther": "Il file si chiama {name}, ma il plug-in legge solo `Tallowmark.xml`: rinominalo prima di " +
@@ -138,9 +168,9 @@ export default {
     "report.file-web-page": "Questa è una pagina web, non un file delle impostazioni: il browser ha salvato la " +
         "pagina invece del file. Tutti i valori valgono 0. Scarica di nuovo {file}, oppure salvane uno da questa " +
         "pagina.",
-    "report.file-utf-16": "Il file è salvato in UTF-16 (il Blocco note lo chiama «Unicode»), che il plug-in non " +
-        "sa leggere, quindi tutti i valori valgono 0. Nel Blocco note scegli «Salva con nome» e imposta " +
-        "«Codifica» su UTF-8.",
+    "report.file-utf-16": "Il file è salvato in UTF-16 (il Blocco note lo chiama «UTF-16 LE», o «Unicode» nelle versioni " +
+        "meno recenti di Windows 10), che il plug-in non sa leggere, quindi tutti i valori valgono 0. Nel Blocco " +
+        "note scegli «Salva con nome» e imposta «Codifica» su UTF-8.",
     "report.file-empty": "Il file è vuoto, quindi tutti i valori valgono 0. Salvane uno nuovo da questa pagina.",
     "report.file-not-settings": "Questo non è un file delle impostazioni: non contiene impostazioni, quindi tutti " +
         "i valori valgono 0. Scegli {file}, oppure salvane uno nuovo da questa pagina.",
@@ -185,34 +215,38 @@ export default {
     "preview.chargePercent": "{percent}",
     "preview.chargeOwn": "{percent} (questo computer)",
     "preview.chargeNone": "nessun dato",
-    "preview.chargeNote": "Il gioco legge la carica ogni 10 secondi; qui una modifica si vede subito. Allo 0% il " +
+    "preview.chargeNote": "Il gioco legge la carica ogni 10 secondi; qui una modifica si vede subito. Allo {zero} il " +
         "plug-in tiene l'immagine che mostrava prima, e senza dati sulla carica, come su un PC fisso, mostra una " +
         "batteria piena.",
-    "preview.boxLabel": "la batteria: le frecce la spostano di un pixel, Shift+frecce di dieci, Ctrl+frecce la " +
+    "preview.boxLabel": "la batteria: le frecce la spostano di un pixel, Maiusc+frecce di dieci, Ctrl+frecce la " +
         "ridimensionano",
     "preview.boxTitle": "Trascinala per spostarla; trascina l'angolo per ridimensionarla; oppure usa le frecce",
     "preview.boxHint": "tieni premuto {key} per vederla",
     "preview.boxHintNoKey": "tieni premuto il tasto della batteria per vederla",
     "preview.boxNote": "Il riquadro tratteggiato mostra dove sarà la batteria. Trascinalo per spostarlo e " +
-        "trascina il suo angolo per ridimensionarlo, oppure raggiungilo con Tab e usa le frecce (Shift+frecce: " +
+        "trascina il suo angolo per ridimensionarlo, oppure raggiungilo con Tab e usa le frecce (Maiusc+frecce: " +
         "dieci pixel; Ctrl+frecce: ridimensiona). «adatta a ogni schermo» lo riporta dentro lo schermo.",
     "preview.fit": "adatta a ogni schermo",
     "preview.fitTitle": "La sposta in orizzontale e in verticale solo quanto serve",
-    "preview.tooLarge": "La batteria è troppo grande per stare in ogni schermo: prima rimpiccioliscila.",
+    "preview.tooLarge": "La batteria è troppo grande per stare su tutti gli schermi: prima rimpiccioliscila.",
     "warning.noSize": "Con una dimensione di 0 o meno non compare nulla.",
     "warning.comma": "{name} vale 0 per colpa della virgola: scrivilo con il punto.",
     "warning.offHere": "A {size} la batteria finisce in parte o del tutto fuori dallo schermo.",
     "warning.offCommon": "A {sizes} la batteria finisce in parte fuori dallo schermo.",
-    "warning.small": "A 1920×1080 la batteria misura meno di {pixels} pixel per lato ({size}): si vede a fatica.",
+    "warning.small": {
+        one: "A 1920×1080 la batteria misura meno di {count} pixel per lato ({size}): si vede a fatica.",
+        many: "A 1920×1080 la batteria misura meno di {count} di pixel per lato ({size}): si vede a fatica.",
+        other: "A 1920×1080 la batteria misura meno di {count} pixel per lato ({size}): si vede a fatica.",
+    },
 
-    "numbers.width": "Larghezza (rispetto allo schermo)",
+    "numbers.width": "Larghezza (frazione della larghezza dello schermo)",
     "numbers.height": "Altezza (stessa unità della larghezza)",
     "numbers.across": "Orizzontale (0 a sinistra, 1 a destra)",
     "numbers.down": "Verticale (0 in alto, 1 in basso)",
     "numbers.keepShape": "mantieni la forma 5:9 della batteria",
     "numbers.note": "Puoi scrivere la virgola o il punto; nel file va sempre il punto (0.05), perché è quello che " +
         "legge il plug-in.",
-    "numbers.commaTaken": "{typed} è stato preso come {number}: nel file va il punto, perché è quello che legge " +
+    "numbers.commaTaken": "{typed} è stato letto come {number}: nel file va il punto, perché è quello che legge " +
         "il plug-in.",
 
     "try.hold": "tieni premuto per vederla",
@@ -222,7 +256,7 @@ export default {
         "poi svanisce e sparisce del tutto 3 secondi dopo che l'hai lasciato. È il ciclo stesso del plug-in, con " +
         "l'orologio di questa pagina.",
     "phase.full": "si vede",
-    "phase.letGo": "lasciato: resta un attimo, poi svanisce entro 3 s",
+    "phase.letGo": "rilasciato: resta un attimo, poi svanisce entro 3 s",
     "phase.hidden": "nascosta",
     "phase.solid": "del tutto visibile",
     "phase.visible": "visibile al {percent}",
@@ -236,10 +270,10 @@ export default {
     "key.capturing": "ora premilo… (Esc annulla)",
     "key.orChoose": "oppure scegli",
     "key.option": "{name} ({code})",
-    "key.captured": "In Windows, {name} ha il codice tasto {code}.",
-    "key.capturedByPosition": "In Windows, {name} ha il codice tasto {code}, ricavato dalla posizione del tasto " +
-        "come su una tastiera americana: il browser non ha dato un codice suo per questo tasto (come succede con " +
-        "un editor del metodo di input attivo). Con un altro layout Windows può vederlo come un altro tasto; se la " +
+    "key.captured": "{name} ha il codice tasto di Windows {code}.",
+    "key.capturedByPosition": "{name} ha il codice tasto di Windows {code}, ricavato dalla posizione del tasto come su una " +
+        "tastiera americana: il browser non ha dato un codice suo per questo tasto (come succede quando è attivo " +
+        "un editor del metodo di input, IME). Con un altro layout Windows può vederlo come un altro tasto; se la " +
         "batteria non appare nel gioco, scegli il tasto dall'elenco.",
     "key.leftButtonAsk": "Era il tasto sinistro del mouse. Vuoi che sia il tasto della batteria?",
     "key.useLeftButton": "usa il tasto sinistro del mouse",
@@ -247,57 +281,58 @@ export default {
     "key.cancelledNoKey": "Annullato: il tasto della batteria resta com'era.",
     "key.unknown": "Il browser chiama quel tasto «{key}», e qui non ha un codice tasto di Windows: sceglilo " +
         "dall'elenco.",
-    "key.use.move": "A piedi in GTA V, {name} ti fa muovere, quindi tenendolo premuto per vedere la batteria ti " +
-        "muovi anche.",
-    "key.use.jump": "A piedi in GTA V, {name} fa saltare, quindi tenendolo premuto per vedere la batteria salti " +
-        "anche.",
-    "key.use.sprint": "A piedi in GTA V, {name} fa scattare, quindi tenendolo premuto per vedere la batteria " +
-        "scatti anche.",
-    "key.use.sprintEither": "La batteria appare con l'uno o l'altro Maiusc. A piedi in GTA V, il Maiusc sinistro " +
-        "fa scattare, quindi tenendolo premuto per vedere la batteria scatti anche.",
-    "key.use.stealth": "A piedi in GTA V, {name} attiva la modalità furtiva (ti abbassi), quindi tenendolo premuto " +
-        "per vedere la batteria succede anche questo.",
-    "key.use.stealthEither": "La batteria appare con l'uno o l'altro Ctrl. A piedi in GTA V, il Ctrl sinistro " +
-        "attiva la modalità furtiva, quindi tenendolo premuto per vedere la batteria succede anche questo.",
-    "key.use.characterWheel": "In GTA V, tenere premuto {name} apre la ruota per cambiare personaggio, quindi " +
-        "tenendolo premuto per vedere la batteria si apre anche quella.",
-    "key.use.characterWheelEither": "La batteria appare con l'uno o l'altro Alt. In GTA V, tenere premuto l'Alt " +
-        "sinistro apre la ruota per cambiare personaggio, quindi tenendolo premuto per vedere la batteria si apre " +
-        "anche quella.",
+    "key.use.move": "A piedi in GTA V, {name} serve a muoversi: se lo tieni premuto per vedere la batteria, il " +
+        "personaggio si muove.",
+    "key.use.jump": "A piedi in GTA V, {name} serve a saltare: se lo tieni premuto per vedere la batteria, il " +
+        "personaggio salta.",
+    "key.use.sprint": "A piedi in GTA V, {name} serve a scattare: se lo tieni premuto per vedere la batteria, " +
+        "il personaggio scatta.",
+    "key.use.sprintEither": "La batteria compare sia con il Maiusc sinistro sia con quello destro. A piedi in " +
+        "GTA V, il Maiusc sinistro serve a scattare: se lo tieni premuto per vedere la batteria, il personaggio " +
+        "scatta.",
+    "key.use.stealth": "A piedi in GTA V, {name} attiva la modalità furtiva (il personaggio si abbassa): se lo " +
+        "tieni premuto per vedere la batteria, succede anche questo.",
+    "key.use.stealthEither": "La batteria compare sia con il Ctrl sinistro sia con quello destro. A piedi in " +
+        "GTA V, il Ctrl sinistro attiva la modalità furtiva: se lo tieni premuto per vedere la batteria, succede " +
+        "anche questo.",
+    "key.use.characterWheel": "In GTA V, tenere premuto {name} apre la ruota dei personaggi: se lo tieni " +
+        "premuto per vedere la batteria, si apre anche la ruota.",
+    "key.use.characterWheelEither": "La batteria compare sia con Alt sia con Alt Gr. In GTA V, tenere premuto " +
+        "Alt apre la ruota dei personaggi: se lo tieni premuto per vedere la batteria, si apre anche la ruota.",
     "key.use.context": "A piedi in GTA V, {name} serve a parlare con le persone, raccogliere oggetti e fare ciò " +
-        "che il gioco propone sullo schermo, quindi tenendolo premuto per vedere la batteria può succedere anche " +
+        "che il gioco propone sullo schermo: se lo tieni premuto per vedere la batteria, può succedere anche " +
         "questo.",
-    "key.use.vehicle": "In GTA V, {name} fa salire su un veicolo e scendere, quindi tenendolo premuto vicino a " +
-        "un'auto per vedere la batteria ci sali.",
-    "key.use.cover": "A piedi in GTA V, {name} ti mette al riparo (in una rissa è il colpo pesante), quindi " +
-        "tenendolo premuto per vedere la batteria succede anche questo.",
-    "key.use.reload": "A piedi in GTA V, {name} ricarica l'arma (in una rissa è il colpo leggero), quindi " +
-        "tenendolo premuto per vedere la batteria succede anche questo.",
-    "key.use.weaponWheel": "In GTA V, tenere premuto {name} apre la ruota delle armi e rallenta il gioco, quindi " +
-        "tenendolo premuto per vedere la batteria succede anche questo.",
-    "key.use.attack": "A piedi in GTA V, {name} spara o tira pugni, quindi tenendolo premuto per vedere la " +
-        "batteria succede anche questo.",
-    "key.use.aim": "A piedi in GTA V, {name} prende la mira con l'arma, quindi tenendolo premuto per vedere la " +
-        "batteria prendi anche la mira.",
-    "key.use.phone": "In GTA V, {name} tira fuori il telefono, quindi premendolo per vedere la batteria lo tiri " +
-        "fuori anche.",
-    "key.use.pause": "In GTA V, {name} apre il menu di pausa e mette in pausa il gioco, quindi il gioco si ferma " +
-        "ogni volta che guardi la batteria. Scegli un altro tasto.",
-    "key.use.lookBehind": "A piedi in GTA V, tenere premuto {name} fa guardare dietro di te, quindi tenendolo " +
-        "premuto per vedere la batteria gira anche la visuale.",
-    "key.use.camera": "In GTA V, {name} cambia la visuale, quindi premendolo per vedere la batteria cambia anche " +
-        "la visuale.",
-    "key.use.grenade": "A piedi in GTA V, {name} lancia la granata o l'arma da lancio che hai con te, quindi " +
-        "tenendolo premuto per vedere la batteria puoi lanciarne una.",
+    "key.use.vehicle": "In GTA V, {name} serve a salire su un veicolo e a scendere: se lo tieni premuto vicino " +
+        "a un'auto per vedere la batteria, sali a bordo.",
+    "key.use.cover": "A piedi in GTA V, {name} serve a mettersi al riparo (nel corpo a corpo è l'attacco " +
+        "pesante): se lo tieni premuto per vedere la batteria, succede anche questo.",
+    "key.use.reload": "A piedi in GTA V, {name} ricarica l'arma (nel corpo a corpo è l'attacco leggero): se lo " +
+        "tieni premuto per vedere la batteria, succede anche questo.",
+    "key.use.weaponWheel": "In GTA V, tenere premuto {name} apre la ruota delle armi e rallenta il gioco: se lo " +
+        "tieni premuto per vedere la batteria, succede anche questo.",
+    "key.use.attack": "A piedi in GTA V, {name} serve a sparare o a colpire: se lo tieni premuto per vedere la " +
+        "batteria, succede anche questo.",
+    "key.use.aim": "A piedi in GTA V, {name} serve a prendere la mira: se lo tieni premuto per vedere la " +
+        "batteria, il personaggio prende la mira.",
+    "key.use.phone": "In GTA V, {name} tira fuori il telefono: se lo premi per vedere la batteria, esce anche " +
+        "il telefono.",
+    "key.use.pause": "In GTA V, {name} apre il menu di pausa e mette in pausa il gioco: ogni volta che guardi " +
+        "la batteria, il gioco si ferma. Scegli un altro tasto.",
+    "key.use.lookBehind": "A piedi in GTA V, tenere premuto {name} fa guardare indietro: se lo tieni premuto " +
+        "per vedere la batteria, si gira anche la visuale.",
+    "key.use.camera": "In GTA V, {name} cambia la visuale: se lo premi per vedere la batteria, cambia anche la " +
+        "visuale.",
+    "key.use.grenade": "A piedi in GTA V, {name} lancia la granata o l'arma da lancio che hai con te: se lo " +
+        "tieni premuto per vedere la batteria, potresti lanciarne una.",
     "key.use.character": "In modalità storia, {name} passa a un altro personaggio (F5 Michael, F6 Franklin, F7 " +
-        "Trevor), quindi premendolo per vedere la batteria cambi anche personaggio.",
-    "key.use.startMenu": "Windows si prende {name} prima del gioco: apre il menu Start e ti porta fuori dal gioco. " +
-        "Scegli un altro tasto.",
-    "key.use.screenshot": "Windows si prende {name} prima del gioco, per uno screenshot, quindi il gioco potrebbe " +
-        "non vederlo mai premuto e la batteria non apparire. Scegli un altro tasto.",
+        "Trevor): se lo premi per vedere la batteria, cambi anche personaggio.",
+    "key.use.startMenu": "Windows intercetta {name} prima del gioco: apre il menu Start e ti fa uscire dal " +
+        "gioco. Scegli un altro tasto.",
+    "key.use.screenshot": "Windows intercetta {name} prima del gioco, per fare uno screenshot: il gioco " +
+        "potrebbe non vederlo mai premuto, e la batteria non comparire. Scegli un altro tasto.",
     "key.browserNote": "Un browser non vede tutti i tasti: il tasto Windows, Stamp, il tasto Fn e i tasti che il " +
         "browser o Windows tengono per sé (come F11 o Alt+Tab) non arrivano mai alla pagina, e alcuni browser non " +
-        "distinguono tra Shift, Ctrl e Alt di sinistra e di destra. Quei tasti sceglili dall'elenco.",
+        "distinguono tra Maiusc, Ctrl e Alt di sinistra e di destra. Quei tasti sceglili dall'elenco.",
 
     // 4. Save
     "save.heading": "4. Salva",
@@ -313,8 +348,8 @@ export default {
         "`GTA5_Enhanced.exe`. Se il browser l'ha chiamato «Tallowmark (1).xml» o simile, perché nei download ce " +
         "n'era già uno più vecchio, rinominalo in {file}: il plug-in legge solo quel nome.",
     "save.failed": "La pagina non è riuscita a scrivere in {folder} ({error}); forse Windows riserva quella " +
-        "cartella agli amministratori, come fa con Program Files. Al suo posto ha scaricato {file}: copialo in " +
-        "{folder}, accanto al gioco.",
+        "cartella agli amministratori, come fa con Program Files («Programmi» in Esplora file). Al suo posto ha " +
+        "scaricato {file}: copialo in {folder}, accanto al gioco.",
     "save.nothingShows": "Attenzione: con queste impostazioni, nel gioco non compare nulla. {problems}",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
@@ -325,16 +360,16 @@ export default {
     // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
     // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
     "folder.pickGameFolder": "Scegli la cartella del gioco, quella che contiene {games}. Di solito è in una di " +
-        "queste cartelle. {defaults}",
+        "queste cartelle. {defaults} (Esplora file mostra Program Files e Program Files (x86) come «Programmi» e " +
+        "«Programmi (x86)».)",
     "folder.pickGameFolder.game": "{exe} ({edition})",
     "folder.pickGameFolder.default": "Per {edition}, {folders}.",
 
     "finding.not-game-folder.zip": "«{folder}» è la cartella estratta dallo zip di Tallowmark ({plugin} accanto a " +
         "Tallowmark-setup.html), non la cartella del gioco. Copia da lì {plugin}, battery_textures e {settings} " +
         "nella cartella del gioco, poi controlla qui quella cartella.",
-    "finding.not-game-folder.documents": "«{folder}» è la cartella delle impostazioni del gioco in Documenti " +
-        "(Documents), quella con settings.xml e Profiles, non la cartella del gioco, dove è installato il gioco " +
-        "vero e proprio.",
+    "finding.not-game-folder.documents": "«{folder}» è la cartella delle impostazioni del gioco in Documenti (sul disco Documents), " +
+        "quella con settings.xml e Profiles, non la cartella del gioco, dove è installato il gioco vero e proprio.",
     "finding.not-game-folder.parent": "Il gioco è in una cartella più interna, {path}: scegli proprio quella.",
     "finding.not-game-folder.none": "In «{folder}» non c'è {executables}.",
     "finding.script-hook-missing": "Manca ScriptHookV.dll. Tallowmark funziona dentro Script Hook V: installalo " +
@@ -372,11 +407,12 @@ export default {
     "finding.asi-loader-missing.another": "(Va bene anche un altro loader ASI con un altro nome.)",
     "finding.loader-found-none": "Il log del loader mostra che ha iniziato a caricare i plug-in .asi e non ne ha " +
         "trovato nessuno, anche se la cartella del gioco contiene {asiFiles}. La causa nota è un percorso della " +
-        "cartella con lettere che Windows non sa scrivere per i programmi non Unicode (per esempio lettere " +
-        "cirilliche su un Windows in inglese): il loader non riesce a scrivere un percorso così. Sposta il gioco " +
-        "in una cartella il cui percorso ha solo lettere latine semplici (per esempio C:\\Games\\), oppure imposta " +
-        "quella lingua come lingua di Windows per i programmi non Unicode (Pannello di controllo, «Area " +
-        "geografica», «Opzioni di amministrazione», «Cambia impostazioni locali del sistema»), poi riavvia il gioco.",
+        "cartella con lettere che non rientrano nella tabella codici usata da Windows per i programmi non Unicode " +
+        "(per esempio lettere cirilliche su un Windows in inglese): il loader non riesce a gestire un percorso così. " +
+        "Sposta il gioco in una cartella il cui percorso ha solo lettere latine semplici (per esempio C:\\Games\\), " +
+        "oppure imposta quella lingua come «Lingua per programmi non Unicode» (Pannello di controllo, «Area " +
+        "geografica», scheda «Opzioni di amministrazione», «Cambia impostazioni locali del sistema»), poi riavvia " +
+        "il gioco.",
     "finding.plugin-missing": "{plugin} non è nella cartella del gioco e nemmeno in una sua sottocartella: " +
         "copialo dallo zip accanto a {exe}.",
     "finding.plugin-elsewhere": "{plugin} è in {folder}, una sottocartella della cartella del gioco. Spostalo " +
@@ -391,11 +427,12 @@ export default {
     "finding.loader-failed": "Il log del loader dice che {plugin} non si è caricato. Gli servono solo " +
         "ScriptHookV.dll e le DLL di Windows, quindi di solito la causa è uno ScriptHookV.dll che manca o che " +
         "l'antivirus ha bloccato: controlla la sua quarantena.",
-    "finding.plugin-crashed": "Il log di Script Hook V mostra un errore durante l'esecuzione di {plugin}: il suo " +
+    "finding.plugin-crashed": "Il log di Script Hook V mostra un'eccezione durante l'esecuzione di {plugin}: il suo " +
         "script si è fermato. Copia di nuovo {plugin} dallo zip e riavvia il gioco; se succede ancora, copia il " +
-        "resoconto di questa pagina (il pulsante qui sotto) nella tua richiesta di aiuto.",
-    "finding.plugin-not-ours": "Questo {plugin} non ha le informazioni di versione di Tallowmark: non è il file " +
-        "dello zip di Tallowmark, oppure è danneggiato. Copia di nuovo {plugin} dallo zip.",
+        "report di questa pagina (il pulsante qui sotto) nella tua richiesta di aiuto.",
+    "finding.plugin-not-ours": "Questo {plugin} non riporta il nome e la versione di Tallowmark (Esplora file li mostra in " +
+        "«Proprietà», scheda «Dettagli»): non è il file dello zip di Tallowmark, oppure è danneggiato. Copia di " +
+        "nuovo {plugin} dallo zip.",
     "finding.textures-missing.nested": "Le immagini sono in {found}, dentro una cartella battery_textures di " +
         "troppo: spostale su, in {dir}, accanto a {plugin}.",
     "finding.textures-missing.loose": "Le immagini della batteria sono sparse accanto a {plugin}: devono stare " +
@@ -417,7 +454,7 @@ export default {
     "finding.texture-unreadable": "{name} non è un'immagine che il gioco può caricare (non è un PNG, è " +
         "incompleto o danneggiato, oppure è più grande di quanto il gioco accetti): copialo di nuovo dallo zip.",
     "finding.texture-charges": "da {from} a {to}",
-    "finding.texture-charges.no-reading": "da {from} a {to} e senza dati sulla carica (PC fisso)",
+    "finding.texture-charges.no-reading": "da {from} a {to}, o senza dati sulla carica (PC fisso)",
     "finding.texture-effect.new": "Il gioco parte comunque: il plug-in lascia fuori l'immagine, e con una " +
         "carica {charges} non compare nessuna batteria.",
     "finding.texture-effect.new.all": "Il gioco parte comunque: il plug-in lascia fuori le immagini, e non " +
@@ -479,16 +516,17 @@ export default {
         "se hanno caricato Tallowmark: avvia il gioco una volta in modalità storia, poi controlla di nuovo.",
     "finding.loader-loaded": "Il log del loader mostra che {plugin} è stato caricato.",
     "finding.hook-running": "Il log di Script Hook V mostra che lo script di Tallowmark è partito.",
-    "finding.textures-created": "Il log di Script Hook V mostra create tutte e undici le immagini di Tallowmark.",
-    "finding.textures-created.partial": "Il log di Script Hook V mostra create {count} delle undici immagini " +
-        "di Tallowmark, ma non {missing}.",
-    "finding.textures-created.sets": "Il log di Script Hook V mostra le immagini di Tallowmark create {count} " +
+    "finding.textures-created": "Il log di Script Hook V mostra che tutte e undici le immagini di Tallowmark sono state " +
+        "create.",
+    "finding.textures-created.partial": "Il log di Script Hook V mostra che sono state create {count} delle undici immagini di " +
+        "Tallowmark, ma non {missing}.",
+    "finding.textures-created.sets": "Il log di Script Hook V mostra che le immagini di Tallowmark sono state create {count} " +
         "volte, una per ogni caricamento del plug-in (più di una copia di {plugin}, o il plug-in caricato di " +
         "nuovo): {sets}.",
     "finding.textures-created.set": "tutte e undici in {folder}",
     "finding.textures-created.set.partial": "{count} su undici in {folder}, senza {missing}",
-    "finding.all-good": "Qui non c'è niente che lo impedisca: nel gioco tieni premuto {key}.",
-    "finding.all-good.no-key": "Qui non c'è niente che lo impedisca: nel gioco tieni premuto il tasto della batteria.",
+    "finding.all-good": "Qui non c'è nessun problema: nel gioco tieni premuto {key}.",
+    "finding.all-good.no-key": "Qui non c'è nessun problema: nel gioco tieni premuto il tasto della batteria.",
 
     // The status line while and after the page reads a folder, and the copy button's status
     "folder.status.reading": "Lettura della cartella… (una cartella del gioco contiene migliaia di file: il " +
@@ -502,14 +540,14 @@ export default {
         "{executables}.",
     "folder.status.noPicker": "Nessuna cartella aperta: la scelta è stata annullata, oppure il browser ha " +
         "rifiutato la cartella (Chromium ed Edge rifiutano le cartelle di sistema e tutto quello che contengono, " +
-        "tra cui Program Files, dove Steam, Epic e Rockstar installano il gioco di solito). Usa invece «Scegli la " +
-        "cartella del gioco» (il primo pulsante); così, quando salvi, il file viene scaricato.",
-    "folder.status.copied": "Resoconto copiato: incollalo nella tua richiesta di aiuto. Non contiene il tuo nome " +
+        "tra cui Program Files, cioè «Programmi», dove Steam, Epic e Rockstar installano il gioco di solito). Usa " +
+        "invece «Scegli la cartella del gioco» (il primo pulsante); così, quando salvi, il file viene scaricato.",
+    "folder.status.copied": "Report copiato: incollalo nella tua richiesta di aiuto. Non contiene il tuo nome " +
         "utente di Windows.",
-    "folder.status.copyRefused": "Il browser non ha permesso alla pagina di copiare. Il resoconto è qui sotto: " +
+    "folder.status.copyRefused": "Il browser non ha permesso alla pagina di copiare. Il report è qui sotto: " +
         "selezionalo e copialo.",
     // A link after the settings finding, to section 1's report on the file
-    "folder.status.seeReport": "Vedi il resoconto.",
+    "folder.status.seeReport": "Vedi il report.",
 
     // What Save says after writing into the picked game folder
     "folder.save.alreadyHolds": "{path} contiene già queste impostazioni.",
@@ -517,4 +555,73 @@ export default {
     "folder.save.savedWithBackup": "Salvato {path}. Il file che ha sostituito è in {backup}. Riavvia il gioco per " +
         "usarlo.",
     "folder.save.notAllowed": "il browser non ha avuto il permesso di scrivere nella cartella",
+
+    // Keys as Italian keyboards and Italian Windows name them; the saved file and the report keep the English names
+    "key.label.Left mouse button": "Tasto sinistro del mouse",
+    "key.label.Right mouse button": "Tasto destro del mouse",
+    "key.label.Break": "Interr",
+    "key.label.Middle mouse button": "Tasto centrale del mouse",
+    "key.label.Mouse button 4": "Tasto 4 del mouse",
+    "key.label.Mouse button 5": "Tasto 5 del mouse",
+    "key.label.Enter": "Invio",
+    "key.label.Shift": "Maiusc",
+    "key.label.Pause": "Pausa",
+    "key.label.Caps Lock": "Bloc Maiusc",
+    "key.label.Space": "Spazio",
+    "key.label.Page Up": "Pag↑",
+    "key.label.Page Down": "Pag↓",
+    "key.label.End": "Fine",
+    "key.label.Left arrow": "Freccia sinistra",
+    "key.label.Up arrow": "Freccia su",
+    "key.label.Right arrow": "Freccia destra",
+    "key.label.Down arrow": "Freccia giù",
+    "key.label.Print Screen": "Stamp",
+    "key.label.Insert": "Ins",
+    "key.label.Delete": "Canc",
+    "key.label.Left Windows": "Windows sinistro",
+    "key.label.Right Windows": "Windows destro",
+    "key.label.Sleep": "Sospensione",
+    "key.label.Numpad 0": "Tastierino 0",
+    "key.label.Numpad 1": "Tastierino 1",
+    "key.label.Numpad 2": "Tastierino 2",
+    "key.label.Numpad 3": "Tastierino 3",
+    "key.label.Numpad 4": "Tastierino 4",
+    "key.label.Numpad 5": "Tastierino 5",
+    "key.label.Numpad 6": "Tastierino 6",
+    "key.label.Numpad 7": "Tastierino 7",
+    "key.label.Numpad 8": "Tastierino 8",
+    "key.label.Numpad 9": "Tastierino 9",
+    "key.label.Numpad *": "Tastierino *",
+    "key.label.Numpad +": "Tastierino +",
+    "key.label.Numpad separator": "Separatore del tastierino",
+    "key.label.Numpad -": "Tastierino -",
+    "key.label.Numpad .": "Tastierino .",
+    "key.label.Numpad /": "Tastierino /",
+    "key.label.Num Lock": "Bloc Num",
+    "key.label.Scroll Lock": "Bloc Scorr",
+    "key.label.Left Shift": "Maiusc sinistro",
+    "key.label.Right Shift": "Maiusc destro",
+    "key.label.Left Ctrl": "Ctrl sinistro",
+    "key.label.Right Ctrl": "Ctrl destro",
+    "key.label.Left Alt": "Alt sinistro",
+    "key.label.Right Alt": "Alt Gr",
+    "key.label.Browser back": "Browser: indietro",
+    "key.label.Browser forward": "Browser: avanti",
+    "key.label.Browser refresh": "Browser: aggiorna",
+    "key.label.Browser stop": "Browser: interrompi",
+    "key.label.Browser search": "Browser: cerca",
+    "key.label.Browser favourites": "Browser: preferiti",
+    "key.label.Browser home": "Browser: home page",
+    "key.label.Volume mute": "Disattiva audio",
+    "key.label.Volume down": "Volume −",
+    "key.label.Volume up": "Volume +",
+    "key.label.Next track": "Traccia successiva",
+    "key.label.Previous track": "Traccia precedente",
+    "key.label.Stop media": "Stop (multimediale)",
+    "key.label.Play/Pause media": "Riproduci/Pausa",
+    "key.label.Start mail": "Posta",
+    "key.label.Select media": "Seleziona multimediale",
+    "key.label.Start application 1": "Applicazione 1",
+    "key.label.Start application 2": "Applicazione 2",
+    "key.label.< > (beside left Shift)": "< > (accanto al Maiusc sinistro)",
 };
