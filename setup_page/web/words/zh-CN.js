@@ -30,7 +30,9 @@
 // A menu path: each name in “” and › between them, as Microsoft's Chinese
 // help writes it (“查看”›“显示”).
 // Placeholders filled with Chinese words ({charges}, {problems}, {first},
-// {next}, {defaults}, {games}) take no space either.
+// {next}, {defaults}, {games}) take no space either. A key named in a
+// sentence stands in “” without spaces (“F3”, “空格键”), as Chinese help
+// names keys, since its label may be English or Chinese.
 //
 // Windows, as Simplified Chinese Windows 10 and 11 show it:
 //   Explorer           = 文件资源管理器
@@ -71,7 +73,7 @@ export default {
     "install.plugin": "把 Tallowmark 压缩包里的 `Tallowmark.asi` 和 `battery_textures` 文件夹复制到游戏文件夹，" +
         "放在 `GTA5.exe` 或 `GTA5_Enhanced.exe` 旁边。",
     "install.settings": "把 `Tallowmark.xml` 也复制过去，或者在本页面保存一个（第 4 部分）。",
-    "install.start": "以故事模式启动游戏，然后按住 {key}。Script Hook V 只在故事模式中有效，在 GTA Online 中从不运行。",
+    "install.start": "以故事模式启动游戏，然后按住“{key}”。Script Hook V 只在故事模式中有效，在 GTA Online 中从不运行。",
 
     "folder.heading": "检查我的游戏文件夹",
     "folder.intro": "如果电池一直不显示，本页面可以告诉你原因。请选择游戏文件夹，也就是包含 `GTA5.exe`（GTA V " +
@@ -188,7 +190,7 @@ export default {
         "没有电量读数时（例如台式机），它会显示满格的电池。",
     "preview.boxLabel": "电池：方向键每次移动 1 像素，Shift+方向键移动 10 像素，Ctrl+方向键调整大小",
     "preview.boxTitle": "拖动可移动；拖动角可调整大小；也可以用方向键",
-    "preview.boxHint": "按住 {key} 查看",
+    "preview.boxHint": "按住“{key}”查看",
     "preview.boxHintNoKey": "按住显示键查看",
     "preview.boxNote": "轮廓表示电池将出现的位置。拖动它可以移动，拖动它的角可以调整大小；也可以按 Tab 键选中它，" +
         "再用方向键（Shift+方向键：10 像素；Ctrl+方向键：调整大小）。“适配所有屏幕”会把它移回屏幕内。",
@@ -230,43 +232,43 @@ export default {
     "key.capturing": "现在按下它…（Esc 取消）",
     "key.orChoose": "或者选择",
     "key.option": "{name}（{code}）",
-    "key.captured": "{name} 的 Windows 按键代码是 {code}。",
-    "key.capturedByPosition": "{name} 的 Windows 按键代码是 {code}，这是按该键在美式键盘上的位置得出的：" +
+    "key.captured": "“{name}”的 Windows 按键代码是 {code}。",
+    "key.capturedByPosition": "“{name}”的 Windows 按键代码是 {code}，这是按该键在美式键盘上的位置得出的：" +
         "浏览器没有给出这个键自己的代码（例如开着输入法时）。在其他键盘布局下，Windows 可能把这个键当作别的键；" +
         "如果游戏里不显示电池，请从列表中选择这个键。",
     "key.leftButtonAsk": "刚才按的是鼠标左键。要把它设为显示键吗？",
     "key.useLeftButton": "使用鼠标左键",
-    "key.cancelled": "已取消：显示键仍然是 {name}。",
+    "key.cancelled": "已取消：显示键仍然是“{name}”。",
     "key.cancelledNoKey": "已取消：显示键保持不变。",
     "key.unknown": "浏览器把这个键报告为“{key}”，这里没有对应的 Windows 按键代码：请从列表中选择。",
-    "key.use.move": "在 GTA V 中步行时，{name} 用来移动，所以按住它查看电池时，你也会走动。",
-    "key.use.jump": "在 GTA V 中步行时，{name} 是跳跃，所以按住它查看电池时，你也会跳起来。",
-    "key.use.sprint": "在 GTA V 中步行时，{name} 是冲刺，所以按住它查看电池时，你也会冲刺。",
-    "key.use.sprintEither": "左右两个 Shift 都能显示电池。在 GTA V 中步行时，左 Shift 是冲刺，所以按住它查看电池时，" +
+    "key.use.move": "在 GTA V 中步行时，“{name}”用来移动，所以按住它查看电池时，你也会走动。",
+    "key.use.jump": "在 GTA V 中步行时，“{name}”是跳跃，所以按住它查看电池时，你也会跳起来。",
+    "key.use.sprint": "在 GTA V 中步行时，“{name}”是冲刺，所以按住它查看电池时，你也会冲刺。",
+    "key.use.sprintEither": "左右两个 Shift 都能显示电池。在 GTA V 中步行时，“左 Shift”是冲刺，所以按住它查看电池时，" +
         "你也会冲刺。",
-    "key.use.stealth": "在 GTA V 中步行时，{name} 会进入潜行模式（角色会蹲下），所以按住它查看电池时也会这样。",
-    "key.use.stealthEither": "左右两个 Ctrl 都能显示电池。在 GTA V 中步行时，左 Ctrl 会进入潜行模式，" +
+    "key.use.stealth": "在 GTA V 中步行时，“{name}”会进入潜行模式（角色会蹲下），所以按住它查看电池时也会这样。",
+    "key.use.stealthEither": "左右两个 Ctrl 都能显示电池。在 GTA V 中步行时，“左 Ctrl”会进入潜行模式，" +
         "所以按住它查看电池时也会这样。",
-    "key.use.characterWheel": "在 GTA V 中按住 {name} 会打开切换角色的轮盘，所以按住它查看电池时也会打开轮盘。",
-    "key.use.characterWheelEither": "左右两个 Alt 都能显示电池。在 GTA V 中按住左 Alt 会打开切换角色的轮盘，" +
+    "key.use.characterWheel": "在 GTA V 中按住“{name}”会打开切换角色的轮盘，所以按住它查看电池时也会打开轮盘。",
+    "key.use.characterWheelEither": "左右两个 Alt 都能显示电池。在 GTA V 中按住“左 Alt”会打开切换角色的轮盘，" +
         "所以按住它查看电池时也会打开轮盘。",
-    "key.use.context": "在 GTA V 中步行时，{name} 用来和人交谈、捡东西，以及执行屏幕上提示的操作，" +
+    "key.use.context": "在 GTA V 中步行时，“{name}”用来和人交谈、捡东西，以及执行屏幕上提示的操作，" +
         "所以按住它查看电池时也可能触发这些。",
-    "key.use.vehicle": "在 GTA V 中，{name} 用来上车和下车，所以在车旁按住它查看电池时，你会上车。",
-    "key.use.cover": "在 GTA V 中步行时，{name} 用来找掩护（格斗时是重击），所以按住它查看电池时也会这样。",
-    "key.use.reload": "在 GTA V 中步行时，{name} 用来给武器装弹（格斗时是轻击），所以按住它查看电池时也会这样。",
-    "key.use.weaponWheel": "在 GTA V 中按住 {name} 会打开武器轮盘并让游戏变慢，所以按住它查看电池时也会这样。",
-    "key.use.attack": "在 GTA V 中步行时，{name} 用来射击或出拳，所以按住它查看电池时也会这样。",
-    "key.use.aim": "在 GTA V 中步行时，{name} 用来瞄准，所以按住它查看电池时你也会瞄准。",
-    "key.use.phone": "在 GTA V 中，{name} 会拿出手机，所以按它查看电池时也会拿出手机。",
-    "key.use.pause": "在 GTA V 中，{name} 会打开暂停菜单并暂停游戏，所以每次查看电池时游戏都会停下。请换一个键。",
-    "key.use.lookBehind": "在 GTA V 中步行时，按住 {name} 会向后看，所以按住它查看电池时镜头也会转过去。",
-    "key.use.camera": "在 GTA V 中，{name} 会切换镜头视角，所以按它查看电池时视角也会切换。",
-    "key.use.grenade": "在 GTA V 中步行时，{name} 会扔出你带着的手榴弹或其他投掷武器，所以按住它查看电池时可能会扔出一个。",
-    "key.use.character": "在故事模式中，{name} 会切换到另一个角色（F5 麦克、F6 富兰克林、F7 崔佛），" +
+    "key.use.vehicle": "在 GTA V 中，“{name}”用来上车和下车，所以在车旁按住它查看电池时，你会上车。",
+    "key.use.cover": "在 GTA V 中步行时，“{name}”用来找掩护（格斗时是重击），所以按住它查看电池时也会这样。",
+    "key.use.reload": "在 GTA V 中步行时，“{name}”用来给武器装弹（格斗时是轻击），所以按住它查看电池时也会这样。",
+    "key.use.weaponWheel": "在 GTA V 中按住“{name}”会打开武器轮盘并让游戏变慢，所以按住它查看电池时也会这样。",
+    "key.use.attack": "在 GTA V 中步行时，“{name}”用来射击或出拳，所以按住它查看电池时也会这样。",
+    "key.use.aim": "在 GTA V 中步行时，“{name}”用来瞄准，所以按住它查看电池时你也会瞄准。",
+    "key.use.phone": "在 GTA V 中，“{name}”会拿出手机，所以按它查看电池时也会拿出手机。",
+    "key.use.pause": "在 GTA V 中，“{name}”会打开暂停菜单并暂停游戏，所以每次查看电池时游戏都会停下。请换一个键。",
+    "key.use.lookBehind": "在 GTA V 中步行时，按住“{name}”会向后看，所以按住它查看电池时镜头也会转过去。",
+    "key.use.camera": "在 GTA V 中，“{name}”会切换镜头视角，所以按它查看电池时视角也会切换。",
+    "key.use.grenade": "在 GTA V 中步行时，“{name}”会扔出你带着的手榴弹或其他投掷武器，所以按住它查看电池时可能会扔出一个。",
+    "key.use.character": "在故事模式中，“{name}”会切换到另一个角色（F5 麦克、F6 富兰克林、F7 崔佛），" +
         "所以按它查看电池时也会切换角色。",
-    "key.use.startMenu": "Windows 会抢在游戏之前接收 {name}：它会打开“开始”菜单，把你切出游戏。请换一个键。",
-    "key.use.screenshot": "Windows 会抢在游戏之前接收 {name} 用来截屏，所以游戏可能根本察觉不到它被按住，" +
+    "key.use.startMenu": "Windows 会抢在游戏之前接收“{name}”：它会打开“开始”菜单，把你切出游戏。请换一个键。",
+    "key.use.screenshot": "Windows 会抢在游戏之前接收“{name}”用来截屏，所以游戏可能根本察觉不到它被按住，" +
         "电池也就不会显示。请换一个键。",
     "key.browserNote": "浏览器无法识别所有按键：Windows 键、Print Screen、Fn 键，以及浏览器或 Windows 自己保留的键" +
         "（例如 F11 或 Alt+Tab）都不会传到网页，而且有些浏览器分不清左右的 Shift、Ctrl 和 Alt。这些键请从列表中选择。",
@@ -411,7 +413,7 @@ export default {
         "（{plugin} 不止一份，或者插件被重新加载）：{sets}。",
     "finding.textures-created.set": "{folder} 中十一张全部创建",
     "finding.textures-created.set.partial": "{folder} 中创建了十一张里的 {count} 张，缺少 {missing}",
-    "finding.all-good": "没有发现任何阻碍：在游戏中按住 {key} 即可。",
+    "finding.all-good": "没有发现任何阻碍：在游戏中按住“{key}”即可。",
     "finding.all-good.no-key": "没有发现任何阻碍：在游戏中按住显示键即可。",
 
     "folder.status.reading": "正在读取文件夹…（游戏文件夹里有成千上万个文件：浏览器会先把它们全部列出来，可能需要几秒钟）",
