@@ -2,7 +2,7 @@
 //
 // Glossary (the fixed terms, used the same way everywhere):
 //   game folder        = pasta do jogo
-//   show key           = tecla de mostrar
+//   show key           = tecla de exibição
 //   settings file      = arquivo de configurações
 //   Script Hook V      = Script Hook V (“o Script Hook V”)
 //   ASI loader         = carregador ASI (“o carregador” for short)
@@ -12,7 +12,7 @@
 //   plug-in            = plug-in (“o plug-in”)
 //   fade (out)         = sumir aos poucos
 //   show (in the game) = aparecer
-//   hold (a key)       = segurar
+//   hold (a key)       = segurar; press = apertar
 //   sample settings    = configurações de exemplo
 //   download           = baixar
 //   log                = log (the files are asiloader.log, ScriptHookV.log)
@@ -24,10 +24,28 @@
 //   help thread        = pedido de ajuda / tópico de ajuda
 //   release (of Script Hook V) = versão
 //   edition (Legacy, Enhanced) = edição
-//   Notepad, Explorer  = Bloco de Notas, Explorador de Arquivos (as Windows names them in Brazilian
-//                        Portuguese), with its menu words: Salvar como, Codificação, Exibir,
-//                        Extensões de nomes de arquivos; Painel de Controle, Região, Administrativo,
-//                        Alterar localidade do sistema
+//   every common screen = todas as telas (never “qualquer tela”)
+//   a screen size      = uma tela de 1920×1080
+//   quotation marks    = “ ”; a file name, a path or a code stays as written
+//
+// Windows as Brazilian Portuguese Windows 10 and 11 show it (Microsoft's help in Brazilian Portuguese,
+// support.microsoft.com/pt-br: “Extensões de nomes de arquivos comuns no Windows”, “Atalhos de
+// teclado no Windows”, the Notepad and File Explorer pages; and the names Windows itself shows):
+//   Explorer           = Explorador de Arquivos
+//   File name extensions = Extensões de nomes de arquivos: on Windows 11 Exibir › Mostrar, on
+//                        Windows 10 the Exibir tab (Mostrar/ocultar)
+//   Properties, Details = Propriedades, Detalhes (the file's properties dialog and its tab)
+//   Notepad            = Bloco de Notas; Save As = Salvar como; Encoding = Codificação; its UTF-16 is
+//                        “UTF-16 LE” since Windows 10 1903 and on Windows 11, “Unicode” before
+//   Program Files      = on disk Program Files, shown in Explorer as “Arquivos de Programas”
+//   Documents          = on disk Documents, shown in Explorer as “Documentos”
+//   Control Panel, Region, Administrative, Change system locale, Language for non-Unicode programs =
+//       Painel de Controle, Região, Administrativo, Alterar localidade do sistema,
+//       Idioma para programas não Unicode
+//   Start menu         = menu Iniciar
+//   keys (prose and key.label.*) as ABNT2 keyboards print them: mostly English (Shift, Ctrl, Alt,
+//       Enter, Backspace, Caps Lock, Home, End, Esc, Tab, Print Screen); Del, Ins, PgUp, PgDn as
+//       notebooks print them; Alt Gr; Ç and the other ABNT2 punctuation keys by their print
 
 /** @type {import("./say.js").Catalog} */
 export default {
@@ -63,11 +81,12 @@ export default {
     "folder.choose": "Escolher a pasta do jogo…",
     "folder.inputLabel": "a pasta do jogo",
     "folder.pick": "abrir a pasta do jogo, para salvar nela também",
-    "folder.note": "Seu navegador chama isso de “upload” e pergunta antes: isso só deixa esta página ler os " +
-        "arquivos do seu computador. Nada sai do seu computador.",
-    "folder.pickNote": "Este navegador também oferece “abrir a pasta do jogo, para salvar nela também”: aí, ao " +
-        "salvar, o `Tallowmark.xml` vai direto para a pasta. Os navegadores não deixam fazer isso em pastas dentro " +
-        "de Program Files; nelas, “Escolher a pasta do jogo…” continua funcionando.",
+    "folder.note": "Seu navegador chama isso de “upload” e pede confirmação antes, mas só deixa esta página " +
+        "ler os arquivos do seu computador: nada sai dele.",
+    "folder.pickNote": "Este navegador também oferece “abrir a pasta do jogo, para salvar nela também”: aí, " +
+        "ao salvar, o `Tallowmark.xml` vai direto para a pasta. Os navegadores não deixam fazer isso em " +
+        "pastas dentro de Program Files (a pasta que o Explorador de Arquivos mostra como “Arquivos de " +
+        "Programas”); nelas, “Escolher a pasta do jogo…” continua funcionando.",
     "folder.again": "verificar a pasta de novo",
     "folder.copy": "copiar o relatório para pedir ajuda",
     "folder.reportLabel": "O relatório para um tópico de ajuda (em inglês)",
@@ -84,9 +103,10 @@ export default {
     "file.edited": "Editado nesta página.",
     "file.editedWith": "Editado nesta página: {message}",
     "file.nothingShows": "Com este arquivo, nada apareceria no jogo. {problems}",
-    "file.nameTxt": "O arquivo se chama {name}: o Windows escondeu o `.txt` que o Bloco de Notas acrescentou. O " +
-        "plug-in só lê `Tallowmark.xml`: renomeie o arquivo (no Explorador de Arquivos, ative antes Exibir, " +
-        "Extensões de nomes de arquivos) ou salve um por esta página.",
+    "file.nameTxt": "O arquivo se chama {name}: o Windows escondeu o `.txt` que o Bloco de Notas acrescentou. " +
+        "O plug-in só lê `Tallowmark.xml`: renomeie o arquivo (antes, no Explorador de Arquivos, ative " +
+        "Extensões de nomes de arquivos: no Windows 11, em Exibir › Mostrar; no Windows 10, na guia Exibir) " +
+        "ou salve um por esta página.",
     "file.nameCopy": "O arquivo se chama {name}: o navegador acrescentou “ (1)” porque já havia um arquivo com o " +
         "mesmo nome. O plug-in só lê `Tallowmark.xml`: renomeie o arquivo, substituindo o antigo.",
     "file.nameOther": "O arquivo se chama {name}, mas o plug-in só lê `Tallowmark.xml`: renomeie o arquivo antes " +
@@ -96,7 +116,7 @@ export default {
     "report.text": "O que o arquivo diz",
     "report.value": "O que o plug-in usa",
     "report.notes": "Observações",
-    "report.missing": "(não tem)",
+    "report.missing": "(ausente)",
     "report.noText": "(nada, ou um comentário ou uma tag antes)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, não é uma tecla)",
@@ -113,8 +133,8 @@ export default {
     "report.octal-stops": "Um 0 no começo faz o plug-in ler o resto em base 8, que não tem o algarismo “{digit}”: " +
         "o número termina antes dele, então isto vale 0.",
     "report.ignored-text": "Só “{number}” é lido; o “{rest}” depois dele fica de fora.",
-    "report.no-such-key": "O código de tecla {value} não é nenhuma tecla de teclado ou mouse do Windows, então " +
-        "segurar qualquer tecla não mostra nada.",
+    "report.no-such-key": "O código de tecla {value} não é nenhuma tecla de teclado nem botão de mouse do " +
+        "Windows, então nada aparece, seja qual for a tecla que você segurar.",
     "report.hex-meant": "{number} é {name}; 0x{number} é {hexName}. Para {hexName}, escreva {code}.",
     "report.hex-meant-no-key": "{number} não é uma tecla; 0x{number} é {hexName}. Para {hexName}, escreva {code}.",
     "report.number-no-digits": "Não tem número, então isto vale 0. Escreva um número com ponto, como 0.05.",
@@ -142,9 +162,9 @@ export default {
     "report.file-missing": "Não há {file} na pasta do jogo, então todos os valores valem 0.",
     "report.file-web-page": "Isto é uma página da web, não um arquivo de configurações: o navegador salvou a " +
         "página em vez do arquivo. Todos os valores valem 0. Baixe o {file} de novo, ou salve um por esta página.",
-    "report.file-utf-16": "O arquivo está salvo como UTF-16 (o Bloco de Notas chama isso de “Unicode”), que o " +
-        "plug-in não consegue ler, então todos os valores valem 0. No Bloco de Notas, escolha Salvar como e mude a " +
-        "Codificação para UTF-8.",
+    "report.file-utf-16": "O arquivo está salvo como UTF-16 (o Bloco de Notas chama isso de “UTF-16 LE”, ou " +
+        "de “Unicode” em versões mais antigas do Windows 10), que o plug-in não consegue ler, então todos os " +
+        "valores valem 0. No Bloco de Notas, escolha Salvar como e mude a Codificação para UTF-8.",
     "report.file-empty": "O arquivo está vazio, então todos os valores valem 0. Salve um novo por esta página.",
     "report.file-not-settings": "Este não é um arquivo de configurações: não há nenhuma configuração nele, então " +
         "todos os valores valem 0. Escolha o {file}, ou salve um novo por esta página.",
@@ -170,7 +190,7 @@ export default {
         "um valor de 0 a 1.",
 
     // 2. Where it shows, and trying it
-    "preview.heading": "2. Onde ela aparece e como some",
+    "preview.heading": "2. Onde a bateria aparece e como ela some",
     "preview.screen": "Tela",
     "preview.custom": "outro tamanho…",
     "preview.customWidth": "largura da tela em pixels",
@@ -189,47 +209,55 @@ export default {
     "preview.chargePercent": "{percent}",
     "preview.chargeOwn": "{percent} (este computador)",
     "preview.chargeNone": "sem leitura",
-    "preview.chargeNote": "O jogo lê a carga a cada 10 segundos; aqui, a mudança aparece na hora. Em 0%, o plug-in " +
-        "mantém a imagem que mostrava antes, e sem leitura, como num PC de mesa, ele mostra a bateria cheia.",
+    "preview.chargeNote": "O jogo lê a carga a cada 10 segundos; aqui, a mudança aparece na hora. Com a carga " +
+        "em {zero}, o plug-in mantém a imagem que mostrava antes, e sem leitura, como num PC de mesa, ele " +
+        "mostra a bateria cheia.",
     "preview.boxLabel": "a bateria: as setas movem um pixel, Shift+setas movem dez, Ctrl+setas mudam o tamanho",
     "preview.boxTitle": "Arraste para mover; arraste o canto para mudar o tamanho; ou use as setas",
     "preview.boxHint": "segure {key} para ver",
-    "preview.boxHintNoKey": "segure a tecla de mostrar para ver",
+    "preview.boxHintNoKey": "segure a tecla de exibição para ver",
     "preview.boxNote": "O contorno mostra onde a bateria vai ficar. Arraste para mover e arraste o canto para " +
-        "mudar o tamanho, ou chegue nele com Tab e use as setas (Shift+setas: dez pixels; Ctrl+setas: tamanho). O " +
-        "botão “caber em qualquer tela” traz a bateria de volta para dentro da tela.",
-    "preview.fit": "caber em qualquer tela",
-    "preview.fitTitle": "Move a bateria para o lado e para baixo só o necessário",
-    "preview.tooLarge": "A bateria é grande demais para caber em qualquer tela: diminua o tamanho antes.",
+        "mudar o tamanho, ou chegue nele com Tab e use as setas (Shift+setas: dez pixels; Ctrl+setas: " +
+        "tamanho). O botão “caber em todas as telas” traz a bateria de volta para dentro da tela.",
+    "preview.fit": "caber em todas as telas",
+    "preview.fitTitle": "Move a bateria na horizontal e na vertical só o mínimo necessário",
+    "preview.tooLarge": "A bateria é grande demais para caber em todas as telas: diminua o tamanho antes.",
     "warning.noSize": "Com tamanho 0 ou menor, nada aparece.",
     "warning.comma": "{name} vale 0 por causa da vírgula decimal: escreva com ponto.",
-    "warning.offHere": "Em {size}, a bateria fica parcial ou totalmente fora da tela.",
-    "warning.offCommon": "Em {sizes}, a bateria fica parcialmente fora da tela.",
-    "warning.small": "Em 1920×1080, a bateria tem menos de {pixels} pixels de lado ({size}): difícil de ver.",
+    "warning.offHere": "Numa tela de {size}, a bateria fica parcial ou totalmente fora da tela.",
+    "warning.offCommon": "Em telas de {sizes}, a bateria fica parcialmente fora da tela.",
+    "warning.small": {
+        one: "Numa tela de 1920×1080, a bateria tem menos de {count} pixel de lado ({size}): fica difícil de ver.",
+        many: "Numa tela de 1920×1080, a bateria tem menos de {count} de pixels de lado ({size}): fica difícil de " +
+            "ver.",
+        other: "Numa tela de 1920×1080, a bateria tem menos de {count} pixels de lado ({size}): fica difícil de " +
+            "ver.",
+    },
 
     "numbers.width": "Largura (parte da largura da tela)",
     "numbers.height": "Altura (na mesma unidade da largura)",
-    "numbers.across": "Horizontal (0 esquerda, 1 direita)",
-    "numbers.down": "Vertical (0 em cima, 1 embaixo)",
+    "numbers.across": "Horizontal (0 borda esquerda, 1 borda direita)",
+    "numbers.down": "Vertical (0 borda de cima, 1 borda de baixo)",
     "numbers.keepShape": "manter o formato 5:9 da bateria",
     "numbers.note": "Você pode digitar vírgula ou ponto; o arquivo sempre fica com ponto (0.05), que é o que o " +
         "plug-in lê.",
-    "numbers.commaTaken": "{typed} virou {number}: o arquivo fica com ponto, que é o que o plug-in lê.",
+    "numbers.commaTaken": "{typed} foi lido como {number}: o arquivo fica com ponto, que é o que o plug-in " +
+        "lê.",
 
     "try.hold": "segure para mostrar",
     "try.orHold": "ou segure, nesta página,",
-    "try.theKey": "a tecla de mostrar",
+    "try.theKey": "a tecla de exibição",
     "try.note": "Enquanto você segura a tecla, a bateria aparece. Quando você solta, ela fica uns dois segundos, " +
         "depois some aos poucos e desaparece 3 segundos depois que você soltou. É o próprio ciclo do plug-in, no " +
         "relógio desta página.",
     "phase.full": "aparecendo",
-    "phase.letGo": "solta: fica um instante e some até 3 s",
+    "phase.letGo": "solta: fica um instante e some aos poucos até 3 s",
     "phase.hidden": "escondida",
     "phase.solid": "totalmente visível",
     "phase.visible": "{percent} visível",
 
     // 3. The show key
-    "key.heading": "3. A tecla de mostrar",
+    "key.heading": "3. A tecla de exibição",
     "key.now": "Agora:",
     "key.noKey": "nenhuma tecla",
     "key.current": "{name} ({code})",
@@ -237,24 +265,24 @@ export default {
     "key.capturing": "aperte agora… (Esc cancela)",
     "key.orChoose": "ou escolha",
     "key.option": "{name} ({code})",
-    "key.captured": "{name} é o código de tecla {code} do Windows.",
-    "key.capturedByPosition": "{name} é o código de tecla {code} do Windows, tirado do lugar da tecla num teclado " +
-        "americano: o navegador não deu um código próprio para ela (como acontece com um editor de método de " +
-        "entrada ativo). Em outro layout, o Windows pode ver essa tecla como outra; se a bateria não aparecer no " +
-        "jogo, escolha a tecla na lista.",
-    "key.leftButtonAsk": "Esse foi o botão esquerdo do mouse. Usar como tecla de mostrar?",
+    "key.captured": "{name} tem o código de tecla {code} do Windows.",
+    "key.capturedByPosition": "{name} tem o código de tecla {code} do Windows, tirado da posição da tecla num " +
+        "teclado americano: o navegador não deu um código próprio para ela (como acontece com um editor de " +
+        "método de entrada ativo). Em outro layout, o Windows pode chamar essa tecla de outro nome; se a " +
+        "bateria não aparecer no jogo, escolha a tecla na lista.",
+    "key.leftButtonAsk": "Esse foi o botão esquerdo do mouse. Usar como tecla de exibição?",
     "key.useLeftButton": "usar o botão esquerdo do mouse",
-    "key.cancelled": "Cancelado: a tecla de mostrar continua sendo {name}.",
-    "key.cancelledNoKey": "Cancelado: a tecla de mostrar continua como estava.",
+    "key.cancelled": "Cancelado: a tecla de exibição continua sendo {name}.",
+    "key.cancelledNoKey": "Cancelado: a tecla de exibição continua como estava.",
     "key.unknown": "O navegador informa essa tecla como “{key}”, que não tem código de tecla do Windows aqui: " +
         "escolha na lista.",
     "key.use.move": "A pé no GTA V, {name} movimenta você, então segurar essa tecla para ver a bateria também faz " +
         "você andar.",
     "key.use.jump": "A pé no GTA V, {name} pula, então segurar essa tecla para ver a bateria também faz você pular.",
-    "key.use.sprint": "A pé no GTA V, {name} faz correr, então segurar essa tecla para ver a bateria também faz " +
-        "você correr.",
-    "key.use.sprintEither": "A bateria aparece com qualquer um dos dois Shift. A pé no GTA V, o Shift esquerdo faz " +
-        "correr, então segurar essa tecla para ver a bateria também faz você correr.",
+    "key.use.sprint": "A pé no GTA V, {name} serve para correr, então segurar essa tecla para ver a bateria " +
+        "também faz você correr.",
+    "key.use.sprintEither": "A bateria aparece com qualquer um dos dois Shift. A pé no GTA V, o Shift " +
+        "esquerdo serve para correr, então segurar essa tecla para ver a bateria também faz você correr.",
     "key.use.stealth": "A pé no GTA V, {name} ativa o modo furtivo (você se agacha), então segurar essa tecla para " +
         "ver a bateria também faz isso.",
     "key.use.stealthEither": "A bateria aparece com qualquer um dos dois Ctrl. A pé no GTA V, o Ctrl esquerdo " +
@@ -265,10 +293,10 @@ export default {
         "esquerdo abre a roda de troca de personagem, então segurar essa tecla para ver a bateria também abre a roda.",
     "key.use.context": "A pé no GTA V, {name} serve para falar com as pessoas, pegar coisas e fazer o que o jogo " +
         "oferece na tela, então segurar essa tecla para ver a bateria pode fazer isso também.",
-    "key.use.vehicle": "No GTA V, {name} faz entrar e sair de um veículo, então segurar essa tecla perto de um " +
-        "carro para ver a bateria faz você entrar nele.",
-    "key.use.cover": "A pé no GTA V, {name} faz se proteger (numa briga, é o golpe pesado), então segurar essa " +
-        "tecla para ver a bateria também faz isso.",
+    "key.use.vehicle": "No GTA V, {name} serve para entrar e sair de veículos, então segurar essa tecla perto " +
+        "de um carro para ver a bateria faz você entrar nele.",
+    "key.use.cover": "A pé no GTA V, {name} serve para se proteger (numa briga, é o golpe pesado), então " +
+        "segurar essa tecla para ver a bateria também faz isso.",
     "key.use.reload": "A pé no GTA V, {name} recarrega a arma (numa briga, é o golpe leve), então segurar essa " +
         "tecla para ver a bateria também faz isso.",
     "key.use.weaponWheel": "No GTA V, segurar {name} abre a roda de armas e deixa o jogo mais lento, então segurar " +
@@ -277,11 +305,12 @@ export default {
         "faz isso.",
     "key.use.aim": "A pé no GTA V, {name} mira a arma, então segurar esse botão para ver a bateria também faz você " +
         "mirar.",
-    "key.use.phone": "No GTA V, {name} pega o celular, então apertar para ver a bateria também pega o celular.",
+    "key.use.phone": "No GTA V, {name} pega o celular, então apertar essa tecla para ver a bateria também " +
+        "pega o celular.",
     "key.use.pause": "No GTA V, {name} abre o menu de pausa e pausa o jogo, então o jogo para toda vez que você " +
         "olha a bateria. Escolha outra tecla.",
-    "key.use.lookBehind": "A pé no GTA V, segurar {name} faz olhar para trás, então segurar essa tecla para ver a " +
-        "bateria também vira a câmera.",
+    "key.use.lookBehind": "A pé no GTA V, segurar {name} faz você olhar para trás, então segurar essa tecla " +
+        "para ver a bateria também vira a câmera.",
     "key.use.camera": "No GTA V, {name} muda a visão da câmera, então apertar essa tecla para ver a bateria também " +
         "muda a visão.",
     "key.use.grenade": "A pé no GTA V, {name} arremessa a granada ou outra arma de arremesso que você carrega, " +
@@ -301,7 +330,7 @@ export default {
     "save.download": "baixar {file}",
     "save.into": "salvar {file} em {folder}",
     "save.revert": "voltar ao meu arquivo",
-    "save.reset": "voltar ao exemplo",
+    "save.reset": "voltar às configurações de exemplo",
     "save.where": "Coloque o arquivo na pasta do jogo, ao lado do `GTA5.exe` ou do `GTA5_Enhanced.exe`, se você " +
         "abre o jogo do jeito normal (Steam, Epic, Rockstar Launcher). Reinicie o jogo depois de mudar o arquivo.",
     "save.textLabel": "O arquivo que será salvo (sempre em inglês, para que quem ajuda em qualquer fórum consiga " +
@@ -309,9 +338,9 @@ export default {
     "save.downloaded": "O {file} foi baixado: coloque-o na pasta do jogo, ao lado do `GTA5.exe` ou do " +
         "`GTA5_Enhanced.exe`. Se o navegador deu a ele o nome “Tallowmark (1).xml” ou parecido, porque já havia um " +
         "antigo nos seus downloads, renomeie para {file}: o plug-in só lê esse nome.",
-    "save.failed": "A página não conseguiu gravar em {folder} ({error}); o Windows pode reservar essa pasta para " +
-        "administradores, como faz com Program Files. Em vez disso, ela baixou o {file}: copie-o para {folder}, " +
-        "junto do jogo.",
+    "save.failed": "A página não conseguiu gravar em {folder} ({error}); o Windows pode reservar essa pasta " +
+        "para administradores, como faz com Program Files (“Arquivos de Programas” no Explorador de " +
+        "Arquivos). Em vez disso, ela baixou o {file}: copie-o para {folder}, junto do jogo.",
     "save.nothingShows": "Atenção: com estas configurações, nada aparece no jogo. {problems}",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
@@ -321,15 +350,17 @@ export default {
     "folder.settingsIn": "{file} em {folder}",
     // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
     // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
-    "folder.pickGameFolder": "Escolha a pasta do jogo, a que tem {games}. Por padrão, ela fica em: {defaults}",
+    "folder.pickGameFolder": "Escolha a pasta do jogo, a que tem {games}. Por padrão, ela fica nestas pastas " +
+        "(Program Files é a que o Explorador de Arquivos mostra como “Arquivos de Programas”): {defaults}",
     "folder.pickGameFolder.game": "{exe} ({edition})",
     "folder.pickGameFolder.default": "{edition}, {folders}.",
 
     "finding.not-game-folder.zip": "“{folder}” é a pasta descompactada do zip do Tallowmark ({plugin} ao lado do " +
         "Tallowmark-setup.html), não a pasta do jogo. Copie dela o {plugin}, a battery_textures e o {settings} " +
         "para a pasta do jogo, depois verifique essa pasta aqui.",
-    "finding.not-game-folder.documents": "“{folder}” é a pasta de configurações do jogo em Documents (a que tem o " +
-        "settings.xml e a Profiles), não a pasta do jogo, onde o próprio jogo está instalado.",
+    "finding.not-game-folder.documents": "“{folder}” é a pasta de configurações do jogo em Documents (a pasta " +
+        "que o Explorador de Arquivos mostra como “Documentos”), a que tem o settings.xml e a Profiles; não é " +
+        "a pasta do jogo, onde o próprio jogo está instalado.",
     "finding.not-game-folder.parent": "O jogo está uma pasta mais para dentro, em {path}: escolha essa pasta mesmo.",
     "finding.not-game-folder.none": "Não há {executables} em “{folder}”.",
     "finding.script-hook-missing": "Falta o ScriptHookV.dll. O Tallowmark roda dentro do Script Hook V: instale-o " +
@@ -365,13 +396,13 @@ export default {
     "finding.asi-loader-missing.other": "O {others} que está aqui é o carregador da outra edição: o {edition} " +
         "precisa do {loader}.",
     "finding.asi-loader-missing.another": "(Outro carregador ASI com outro nome também serve.)",
-    "finding.loader-found-none": "O log do carregador mostra que ele começou a carregar os plug-ins .asi e não " +
-        "achou nenhum, mas a pasta do jogo tem {asiFiles}. A causa conhecida é um caminho de pasta com letras que " +
-        "o Windows não consegue passar para programas que não são Unicode (letras cirílicas num Windows em inglês, " +
-        "por exemplo): o carregador não consegue escrever esse caminho. Mova o jogo para uma pasta cujo caminho só " +
-        "tenha letras comuns, sem acentos (por exemplo C:\\Games\\), ou mude o idioma do Windows para programas " +
-        "não Unicode para esse idioma (Painel de Controle, Região, Administrativo, Alterar localidade do sistema) " +
-        "e depois abra o jogo de novo.",
+    "finding.loader-found-none": "O log do carregador mostra que ele começou a carregar os plug-ins .asi e " +
+        "não achou nenhum, mas a pasta do jogo tem {asiFiles}. A causa conhecida é um caminho de pasta com " +
+        "letras fora da página de código que o Windows usa para programas que não são Unicode (letras " +
+        "cirílicas num Windows em inglês, por exemplo): o carregador não consegue escrever esse caminho. Mova " +
+        "o jogo para uma pasta cujo caminho só tenha letras sem acento nem cedilha (por exemplo C:\\Games\\), " +
+        "ou mude o idioma do Windows para programas não Unicode para esse idioma (Painel de Controle, Região, " +
+        "Administrativo, Alterar localidade do sistema) e depois abra o jogo de novo.",
     "finding.plugin-missing": "O {plugin} não está na pasta do jogo, nem em nenhuma pasta dentro dela: copie-o do " +
         "zip para junto do {exe}.",
     "finding.plugin-elsewhere": "O {plugin} está em {folder}, uma pasta dentro da pasta do jogo. Mova-o para a " +
@@ -386,11 +417,12 @@ export default {
     "finding.loader-failed": "O log do carregador diz que o {plugin} não carregou. Ele só precisa do " +
         "ScriptHookV.dll e das DLLs do próprio Windows, então a causa mais comum é um ScriptHookV.dll que falta, " +
         "ou que o antivírus bloqueou: olhe a quarentena dele.",
-    "finding.plugin-crashed": "O log do Script Hook V mostra um erro (“exception”) ao executar o {plugin}: o " +
-        "script dele parou. Copie o {plugin} do zip de novo e abra o jogo outra vez; se acontecer de novo, copie o " +
-        "relatório desta página (o botão abaixo) no seu pedido de ajuda.",
-    "finding.plugin-not-ours": "Este {plugin} não tem as informações de versão do Tallowmark: não é o arquivo do " +
-        "zip do Tallowmark, ou está danificado. Copie o {plugin} do zip de novo.",
+    "finding.plugin-crashed": "O log do Script Hook V mostra uma exceção ao executar o {plugin}: o script " +
+        "dele parou. Copie o {plugin} do zip de novo e abra o jogo outra vez; se acontecer de novo, copie o " +
+        "relatório desta página (com o botão abaixo) para o seu pedido de ajuda.",
+    "finding.plugin-not-ours": "Este {plugin} não tem o nome e a versão do Tallowmark (o Explorador de " +
+        "Arquivos mostra os dois em Propriedades, na guia Detalhes): não é o arquivo do zip do Tallowmark, ou " +
+        "está danificado. Copie o {plugin} do zip de novo.",
     "finding.textures-missing.nested": "As imagens estão em {found}, com uma pasta battery_textures a mais no " +
         "caminho: mova-as para {dir}, ao lado do {plugin}.",
     "finding.textures-missing.loose": "As imagens da bateria estão soltas ao lado do {plugin}: o lugar delas é " +
@@ -412,7 +444,7 @@ export default {
     "finding.texture-unreadable": "{name} não é uma imagem que o jogo consegue carregar (não é um PNG, está " +
         "incompleto ou danificado, ou é maior do que o jogo aceita): copie do zip de novo.",
     "finding.texture-charges": "de {from} a {to}",
-    "finding.texture-charges.no-reading": "de {from} a {to} e sem leitura (PC de mesa)",
+    "finding.texture-charges.no-reading": "de {from} a {to}, ou quando não há leitura (PC de mesa)",
     "finding.texture-effect.new": "O jogo abre mesmo assim: o plug-in deixa a imagem de fora, e com a carga " +
         "{charges} nenhuma bateria aparece.",
     "finding.texture-effect.new.all": "O jogo abre mesmo assim: o plug-in deixa as imagens de fora, e nenhuma " +
@@ -450,9 +482,9 @@ export default {
         "dizem do Tallowmark é de antes da atualização. Abra o jogo uma vez no modo história e verifique de novo.",
     "finding.hook-no-plugin": "O log do Script Hook V não tem nenhuma linha sobre o {plugin}: o jogo não foi " +
         "aberto desde que ele foi instalado, ou o carregador não o carregou.",
-    "finding.hook-registered-only": "O Script Hook V registrou o script do Tallowmark, mas o log dele não mostra o " +
-        "script começando: o jogo pode ter parado antes de chegar lá. Abra o jogo e carregue o modo história (o " +
-        "Script Hook V fica desligado no GTA Online).",
+    "finding.hook-registered-only": "O Script Hook V registrou o script do Tallowmark, mas o log dele não " +
+        "mostra o script sendo iniciado: o jogo pode ter parado antes de chegar lá. Abra o jogo e carregue o " +
+        "modo história (o Script Hook V fica desligado no GTA Online).",
     "finding.logs-older-than-plugin": "Os dois logs são mais antigos que o {plugin} instalado: abra o jogo uma vez " +
         "e verifique de novo.",
     "finding.game-found": "Esta pasta tem o {edition}: {exe}.",
@@ -472,16 +504,17 @@ export default {
         "carregaram o Tallowmark: abra o jogo uma vez no modo história e verifique de novo.",
     "finding.loader-loaded": "O log do carregador mostra que o {plugin} carregou.",
     "finding.hook-running": "O log do Script Hook V mostra que o script do Tallowmark começou a rodar.",
-    "finding.textures-created": "O log do Script Hook V mostra as onze imagens do Tallowmark criadas.",
-    "finding.textures-created.partial": "O log do Script Hook V mostra {count} das onze imagens do Tallowmark " +
-        "criadas, mas não {missing}.",
-    "finding.textures-created.sets": "O log do Script Hook V mostra as imagens do Tallowmark criadas {count} " +
-        "vezes, uma para cada carregamento do plug-in (mais de uma cópia do {plugin}, ou o plug-in carregado " +
-        "de novo): {sets}.",
+    "finding.textures-created": "O log do Script Hook V mostra que as onze imagens do Tallowmark foram " +
+        "criadas.",
+    "finding.textures-created.partial": "O log do Script Hook V mostra que {count} das onze imagens do " +
+        "Tallowmark foram criadas, mas não {missing}.",
+    "finding.textures-created.sets": "O log do Script Hook V mostra que as imagens do Tallowmark foram " +
+        "criadas {count} vezes, uma para cada carregamento do plug-in (mais de uma cópia do {plugin}, ou o " +
+        "plug-in carregado de novo): {sets}.",
     "finding.textures-created.set": "as onze em {folder}",
     "finding.textures-created.set.partial": "{count} de onze em {folder}, sem {missing}",
     "finding.all-good": "Nada aqui atrapalha: segure {key} no jogo.",
-    "finding.all-good.no-key": "Nada aqui atrapalha: segure a tecla de mostrar no jogo.",
+    "finding.all-good.no-key": "Nada aqui atrapalha: segure a tecla de exibição no jogo.",
 
     // The status line while and after the page reads a folder, and the copy button's status
     "folder.status.reading": "Lendo a pasta… (uma pasta de jogo tem milhares de arquivos: o navegador lista todos " +
@@ -492,10 +525,11 @@ export default {
         "das suas mudanças nesta página):",
     "folder.status.couldNotRead": "A página não conseguiu ler essa pasta: {error}.",
     "folder.status.noFiles": "Essa pasta não tem arquivos: escolha a pasta do jogo, a que tem {executables}.",
-    "folder.status.noPicker": "Nenhuma pasta foi aberta: a escolha foi cancelada, ou o navegador recusou a pasta " +
-        "(o Chromium e o Edge recusam pastas do sistema e tudo o que há dentro delas, como Program Files, onde " +
-        "Steam, Epic e Rockstar instalam o jogo por padrão). Use “Escolher a pasta do jogo…” (o primeiro botão); " +
-        "aí, ao salvar, o arquivo é baixado.",
+    "folder.status.noPicker": "Nenhuma pasta foi aberta: a escolha foi cancelada, ou o navegador recusou a " +
+        "pasta (o Chromium e o Edge recusam pastas do sistema e tudo o que há dentro delas, como Program " +
+        "Files, que o Explorador de Arquivos mostra como “Arquivos de Programas” e onde Steam, Epic e " +
+        "Rockstar instalam o jogo por padrão). Use “Escolher a pasta do jogo…” (o primeiro botão); aí, ao " +
+        "salvar, o arquivo é baixado.",
     "folder.status.copied": "O relatório foi copiado: cole no seu pedido de ajuda. Ele não tem o seu nome de " +
         "usuário do Windows.",
     "folder.status.copyRefused": "O navegador não deixou a página copiar. O relatório está abaixo: selecione e " +
@@ -509,4 +543,75 @@ export default {
     "folder.save.savedWithBackup": "{path} salvo. O arquivo substituído está em {backup}. Reinicie o jogo para " +
         "usar.",
     "folder.save.notAllowed": "o navegador não teve permissão para gravar na pasta",
+    // Keys as Brazilian ABNT2 keyboards label them; a key not named here keeps its English name, as
+    // those keyboards print it (Esc, Tab, Caps Lock, Shift, Ctrl, Alt, Enter, Backspace, Home, End,
+    // Print Screen, Num Lock, F1…). The punctuation keys are named by what ABNT2 prints on the key that
+    // sends the code. The saved file and the help-thread report keep the English names.
+    "key.label.Left mouse button": "Botão esquerdo do mouse",
+    "key.label.Right mouse button": "Botão direito do mouse",
+    "key.label.Middle mouse button": "Botão do meio do mouse",
+    "key.label.Mouse button 4": "Botão 4 do mouse",
+    "key.label.Mouse button 5": "Botão 5 do mouse",
+    "key.label.Clear": "Limpar",
+    "key.label.Space": "Espaço",
+    "key.label.Page Up": "PgUp",
+    "key.label.Page Down": "PgDn",
+    "key.label.Left arrow": "Seta para a esquerda",
+    "key.label.Up arrow": "Seta para cima",
+    "key.label.Right arrow": "Seta para a direita",
+    "key.label.Down arrow": "Seta para baixo",
+    "key.label.Insert": "Ins",
+    "key.label.Delete": "Del",
+    "key.label.Help": "Ajuda",
+    "key.label.Left Windows": "Windows esquerdo",
+    "key.label.Right Windows": "Windows direito",
+    "key.label.Sleep": "Suspender",
+    "key.label.Numpad 0": "0 (teclado numérico)",
+    "key.label.Numpad 1": "1 (teclado numérico)",
+    "key.label.Numpad 2": "2 (teclado numérico)",
+    "key.label.Numpad 3": "3 (teclado numérico)",
+    "key.label.Numpad 4": "4 (teclado numérico)",
+    "key.label.Numpad 5": "5 (teclado numérico)",
+    "key.label.Numpad 6": "6 (teclado numérico)",
+    "key.label.Numpad 7": "7 (teclado numérico)",
+    "key.label.Numpad 8": "8 (teclado numérico)",
+    "key.label.Numpad 9": "9 (teclado numérico)",
+    "key.label.Numpad *": "* (teclado numérico)",
+    "key.label.Numpad +": "+ (teclado numérico)",
+    "key.label.Numpad separator": "Separador (teclado numérico)",
+    "key.label.Numpad -": "- (teclado numérico)",
+    "key.label.Numpad .": ". (teclado numérico)",
+    "key.label.Numpad /": "/ (teclado numérico)",
+    "key.label.Left Shift": "Shift esquerdo",
+    "key.label.Right Shift": "Shift direito",
+    "key.label.Left Ctrl": "Ctrl esquerdo",
+    "key.label.Right Ctrl": "Ctrl direito",
+    "key.label.Left Alt": "Alt esquerdo",
+    "key.label.Right Alt": "Alt Gr",
+    "key.label.Browser back": "Navegador: voltar",
+    "key.label.Browser forward": "Navegador: avançar",
+    "key.label.Browser refresh": "Navegador: atualizar",
+    "key.label.Browser stop": "Navegador: parar",
+    "key.label.Browser search": "Navegador: pesquisar",
+    "key.label.Browser favourites": "Navegador: favoritos",
+    "key.label.Browser home": "Navegador: página inicial",
+    "key.label.Volume mute": "Sem áudio",
+    "key.label.Volume down": "Diminuir volume",
+    "key.label.Volume up": "Aumentar volume",
+    "key.label.Next track": "Próxima faixa",
+    "key.label.Previous track": "Faixa anterior",
+    "key.label.Stop media": "Parar reprodução",
+    "key.label.Play/Pause media": "Reproduzir/pausar",
+    "key.label.Start mail": "E-mail",
+    "key.label.Select media": "Selecionar mídia",
+    "key.label.Start application 1": "Aplicativo 1",
+    "key.label.Start application 2": "Aplicativo 2",
+    "key.label.;": "Ç",
+    "key.label./": "; :",
+    "key.label.`": "' \"",
+    "key.label.[": "´ `",
+    "key.label.]": "[ {",
+    "key.label.\\": "] }",
+    "key.label.'": "~ ^",
+    "key.label.< > (beside left Shift)": "\\ | (ao lado do Shift esquerdo)",
 };
