@@ -85,3 +85,13 @@ function callFrom(text, at) {
     }
     return text.slice(at);
 }
+
+test("a size in pixels keeps one decimal, written as the language writes decimals", () => {
+    for (const lang of ["en", "de", "ru", "zh-CN"]) {
+        const expected = new Intl.NumberFormat(lang, { minimumFractionDigits: 1, maximumFractionDigits: 1 }).format(1.94);
+        assert.equal(speaker(lang, {}).tenths(1.94), expected, lang);
+    }
+    assert.equal(english.tenths(12), "12.0");
+    assert.equal(speaker("de", {}).tenths(1.94), "1,9");
+    assert.equal(english.tenths(12345.6), "12345.6", "no grouping inside a screen size");
+});

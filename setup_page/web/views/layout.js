@@ -4,7 +4,7 @@ import { $, setText } from "../dom.js";
 import { engine, state, tables } from "../state.js";
 import { SMALLEST_SIDE, commonSizesOff, drawsSomething, offScreen } from "../rules/layout.js";
 import { shown } from "./values.js";
-import { keyLabel, say, sentences } from "../words/say.js";
+import { keyLabel, say, sentences, speaking } from "../words/say.js";
 
 /** @typedef {import("../../engine/engine").DrawRequest} DrawRequest */
 /** @typedef {import("../../engine/engine").SettingMember} SettingMember */
@@ -103,7 +103,7 @@ function warningMessages() {
         const small = boxAt(probe, 1920, 1080);
         if (small.width < SMALLEST_SIDE || small.height < SMALLEST_SIDE) {
             messages.push(say("warning.small", { count: SMALLEST_SIDE,
-                                                size: `${small.width.toFixed(1)}×${small.height.toFixed(1)}` }));
+                                                size: `${speaking().tenths(small.width)}×${speaking().tenths(small.height)}` }));
         }
     }
     return messages;

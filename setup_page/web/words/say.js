@@ -18,6 +18,7 @@ import { en } from "./en.js";
  * @property {(items: string[], kind: "and" | "or") => string} list "A, B and C" in the language
  * @property {(sentences: string[]) => string} sentences whole sentences one after the other, as the language joins them
  * @property {(percent: number) => string} percent "47 %", "%47" … for 0 to 100
+ * @property {(value: number) => string} tenths a number with one decimal, as the language writes it ("1.9", "1,9")
  * @property {(name: string) => string} keyLabel a key's English name as keyboards of the language label it
  */
 
@@ -43,6 +44,7 @@ export function speaker(lang, catalog) {
     const or = new Intl.ListFormat(lang, { type: "disjunction" });
     const percent = new Intl.NumberFormat(lang, { style: "percent", maximumFractionDigits: 0 });
     const cjk = CJK.test(lang);
+    const tenths = new Intl.NumberFormat(lang, { minimumFractionDigits: 1, maximumFractionDigits: 1, useGrouping: false });
     /** The entry's template for `code`, its plural form chosen by `count`. @param {string} code @param {Params} params */
     const template = (code, params) => {
         const entry = catalog[code] ?? en[code] ?? code;
@@ -63,6 +65,7 @@ export function speaker(lang, catalog) {
         },
         sentences: (items) => items.filter(Boolean).join(cjk ? "" : " "),
         percent: (value) => percent.format(value / 100),
+        tenths: (value) => tenths.format(value),
         keyLabel: (name) => {
             const label = catalog[`key.label.${name}`];
             return typeof label === "string" ? label : name;
