@@ -72,7 +72,7 @@ export default {
     "install.plugin": "Skopiuj `Tallowmark.asi` i folder `battery_textures` z archiwum zip Tallowmark do " +
         "folderu gry, obok `GTA5.exe` lub `GTA5_Enhanced.exe`.",
     "install.settings": "Skopiuj tam też `Tallowmark.xml` albo zapisz go z tej strony (sekcja 4).",
-    "install.start": "Uruchom grę w trybie fabularnym i przytrzymaj {key}. Script Hook V działa tylko w trybie " +
+    "install.start": "Uruchom grę w trybie fabularnym i przytrzymaj: {key}. Script Hook V działa tylko w trybie " +
         "fabularnym, nigdy w GTA Online.",
 
     // Check my game folder: the section's fixed words

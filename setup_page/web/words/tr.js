@@ -102,8 +102,8 @@ export default {
     "file.sampleName": "Örnek ayarlar",
     "file.read": "{name} okundu.",
     "file.readWith": "{name} okundu: {message}",
-    "file.edited": "Bu sayfada değiştirildi.",
-    "file.editedWith": "Bu sayfada değiştirildi: {message}",
+    "file.edited": "Ayarlar bu sayfada değiştirildi.",
+    "file.editedWith": "Ayarlar bu sayfada değiştirildi: {message}",
     "file.nothingShows": "Bu dosyayla oyunda hiçbir şey görünmez. {problems}",
     "file.nameTxt": "Dosyanın adı {name}: Not Defteri'nin eklediği `.txt` uzantısını Windows gizledi. Eklenti " +
         "yalnızca `Tallowmark.xml` dosyasını okur: dosyanın adını değiştirin (önce Dosya Gezgini'nde dosya adı " +
