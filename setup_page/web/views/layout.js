@@ -97,7 +97,9 @@ function warningMessages() {
         } else {
             const off = commonSizesOff(probe, boxAt);
             if (off.length) {
-                messages.push(say("warning.offCommon", { sizes: off.map(([w, h]) => `${w}×${h}`).join(", ") }));
+                // The count lets a language say one screen or several.
+                messages.push(say("warning.offCommon", { sizes: speaking().list(off.map(([w, h]) => `${w}×${h}`), "and"),
+                                                         count: off.length }));
             }
         }
         const small = boxAt(probe, 1920, 1080);

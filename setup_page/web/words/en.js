@@ -178,6 +178,7 @@ export const en = {
     "warning.noSize": "With a size of 0 or less nothing shows.",
     "warning.comma": "{name} reads as 0 because of its decimal comma: write it with a full stop.",
     "warning.offHere": "At {size} the battery lies partly or wholly off the screen.",
+    // {sizes}: the common screen sizes, as a list; {count}: how many (a catalog may give plural forms).
     "warning.offCommon": "At {sizes} the battery lies partly off the screen.",
     // {count} pixels, the smallest side that is easy to see; {size} the battery's size in pixels.
     "warning.small": {
