@@ -257,13 +257,13 @@ export default {
         "plug-in.",
 
     "try.hold": "maintenir pour afficher",
-    "try.orHold": "ou maintenez, sur cette page,",
+    "try.orHold": "ou maintenez ici",
     "try.theKey": "la touche d’affichage",
     "try.note": "Tant que vous maintenez la touche, la batterie s’affiche. Quand vous la relâchez, elle reste " +
         "environ deux secondes, puis s’estompe et disparaît 3 secondes après le relâchement. C’est la boucle du " +
         "plug-in lui-même, au rythme de l’horloge de cette page.",
     "phase.full": "affichée",
-    "phase.letGo": "touche relâchée : reste un instant, puis s’efface (3 s)",
+    "phase.letGo": "relâchée : reste un instant, puis disparaît à 3 s",
     "phase.hidden": "masquée",
     "phase.solid": "entièrement visible",
     "phase.visible": "visible à {percent}",

@@ -250,13 +250,13 @@ export default {
         "il plug-in.",
 
     "try.hold": "tieni premuto per vederla",
-    "try.orHold": "oppure, su questa pagina, tieni premuto",
+    "try.orHold": "oppure tieni premuto qui",
     "try.theKey": "il tasto della batteria",
     "try.note": "Finché tieni premuto il tasto, la batteria si vede. Quando lo lasci resta per circa due secondi, " +
         "poi svanisce e sparisce del tutto 3 secondi dopo che l'hai lasciato. È il ciclo stesso del plug-in, con " +
         "l'orologio di questa pagina.",
     "phase.full": "si vede",
-    "phase.letGo": "rilasciato: resta un attimo, poi svanisce entro 3 s",
+    "phase.letGo": "rilasciato: resta, poi svanisce entro 3 s",
     "phase.hidden": "nascosta",
     "phase.solid": "del tutto visibile",
     "phase.visible": "visibile al {percent}",
