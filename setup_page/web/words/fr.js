@@ -315,10 +315,10 @@ export default {
         "maintenir pour voir la batterie le fait donc aussi.",
     "key.use.weaponWheel": "Dans GTA V, maintenir {name} ouvre la roue des armes et ralentit le jeu : la maintenir " +
         "pour voir la batterie le fait donc aussi.",
-    "key.use.attack": "À pied dans GTA V, {name} fait tirer ou frapper : le maintenir pour voir la batterie le " +
-        "fait donc aussi.",
-    "key.use.aim": "À pied dans GTA V, {name} fait viser avec votre arme : le maintenir pour voir la batterie vous " +
-        "fait donc viser aussi.",
+    "key.use.attack": "À pied dans GTA V, ce bouton ({name}) fait tirer ou frapper : le maintenir pour voir la " +
+        "batterie le fait donc aussi.",
+    "key.use.aim": "À pied dans GTA V, ce bouton ({name}) fait viser avec votre arme : le maintenir pour voir " +
+        "la batterie vous fait donc viser aussi.",
     "key.use.phone": "Dans GTA V, {name} sort le téléphone : l’enfoncer pour voir la batterie le fait donc aussi.",
     "key.use.pause": "Dans GTA V, {name} ouvre le menu pause et met le jeu en pause : le jeu s’arrête donc chaque " +
         "fois que vous regardez la batterie. Choisissez une autre touche.",

@@ -93,7 +93,7 @@ export default {
         "dentro Program Files (che Esplora file mostra come «Programmi»), dove «Scegli la cartella del gioco…» " +
         "funziona comunque.",
     "folder.again": "ricontrolla questa cartella",
-    "folder.copy": "copia il report da incollare nella richiesta di aiuto",
+    "folder.copy": "copia il report per chiedere aiuto",
     "folder.reportLabel": "Il report per chiedere aiuto (in inglese)",
 
     // 1. The settings file
@@ -310,10 +310,10 @@ export default {
         "tieni premuto per vedere la batteria, succede anche questo.",
     "key.use.weaponWheel": "In GTA V, tenere premuto {name} apre la ruota delle armi e rallenta il gioco: se lo " +
         "tieni premuto per vedere la batteria, succede anche questo.",
-    "key.use.attack": "A piedi in GTA V, {name} serve a sparare o a colpire: se lo tieni premuto per vedere la " +
-        "batteria, succede anche questo.",
-    "key.use.aim": "A piedi in GTA V, {name} serve a prendere la mira: se lo tieni premuto per vedere la " +
-        "batteria, il personaggio prende la mira.",
+    "key.use.attack": "A piedi in GTA V, questo tasto ({name}) serve a sparare o a colpire: se lo tieni premuto " +
+        "per vedere la batteria, succede anche questo.",
+    "key.use.aim": "A piedi in GTA V, questo tasto ({name}) serve a prendere la mira: se lo tieni premuto per " +
+        "vedere la batteria, il personaggio prende la mira.",
     "key.use.phone": "In GTA V, {name} tira fuori il telefono: se lo premi per vedere la batteria, esce anche " +
         "il telefono.",
     "key.use.pause": "In GTA V, {name} apre il menu di pausa e mette in pausa il gioco: ogni volta che guardi " +
@@ -460,10 +460,10 @@ export default {
     "finding.texture-effect.new.all": "Il gioco parte comunque: il plug-in lascia fuori le immagini, e non " +
         "compare nessuna batteria, qualunque sia la carica.",
     "finding.texture-effect.old": "Questo {plugin} è la versione {installed}, che con un'immagine così chiude " +
-        "il gioco all'avvio. Quello dello zip, la versione {page}, non lo fa: con lui il gioco parte, e con " +
+        "il gioco all'avvio. Quello dello zip, la versione {page}, non lo fa: con questo il gioco parte, e con " +
         "una carica {charges} non compare nessuna batteria.",
     "finding.texture-effect.old.all": "Questo {plugin} è la versione {installed}, che chiude il gioco " +
-        "all'avvio quando mancano le sue immagini. Quello dello zip, la versione {page}, non lo fa: con lui il " +
+        "all'avvio quando mancano le sue immagini. Quello dello zip, la versione {page}, non lo fa: con questo il " +
         "gioco parte, ma non compare nessuna batteria finché le immagini non sono al loro posto.",
     "finding.texture-effect.unknown": "Un {plugin} precedente alla versione {since} con un'immagine così " +
         "chiude il gioco all'avvio; dalla {since} in poi il gioco parte, e con una carica {charges} non " +
@@ -496,7 +496,7 @@ export default {
         "installato il gioco non è stato avviato, oppure il loader non l'ha caricato.",
     "finding.hook-registered-only": "Script Hook V ha registrato lo script di Tallowmark, ma il suo log non ne " +
         "mostra l'avvio: forse il gioco si è chiuso prima. Avvia il gioco e carica la modalità storia (in GTA " +
-        "Online Script Hook V resta spento).",
+        "Online Script Hook V resta disattivato).",
     "finding.logs-older-than-plugin": "Entrambi i log sono più vecchi del {plugin} installato: avvia il gioco una " +
         "volta, poi controlla di nuovo.",
     "finding.game-found": "Questa cartella contiene {edition}: {exe}.",
