@@ -527,7 +527,20 @@ function setUpFolderCheck() {
     folderInput.addEventListener("cancel", () => folderCheck.chooserCancelled());
     folderInput.addEventListener("change", () => folderCheck.fromFiles(folderInput.files || []));
     $("game-folder-pick").addEventListener("click", () => folderCheck.fromPicker());
-    $("folder-again").addEventListener("click", () => folderCheck.again());
+    // Through the folder input, checking again is choosing the folder once more.
+    $("folder-again").addEventListener("click", () => {
+        void folderCheck.again().then((checked) => { if (!checked) folderInput.click(); });
+    });
+    // Where to ask for help: where Tallowmark was downloaded, and the
+    // project's own page for questions where the build names one.
+    const helpPage = pageData.helpPage || "";
+    if (/^https?:\/\//.test(helpPage)) {
+        const link = /** @type {HTMLAnchorElement} */ ($("folder-help-page"));
+        link.href = helpPage;
+        link.textContent = helpPage;
+        link.hidden = false;
+        $("folder-help-where").dataset["say"] = "folder.helpWhere.page";
+    }
     $("folder-copy").addEventListener("click", () => folderCheck.copyReport());
     renderSaveTarget(null, tables().settingsFileName);
 }

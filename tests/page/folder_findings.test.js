@@ -29,7 +29,7 @@ function healthy(edition) {
         showKeyName: "F3", edition, wrongFolder: null,
         gameVersion: { number: enhanced ? [1, 0, 889, 22] : [1, 0, 3258, 0], ours: false },
         scriptHook: { here: true, below: null }, scriptHookVersion: null, scriptHookNewerThanLog: false,
-        loader: { here: true, below: null }, otherLoaders: [], asiFiles: [PLUGIN],
+        loader: { here: true, below: null }, otherLoaders: [], asiFiles: [PLUGIN], pluginCopies: [],
         plugin: { dir: "", version: { number: [1, 1, 0, 0], ours: true }, newerThanLogs: false, newerThanHookLog: false },
         textures: { state: "ok", dir: "battery_textures", found: null, ...IMAGES_MISSING_NONE },
         settings: { here: true, nearMiss: null, problems: [] },
@@ -144,7 +144,7 @@ const ROWS = [
     { name: "a plug-in that is not Tallowmark's", changes: [merge("plugin", { version: null })],
         gives: ["plugin-not-ours"] },
     { name: "the plug-in of another release", changes: [merge("plugin", { version: { number: [1, 0, 1, 0], ours: true } })],
-        gives: ["plugin-version"], words: { "plugin-version": "1.0.1.0" } },
+        gives: ["plugin-version"], words: { "plugin-version": "version 1.0.1, this page 1.1.0" } },
     ...["missing", "empty", "nested", "loose", "elsewhere"].map((state) => ({
         name: `the images: ${state}`, changes: [merge("textures", { state, found: "Tallowmark-1.0.0\\battery_textures" })],
         gives: ["textures-missing"], never: ["texture-missing"] })),
@@ -159,8 +159,8 @@ const ROWS = [
         { version: { number: [1, 2, 0, 0], ours: true }, effect: "The game still starts", not: "ends the game",
             also: ["plugin-version"] },
         { version: { number: [1, 0, 0, 0], ours: true }, also: ["plugin-version"],
-            effect: "This Tallowmark.asi is version 1.0.0.0, which ends the game at start-up on such an image. The one " +
-                "in the zip, version 1.1.0.0, does not: with it the game starts", not: "still starts" },
+            effect: "This Tallowmark.asi is version 1.0.0, which ends the game at start-up on such an image. The one " +
+                "in the zip, version 1.1.0, does not: with it the game starts", not: "still starts" },
         { version: null, also: ["plugin-not-ours"], not: "still starts",
             effect: "A Tallowmark.asi older than version 1.1.0 ends the game at start-up on such an image; from 1.1.0 on" },
     ].flatMap(({ version, effect, not, also = [] }) => [
@@ -177,8 +177,8 @@ const ROWS = [
     }))),
     ...[[{ number: [1, 1, 0, 0], ours: true }, "The game still starts: the plug-in leaves the images out, and no " +
         "battery shows at any charge."],
-    [{ number: [1, 0, 0, 0], ours: true }, "This Tallowmark.asi is version 1.0.0.0, which ends the game at start-up " +
-        "when its images are missing. The one in the zip, version 1.1.0.0, does not"],
+    [{ number: [1, 0, 0, 0], ours: true }, "This Tallowmark.asi is version 1.0.0, which ends the game at start-up " +
+        "when its images are missing. The one in the zip, version 1.1.0, does not"],
     [null, "A Tallowmark.asi older than version 1.1.0 ends the game at start-up when its images are missing"]]
         .map(([version, effect]) => ({ name: `no images, the plug-in ${version ? version.number.join(".") : "unknown"}`,
             changes: [merge("plugin", { version }), merge("textures", { state: "missing" })], gives: ["textures-missing"],
@@ -221,7 +221,7 @@ const ROWS = [
     { name: "Script Hook V ended the game on an image, the plug-in of 1.0.0 installed",
         changes: [launchedThen(TEXTURE_FATAL), merge("plugin", { version: { number: [1, 0, 0, 0], ours: true } })],
         gives: ["hook-fatal", "plugin-version"], words: { "hook-fatal": ["battery-50.png",
-            "This Tallowmark.asi is version 1.0.0.0, which hands every image to Script Hook V unexamined: copy " +
+            "This Tallowmark.asi is version 1.0.0, which hands every image to Script Hook V unexamined: copy " +
             "Tallowmark.asi from the zip too."] } },
     { name: "the fatal line on an image in a log older than the plug-in",
         changes: [launchedThen(TEXTURE_FATAL), merge("plugin", { newerThanHookLog: true })],
@@ -314,7 +314,7 @@ const VARIANT_ROWS = [
         gate: "new" } },
     { code: "textures-missing", path: "", data: { state: "missing", pluginFileName: PLUGIN, dir: "GTA V\\scripts\\battery_textures",
         found: null, folderName: "GTA V", pluginDir: "scripts\\", gate: "new" } },
-    { code: "plugin-version", path: "", data: { pluginFileName: PLUGIN, installed: "1.0.0.0", page: "1.0.1.0",
+    { code: "plugin-version", path: "", data: { pluginFileName: PLUGIN, installed: "1.0.0", page: "1.0.1",
         pluginNewer: false } },
     { code: "game-found", path: "", data: { editionTitle: "GTA V Legacy", exe: "GTA5.exe", gameVersion: null,
         hookVersion: "v1.0.3258.0", hookFileVersion: null } },

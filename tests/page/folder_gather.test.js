@@ -210,7 +210,7 @@ test("the picker's handle and the folder input's files give the same findings", 
 test("the help-thread report: versions, edition, loader, every finding and the plug-in's log lines, no user name", async () => {
     const { facts, findings } = await check(GAME, layOut({ edition: "enhanced", changes: [] }));
     const text = reportText(facts, findings);
-    for (const words of ["Page: 1.1.0", "Tallowmark.asi 1.1.0.0", "GTA V Enhanced, GTA5_Enhanced.exe 1.0.889.22",
+    for (const words of ["Page: 1.1.0\n", "Plug-in: Tallowmark.asi 1.1.0\n", "GTA V Enhanced, GTA5_Enhanced.exe 1.0.889.22",
         "v3586.0/889.22", "xinput1_4.dll in the game folder", "GTA V ENHANCED ASI LOADER",
         "\"Tallowmark.asi\" => 00007FFA84B50000", "CORE: Launching main() for 'Tallowmark.asi'",
         ...IMAGES.map((path) => `CORE: Creating texture 'C:\\Users\\<user>\\Games\\Grand Theft Auto V Enhanced\\${path}'`)]) {

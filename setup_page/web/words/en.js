@@ -43,6 +43,13 @@ export const en = {
         "`Tallowmark.xml` straight into the folder. Browsers refuse that for folders inside Program Files, where " +
         "“Choose the game folder…” still works.",
     "folder.again": "check this folder again",
+    // "check again" where the folder came through "Choose the game folder…": the browser then asks for it once more.
+    "folder.againChoose": "check again (choose the game folder once more)",
+    // Where to ask for help; ".page" is followed by the project's own page for questions, where the release names one.
+    "folder.helpWhere": "Asking for help? Ask where you downloaded Tallowmark: the page you got it from has its " +
+        "comments or questions. Paste the report there.",
+    "folder.helpWhere.page": "Asking for help? Ask where you downloaded Tallowmark: the page you got it from has " +
+        "its comments or questions. Paste the report there, or ask on Tallowmark's own page for questions:",
     "folder.copy": "copy the report for a help thread",
     "folder.reportLabel": "The report for a help thread (in English)",
 
@@ -242,15 +249,21 @@ export const en = {
     "folder.then": "{first} {next}",
     // The folder's settings file as section 1 names it once opened from the folder.
     "folder.settingsIn": "{file} in {folder}",
-    // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
-    // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
-    "folder.pickGameFolder": "Pick the game folder, the one that holds {games}. By default it is: {defaults}",
+    // Where the game folder is: {games} lists "folder.pickGameFolder.game"; below it stand
+    // "folder.gameFolderDefaults" and the editions' "folder.pickGameFolder.default" lines, whose
+    // {folders} are the stores' paths.
+    "folder.pickGameFolder": "Pick the game folder, the one that holds {games}.",
+    "folder.gameFolderDefaults": "Where the stores install it by default:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
     "folder.pickGameFolder.default": "{edition}, {folders}.",
 
     "finding.not-game-folder.zip": "\"{folder}\" is the folder unpacked from Tallowmark's zip ({plugin} beside " +
-        "Tallowmark-setup.html), not the game folder. Copy {plugin}, battery_textures and {settings} from it into " +
-        "the game folder, then check that folder here.",
+        "Tallowmark-setup.html), not the game folder.",
+    // The steps after it, one a line: what to copy, where to, and to check there.
+    "finding.not-game-folder.zip.copy": "Copy {plugin}, the battery_textures folder and {settings} from \"{folder}\".",
+    "finding.not-game-folder.zip.paste": "Paste them into the game folder, the one that holds {games}: beside " +
+        "the game's executable, not in a folder of their own.",
+    "finding.not-game-folder.zip.check": "Check that folder here.",
     "finding.not-game-folder.documents": "\"{folder}\" is the game's settings folder in Documents (it holds " +
         "settings.xml and Profiles), not the game folder, where the game itself is installed.",
     "finding.not-game-folder.parent": "The game is one folder further in, in {path}: pick that folder itself.",
@@ -307,6 +320,20 @@ export const en = {
     "finding.plugin-crashed": "Script Hook V's log shows an exception while executing {plugin}: its script " +
         "stopped. Copy {plugin} from the zip again and start the game once more; if it happens again, copy this " +
         "page's report (the button below) into your request for help.",
+    // {count} other .asi files ({copies}) that are Tallowmark too, beside {plugin}.
+    "finding.plugin-copies": {
+        one: "The game folder also holds {copies}, a second copy of Tallowmark beside {plugin}. The loader loads " +
+            "every .asi there, so each copy draws the battery, and an older copy still ends the game on an image " +
+            "it cannot load. Delete {copies} and keep {plugin}.",
+        other: "The game folder also holds {copies}, {count} more copies of Tallowmark beside {plugin}. The loader " +
+            "loads every .asi there, so each copy draws the battery, and an older copy still ends the game on an " +
+            "image it cannot load. Delete {copies} and keep {plugin}.",
+    },
+    // {count} of them ({loaded}) loaded, by the loader's log.
+    "finding.plugin-copies.loaded": {
+        one: "The loader's log shows {loaded} loaded as well as {plugin}.",
+        other: "The loader's log shows {loaded} loaded as well as {plugin}.",
+    },
     "finding.plugin-not-ours": "This {plugin} does not carry Tallowmark's name and version (Explorer shows them " +
         "under Properties, Details): it is not the file from Tallowmark's zip, or it is damaged. Copy {plugin} " +
         "from the zip again.",
@@ -365,6 +392,15 @@ export const en = {
         "installed plug-in is newer. Use the page from the same zip as the plug-in.",
     "finding.plugin-version.older": "The installed {plugin} is version {installed}, this page {page}: this page " +
         "is newer. Use the page from the same zip as the plug-in.",
+    // {count} logs ({logs}) written by the other edition's game ({logEdition}).
+    "finding.logs-other-edition": {
+        one: "{logs} was written by {logEdition}, and this folder holds {edition} ({exe}): it was copied here from " +
+            "the other edition's game folder, so what it says of Tallowmark is not about this game. Start {exe} " +
+            "once in story mode, then check again.",
+        other: "{logs} were written by {logEdition}, and this folder holds {edition} ({exe}): they were copied " +
+            "here from the other edition's game folder, so what they say of Tallowmark is not about this game. " +
+            "Start {exe} once in story mode, then check again.",
+    },
     "finding.logs-older-than-game": "Script Hook V's log was written by game version {logGame}, and {exe} is now " +
         "{gameVersion}: the game was updated after it was last started, so what the logs say of Tallowmark is " +
         "from before the update. Start the game once in story mode, then check again.",
@@ -411,6 +447,7 @@ export const en = {
     "folder.status.checked": "Checked {folder}:",
     "folder.status.checkedReplaced": "Checked {folder} (its {settings} now stands in section 1, in place of your " +
         "changes on this page):",
+    "folder.status.checkedSaved": "Checked {folder} again, after saving {settings} into it:",
     "folder.status.couldNotRead": "The page could not read that folder: {error}.",
     "folder.status.noFiles": "That folder holds no files: pick the game folder, the one with {executables}.",
     "folder.status.noPicker": "No folder was opened: the picker was cancelled, or the browser refused the folder " +
