@@ -8,7 +8,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { chargesOf, raise } from "../../setup_page/web/folder/rules.js";
-import { describe, FINDINGS, isProblem } from "../../setup_page/web/folder/findings.js";
+import { describe, FINDINGS, isProblem, saysCheckAgain } from "../../setup_page/web/folder/findings.js";
 import { STATUS, statusWords } from "../../setup_page/web/folder/view.js";
 import { SAVE_WORDS } from "../../setup_page/web/folder/save.js";
 import { english, speaker, useSpeaker } from "../../setup_page/web/words/say.js";
@@ -240,7 +240,8 @@ const ROWS = [
         changes: [set({ gameVersion: { number: [1, 0, 3274, 0], ours: false }, scriptHookNewerThanLog: true })],
         gives: ["logs-older-than-game"], never: ["hook-outdated", "hook-running", "loader-loaded"] },
     { name: "registered, never launched", changes: [withHook("[12:00:03] INIT: Registering additional script " +
-        "thread 'Tallowmark.asi' (0x00007FFB12340000)")], gives: ["hook-registered-only"], never: ["hook-running"] },
+        "thread 'Tallowmark.asi' (0x00007FFB12340000)")], gives: ["hook-registered-only"],
+    never: ["hook-running", "all-good"] },
     { name: "Script Hook V's log without the plug-in", changes: [withHook(STARTED)], gives: ["hook-no-plugin"] },
     { name: "both logs older than the plug-in", changes: [merge("plugin", { newerThanLogs: true })],
         gives: ["logs-older-than-plugin"] },
@@ -250,6 +251,75 @@ const ROWS = [
     { name: "no Script Hook V and no plug-in", changes: [merge("scriptHook", { here: false }),
         set({ plugin: null, textures: null })], gives: ["script-hook-missing", "plugin-missing"],
         first: "script-hook-missing" },
+    // A missing host is said before one too old, which would not matter without it.
+    { name: "no Script Hook V, and its log older than the game", changes: [merge("scriptHook", { here: false }),
+        withHook(`${HEADER_3095}\n${STARTED}\n${LAUNCHED}`)], gives: ["script-hook-missing", "hook-outdated"],
+        first: "script-hook-missing" },
+    // The logs' lines on a plug-in that is gone are of a file no longer there.
+    ...[["Tallowmark.asi removed", []], ["Tallowmark.asi removed, the log with its texture lines",
+        [launchedThen(textureLines(GAME_D))]]].map(([name, more]) => ({ name,
+        changes: [...more, set({ plugin: null, textures: null })], gives: ["plugin-missing"],
+        never: ["loader-loaded", "hook-running", "textures-created", "hook-no-plugin", "all-good"] })),
+    { name: "Tallowmark.asi removed, its last start failed", changes: [set({ plugin: null, textures: null,
+        loaderLog: loaderLog("LOADER: Loading *.asi plugins\nASI: Loading \"C:\\GTA V\\Tallowmark.asi\"\n" +
+        "     \"Tallowmark.asi\" failed to load\nLOADER: Finished loading *.asi plugins") }),
+    withHook(`${HEADER_3258}\n${STARTED}\n[12:05:12] CORE: An exception occurred while executing 'Tallowmark.asi' ` +
+        "(0x00007FFB12340000), id 0")], gives: ["plugin-missing"], never: ["loader-failed", "plugin-crashed"] },
+    // A second copy of the plug-in beside it.
+    { name: "Tallowmark (1).asi beside Tallowmark.asi, both loaded", changes: [set({ pluginCopies: [
+        { name: "Tallowmark (1).asi", version: { number: [1, 1, 0, 0], ours: true }, loaded: true }] })],
+    gives: ["plugin-copies"], never: ["all-good"], words: { "plugin-copies": ["Tallowmark (1).asi, a second copy of " +
+        "Tallowmark beside Tallowmark.asi", "Delete Tallowmark (1).asi and keep Tallowmark.asi",
+    "The loader's log shows Tallowmark (1).asi loaded as well as Tallowmark.asi."] } },
+    { name: "two more copies, one loaded", changes: [set({ pluginCopies: [
+        { name: "Tallowmark - Copy.asi", version: null, loaded: false },
+        { name: "tallowmark_old.asi", version: { number: [1, 0, 0, 0], ours: true }, loaded: true }] })],
+    gives: ["plugin-copies"], words: { "plugin-copies": ["Tallowmark - Copy.asi and tallowmark_old.asi, 2 more copies",
+        "shows tallowmark_old.asi loaded as well"] } },
+    { name: "a second copy that the loader did not load", changes: [set({ pluginCopies: [
+        { name: "Tallowmark (1).asi", version: null, loaded: false }] })],
+    gives: ["plugin-copies"], notWords: { "plugin-copies": "loaded as well" } },
+    { name: "a second copy, no plug-in of its own name", changes: [set({ plugin: null, textures: null, pluginCopies: [
+        { name: "Tallowmark (1).asi", version: null, loaded: true }] })], gives: ["plugin-missing"], never: ["plugin-copies"] },
+    // Logs the other edition's game wrote, copied in with its folder's files.
+    { name: "a Legacy Script Hook V log in an Enhanced folder", edition: "enhanced", changes: [withHook(
+        fixtureLines("legacy_ScriptHookV.log").join("\n"))], gives: ["logs-other-edition"],
+    never: ["logs-older-than-game", "hook-running", "loader-loaded", "textures-created"],
+    words: { "logs-other-edition": ["ScriptHookV.log was written by GTA V Legacy, and this folder holds GTA V " +
+        "Enhanced (GTA5_Enhanced.exe)", "then check again"] }, notWords: { "logs-other-edition": "updated" } },
+    { name: "an Enhanced Script Hook V log in a Legacy folder", changes: [withHook(
+        fixtureLines("enhanced_ScriptHookV.log").join("\n"))], gives: ["logs-other-edition"],
+    never: ["logs-older-than-game", "hook-running"], words: { "logs-other-edition": "written by GTA V Enhanced" } },
+    { name: "both logs of Legacy in an Enhanced folder", edition: "enhanced", changes: [withHook(
+        fixtureLines("legacy_ScriptHookV.log").join("\n")), set({ loaderLog: loaderLog(
+        fixtureLines("legacy_asiloader.log").join("\n")) })], gives: ["logs-other-edition"], never: ["loader-loaded"],
+    words: { "logs-other-edition": "asiloader.log and ScriptHookV.log were written by GTA V Legacy" } },
+    { name: "the Legacy loader's log in an Enhanced folder", edition: "enhanced", changes: [set({ loaderLog: loaderLog(
+        fixtureLines("legacy_asiloader.log").join("\n")) })], gives: ["logs-other-edition"], never: ["loader-loaded"],
+    words: { "logs-other-edition": "asiloader.log was written by GTA V Legacy" } },
+    // A fatal line in a log older than ScriptHookV.dll is its predecessor's.
+    { name: "a fatal line in a log older than ScriptHookV.dll", changes: [set({ scriptHookNewerThanLog: true }),
+        withHook(`${HEADER_3258}\n${STARTED}\n[12:00:05] FATAL: Can't find native 0x63606A61DE68898A`)],
+    gives: ["hook-no-plugin"], never: ["hook-fatal"] },
+    { name: "the fatal line on an image in a log older than ScriptHookV.dll",
+        changes: [launchedThen(TEXTURE_FATAL), set({ scriptHookNewerThanLog: true })], never: ["hook-fatal"] },
+    // The images missing: beside a plug-in in the game folder, and beside one below it.
+    { name: "no images beside the plug-in in the game folder", changes: [merge("textures", { state: "missing" })],
+        gives: ["textures-missing"], words: { "textures-missing": "There is no battery_textures folder beside " +
+            "Tallowmark.asi in Grand Theft Auto V\\: copy the folder from the zip there" },
+        notWords: { "textures-missing": "either" } },
+    { name: "no images beside the plug-in in scripts", changes: [merge("plugin", { dir: "scripts\\" }),
+        merge("textures", { state: "missing", dir: "scripts\\battery_textures" })], gives: ["textures-missing"],
+    words: { "textures-missing": "There is no battery_textures folder beside Tallowmark.asi in Grand Theft Auto " +
+        "V\\scripts\\ either: when you move Tallowmark.asi into the game folder" } },
+    { name: "the images in the game folder, the plug-in below it", changes: [merge("plugin", { dir: "scripts\\" }),
+        merge("textures", { state: "elsewhere", dir: "scripts\\battery_textures", found: "battery_textures",
+            holdsImages: true })], gives: ["textures-missing"],
+    words: { "textures-missing": "the folder is in the game folder, where it belongs" } },
+    { name: "the images below the game folder, the plug-in in it", changes: [merge("textures", { state: "elsewhere",
+        found: "Tallowmark-1.0.0\\battery_textures", holdsImages: true })], gives: ["textures-missing"],
+    words: { "textures-missing": "It is in Grand Theft Auto V\\Tallowmark-1.0.0\\battery_textures, below the game " +
+        "folder: move it up" } },
 ];
 
 /** The raised findings of every row of facts, each row's in turn. */
@@ -276,7 +346,9 @@ test("severity is the table's own data, not a position in it", () => {
     // problems, and these notes leave all-good standing. Raised with the note
     // first, a problem is still described first.
     for (const code of ["not-game-folder", "hook-outdated", "logs-older-than-plugin", "plugin-crashed",
-        "loader-found-none", "logs-older-than-game"]) assert.ok(isProblem(code), code);
+        "loader-found-none", "logs-older-than-game", "hook-registered-only", "plugin-copies", "logs-other-edition"]) {
+        assert.ok(isProblem(code), code);
+    }
     for (const code of ["game-version-unknown", "loader-loaded", "hook-running", "all-good", "no-logs-yet",
         "game-found", "plugin-in-loader-folder"]) assert.ok(!isProblem(code), code);
     const reversed = describe([{ code: "all-good", path: "", data: { showKeyName: "F3" } },
@@ -395,4 +467,39 @@ test("each image's charges come from the image table: from above the one before 
     const fewer = [{ name: "a.png", percent: 33 }, { name: "b.png", percent: 100 }];
     assert.deepEqual(chargesOf(fewer, "b.png"), { from: 34, to: 100, noReading: true });
     assert.throws(() => chargesOf(images, "battery-00.png"));
+});
+
+test("the page's check-again button stands by exactly the findings whose words say to check again", () => {
+    let said = 0;
+    for (const raised of raisedOfRows()) {
+        for (const finding of describe(raised, english)) {
+            const says = /\bcheck again\b/.test(finding.message);
+            assert.equal(saysCheckAgain(finding.code), says, `${finding.code}: ${finding.message}`);
+            if (says) said++;
+        }
+    }
+    assert.ok(said > 0);
+});
+
+test("a finding that says what to do in steps gives one step a line, each short", () => {
+    const rows = [
+        { wrongFolder: { kind: "zip", path: "" }, steps: ["Copy Tallowmark.asi, the battery_textures folder and " +
+            "Tallowmark.xml from \"Grand Theft Auto V\".", "Paste them into the game folder, the one with " +
+            "GTA5.exe (GTA V Legacy) or GTA5_Enhanced.exe (GTA V Enhanced), not into a folder of their own.", "Check that folder here."] },
+        { wrongFolder: null, steps: [] },
+    ];
+    for (const { wrongFolder, steps } of rows) {
+        const facts = healthy("legacy");
+        Object.assign(facts, { edition: null, wrongFolder });
+        const [finding] = describe(raise(facts), english);
+        const [main, below] = finding.message.split("\n\n");
+        const lines = main.split("\n");
+        assert.equal(lines.length, 1 + steps.length, finding.message);
+        for (const [i, step] of steps.entries()) assert.ok(lines[1 + i].startsWith(step), lines[1 + i]);
+        // Below the steps, where the stores install the game, one folder a line.
+        const folders = below.split("\n").slice(1);
+        assert.ok(folders.includes("GTA V Enhanced, Epic: C:\\Program Files\\Epic Games\\GTAVEnhanced."), below);
+        assert.equal(folders.length, 7, below);
+        for (const line of finding.message.split("\n")) assert.ok(line.length <= 200, line);
+    }
 });

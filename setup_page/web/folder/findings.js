@@ -50,9 +50,9 @@ const executables = (s) => s.list(EDITIONS.map((e) => e.exe), "or");
 /** The game's executables with their editions, as a list with "or". @param {Speaker} s */
 const games = (s) => s.list(EDITIONS.map((e) => s.words("folder.pickGameFolder.game", { exe: e.exe, edition: e.title })), "or");
 
-/** Where the stores put the game folder, one edition a line. @param {Speaker} s */
-const defaultFolders = (s) => [s.words("folder.gameFolderDefaults"), ...EDITIONS.map((e) =>
-    s.words("folder.pickGameFolder.default", { edition: e.title, folders: e.defaultFolders.join("; ") }))].join("\n");
+/** Where the stores put the game folder, one folder a line. @param {Speaker} s */
+const defaultFolders = (s) => [s.words("folder.gameFolderDefaults"), ...EDITIONS.flatMap((e) => e.defaultFolders.map(
+    (folder) => s.words("folder.pickGameFolder.default", { edition: e.title, folders: folder })))].join("\n");
 
 /** Which folder is the game folder, and where the stores put it. @param {Speaker} s */
 const gameFolder = (s) => `${s.words("folder.pickGameFolder", { games: games(s) })}\n\n${defaultFolders(s)}`;

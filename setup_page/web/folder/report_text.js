@@ -75,7 +75,8 @@ export function reportText(facts, findings) {
             facts.loader.below ? `in ${facts.loader.below}` : "missing"}` +
             (facts.otherLoaders.length ? `; also ${facts.otherLoaders.join(", ")}` : "") +
             (facts.loaderLog ? `; ${LOADER_LOG}: ${facts.loaderLog.header || "present"}` : `; no ${LOADER_LOG}`));
-        const others = facts.asiFiles.filter((name) => name.toLowerCase() !== facts.pluginFileName.toLowerCase());
+        const others = facts.asiFiles.filter((name) => name.toLowerCase() !== facts.pluginFileName.toLowerCase())
+            .sort((a, b) => a.toLowerCase().localeCompare(b.toLowerCase(), "en"));
         lines.push(`Other .asi files: ${others.length ? others.join(", ") : "none"}`);
         lines.push(...settingsLines(facts));
     }

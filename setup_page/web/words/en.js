@@ -261,8 +261,8 @@ export const en = {
         "Tallowmark-setup.html), not the game folder.",
     // The steps after it, one a line: what to copy, where to, and to check there.
     "finding.not-game-folder.zip.copy": "Copy {plugin}, the battery_textures folder and {settings} from \"{folder}\".",
-    "finding.not-game-folder.zip.paste": "Paste them into the game folder, the one that holds {games}: beside " +
-        "the game's executable, not in a folder of their own.",
+    "finding.not-game-folder.zip.paste": "Paste them into the game folder, the one with {games}, not into a " +
+        "folder of their own.",
     "finding.not-game-folder.zip.check": "Check that folder here.",
     "finding.not-game-folder.documents": "\"{folder}\" is the game's settings folder in Documents (it holds " +
         "settings.xml and Profiles), not the game folder, where the game itself is installed.",
