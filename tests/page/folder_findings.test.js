@@ -274,7 +274,7 @@ const ROWS = [
     { name: "two more copies, one loaded", changes: [set({ pluginCopies: [
         { name: "Tallowmark - Copy.asi", version: null, loaded: false },
         { name: "tallowmark_old.asi", version: { number: [1, 0, 0, 0], ours: true }, loaded: true }] })],
-    gives: ["plugin-copies"], words: { "plugin-copies": ["Tallowmark - Copy.asi and tallowmark_old.asi, 2 more copies",
+    gives: ["plugin-copies"], words: { "plugin-copies": ["Tallowmark - Copy.asi and tallowmark_old.asi, more copies",
         "shows tallowmark_old.asi loaded as well"] } },
     { name: "a second copy that the loader did not load", changes: [set({ pluginCopies: [
         { name: "Tallowmark (1).asi", version: null, loaded: false }] })],

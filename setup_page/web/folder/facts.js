@@ -238,10 +238,13 @@ async function settingsFacts(folder, entries, context) {
     const file = await folder.file(name);
     if (file) {
         const { report, values } = context.readSettings(new Uint8Array(await file.arrayBuffer()));
-        return { here: true, nearMiss: null, problems: settingsProblems(report, values, context, context.sizeExamples),
-            read: { file: report.file.code, key: values.showIndicatorKey, keyName: context.keyName(values.showIndicatorKey),
-                sizes: { SIZE_X: context.floatText(values.sizeX), SIZE_Y: context.floatText(values.sizeY),
-                    POS_X: context.floatText(values.posX), POS_Y: context.floatText(values.posY) }, texts: report.settings.map(({ name, found, text }) => ({ name, found, text })) } };
+        const read = {
+            file: report.file.code, key: values.showIndicatorKey, keyName: context.keyName(values.showIndicatorKey),
+            sizes: { SIZE_X: context.floatText(values.sizeX), SIZE_Y: context.floatText(values.sizeY),
+                POS_X: context.floatText(values.posX), POS_Y: context.floatText(values.posY) },
+            texts: report.settings.map((s) => ({ name: s.name, found: s.found, text: s.text })),
+        };
+        return { here: true, nearMiss: null, problems: settingsProblems(report, values, context, context.sizeExamples), read };
     }
     const top = entries.filter((e) => e.depth === 0 && e.kind === "file");
     for (const k of /** @type {const} */ (["txt", "copy", "double-xml"])) {

@@ -78,9 +78,9 @@ export function renderFindings(findings, speaker) {
         const [first, ...steps] = main.split("\n");
         item.textContent = first;
         if (steps.length) {
-            const list = document.createElement("ol");
-            for (const step of steps) list.appendChild(document.createElement("li")).textContent = step;
-            item.appendChild(list);
+            const stepList = document.createElement("ol");
+            for (const step of steps) stepList.appendChild(document.createElement("li")).textContent = step;
+            item.appendChild(stepList);
         }
         for (const part of after) {
             const more = document.createElement("p");

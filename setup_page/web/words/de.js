@@ -74,6 +74,9 @@ export default {
         "die Seite beim Speichern `Tallowmark.xml` direkt in den Ordner. Bei Ordnern in Program Files lehnen " +
         "Browser das ab; dort klappt „Spielordner wählen…“ trotzdem.",
     "folder.again": "Ordner erneut prüfen",
+    "folder.againChoose": "erneut prüfen (den Spielordner noch einmal auswählen)",
+    "folder.helpWhere": "Du brauchst Hilfe? Frag dort, wo du Tallowmark heruntergeladen hast: Die Seite, von der du es hast, hat Kommentare oder Platz für Fragen. Füg den Bericht dort ein.",
+    "folder.helpWhere.page": "Du brauchst Hilfe? Frag dort, wo du Tallowmark heruntergeladen hast: Die Seite, von der du es hast, hat Kommentare oder Platz für Fragen. Füg den Bericht dort ein, oder frag auf Tallowmarks eigener Seite für Fragen:",
     "folder.copy": "Bericht für Hilfe-Thread kopieren",
     "folder.reportLabel": "Der Bericht für einen Hilfe-Thread (auf Englisch)",
 
@@ -283,16 +286,17 @@ export default {
     // The folder's settings file as section 1 names it once opened from the folder.
     "folder.settingsIn": "{file} im Ordner {folder}",
 
-    // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
-    // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
-    "folder.pickGameFolder": "Wähle den Spielordner, also den, in dem {games} liegt. Normalerweise ist er hier: " +
-        "{defaults}",
+    // Where the game folder is: {games} lists "folder.pickGameFolder.game"; below it stand
+    // "folder.gameFolderDefaults" and one "folder.pickGameFolder.default" line for each store's folder ({folders}).
+    "folder.pickGameFolder": "Wähle den Spielordner, also den, in dem {games} liegt.",
+    "folder.gameFolderDefaults": "Hier installieren ihn die Stores standardmäßig:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
     "folder.pickGameFolder.default": "{edition}, {folders}.",
 
-    "finding.not-game-folder.zip": "„{folder}“ ist der Ordner, der aus der ZIP-Datei von Tallowmark entpackt " +
-        "wurde ({plugin} neben Tallowmark-setup.html), nicht der Spielordner. Kopiere {plugin}, battery_textures " +
-        "und {settings} daraus in den Spielordner und prüf dann hier diesen Ordner.",
+    "finding.not-game-folder.zip": "„{folder}“ ist der Ordner, der aus der ZIP-Datei von Tallowmark entpackt wurde ({plugin} neben Tallowmark-setup.html), nicht der Spielordner.",
+    "finding.not-game-folder.zip.copy": "Kopiere {plugin}, den Ordner battery_textures und {settings} aus „{folder}“.",
+    "finding.not-game-folder.zip.paste": "Füg sie in den Spielordner ein, den mit {games}, nicht in einen eigenen Ordner.",
+    "finding.not-game-folder.zip.check": "Prüf dann hier diesen Ordner.",
     "finding.not-game-folder.documents": "„{folder}“ ist der Einstellungsordner des Spiels in Documents (darin " +
         "liegen settings.xml und Profiles), nicht der Spielordner, in dem das Spiel selbst installiert ist.",
     "finding.not-game-folder.parent": "Das Spiel liegt einen Ordner tiefer, in {path}: Wähle genau diesen Ordner.",
@@ -354,6 +358,14 @@ export default {
         "{plugin}: Sein Skript wurde beendet. Kopiere {plugin} noch einmal aus der ZIP-Datei und starte das " +
         "Spiel erneut; wenn es wieder passiert, kopier den Bericht dieser Seite (Button unten) in deine " +
         "Hilfe-Anfrage.",
+    "finding.plugin-copies": {
+        one: "Im Spielordner liegt außerdem {copies}, eine zweite Kopie von Tallowmark neben {plugin}. Der Loader lädt jede .asi dort, also zeichnet jede Kopie die Batterie, und eine ältere Kopie beendet das Spiel weiterhin bei einem Bild, das sie nicht laden kann. Lösch {copies} und behalte {plugin}.",
+        other: "Im Spielordner liegen außerdem {copies}, weitere Kopien von Tallowmark neben {plugin}. Der Loader lädt jede .asi dort, also zeichnet jede Kopie die Batterie, und eine ältere Kopie beendet das Spiel weiterhin bei einem Bild, das sie nicht laden kann. Lösch {copies} und behalte {plugin}.",
+    },
+    "finding.plugin-copies.loaded": {
+        one: "Laut Log des Loaders wurde {loaded} ebenso geladen wie {plugin}.",
+        other: "Laut Log des Loaders wurden {loaded} ebenso geladen wie {plugin}.",
+    },
     "finding.plugin-not-ours": "Diese Datei {plugin} hat keine Versionsangabe von Tallowmark: Sie ist nicht die " +
         "Datei aus der ZIP-Datei von Tallowmark, oder sie ist beschädigt. Kopiere {plugin} noch einmal aus der " +
         "ZIP-Datei.",
@@ -415,6 +427,10 @@ export default {
         "installierte Plug-in ist neuer. Nimm die Seite aus derselben ZIP-Datei wie das Plug-in.",
     "finding.plugin-version.older": "Die installierte {plugin} hat Version {installed}, diese Seite {page}: " +
         "Diese Seite ist neuer. Nimm die Seite aus derselben ZIP-Datei wie das Plug-in.",
+    "finding.logs-other-edition": {
+        one: "{logs} stammt von {logEdition}, dieser Ordner enthält aber {edition} ({exe}): Die Datei wurde aus dem Spielordner der anderen Edition hierher kopiert, also sagt sie über Tallowmark nichts zu diesem Spiel. Starte {exe} einmal im Story-Modus und prüf dann noch einmal.",
+        other: "{logs} stammen von {logEdition}, dieser Ordner enthält aber {edition} ({exe}): Die Dateien wurden aus dem Spielordner der anderen Edition hierher kopiert, also sagen sie über Tallowmark nichts zu diesem Spiel. Starte {exe} einmal im Story-Modus und prüf dann noch einmal.",
+    },
     "finding.logs-older-than-game": "Das Log von Script Hook V stammt von Spielversion {logGame}, und {exe} ist " +
         "jetzt {gameVersion}: Das Spiel wurde seit dem letzten Start aktualisiert, also stammt, was die Logs " +
         "über Tallowmark sagen, von vor dem Update. Starte das Spiel einmal im Story-Modus und prüf dann noch " +
@@ -462,6 +478,7 @@ export default {
     "folder.status.checked": "{folder} geprüft:",
     "folder.status.checkedReplaced": "{folder} geprüft (seine {settings} steht jetzt in Abschnitt 1, anstelle " +
         "deiner Änderungen auf dieser Seite):",
+    "folder.status.checkedSaved": "{folder} erneut geprüft, nachdem {settings} dort gespeichert wurde:",
     "folder.status.couldNotRead": "Die Seite konnte diesen Ordner nicht lesen: {error}.",
     "folder.status.noFiles": "In diesem Ordner liegen keine Dateien: Wähle den Spielordner, den mit {executables}.",
     "folder.status.noPicker": "Es wurde kein Ordner geöffnet: Die Auswahl wurde abgebrochen, oder der Browser " +

@@ -325,7 +325,7 @@ export const en = {
         one: "The game folder also holds {copies}, a second copy of Tallowmark beside {plugin}. The loader loads " +
             "every .asi there, so each copy draws the battery, and an older copy still ends the game on an image " +
             "it cannot load. Delete {copies} and keep {plugin}.",
-        other: "The game folder also holds {copies}, {count} more copies of Tallowmark beside {plugin}. The loader " +
+        other: "The game folder also holds {copies}, more copies of Tallowmark beside {plugin}. The loader " +
             "loads every .asi there, so each copy draws the battery, and an older copy still ends the game on an " +
             "image it cannot load. Delete {copies} and keep {plugin}.",
     },

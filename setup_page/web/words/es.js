@@ -69,6 +69,9 @@ export default {
         "guardar, `Tallowmark.xml` se escribe directamente en la carpeta. Los navegadores no lo permiten con " +
         "carpetas dentro de Program Files; ahí sigue funcionando «Elegir la carpeta del juego…».",
     "folder.again": "volver a comprobar esta carpeta",
+    "folder.againChoose": "volver a comprobar (elegir otra vez la carpeta del juego)",
+    "folder.helpWhere": "¿Necesitas ayuda? Pregunta donde descargaste Tallowmark: la página de la que lo sacaste tiene sus comentarios o preguntas. Pega ahí el informe.",
+    "folder.helpWhere.page": "¿Necesitas ayuda? Pregunta donde descargaste Tallowmark: la página de la que lo sacaste tiene sus comentarios o preguntas. Pega ahí el informe, o pregunta en la página de Tallowmark para preguntas:",
     "folder.copy": "copiar el informe para pedir ayuda",
     "folder.reportLabel": "El informe para pedir ayuda (en inglés)",
 
@@ -281,16 +284,17 @@ export default {
     "folder.then": "{first} {next}",
     // The folder's settings file as section 1 names it once opened from the folder.
     "folder.settingsIn": "{file} en {folder}",
-    // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
-    // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
-    "folder.pickGameFolder": "Elige la carpeta del juego, la que contiene {games}. Carpetas por " +
-        "defecto: {defaults}",
+    // Where the game folder is: {games} lists "folder.pickGameFolder.game"; below it stand
+    // "folder.gameFolderDefaults" and one "folder.pickGameFolder.default" line for each store's folder ({folders}).
+    "folder.pickGameFolder": "Elige la carpeta del juego, la que contiene {games}.",
+    "folder.gameFolderDefaults": "Donde lo instalan las tiendas por defecto:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
     "folder.pickGameFolder.default": "{edition}, {folders}.",
 
-    "finding.not-game-folder.zip": "«{folder}» es la carpeta que sale al descomprimir el zip de Tallowmark " +
-        "({plugin} junto a Tallowmark-setup.html), no la carpeta del juego. Copia {plugin}, battery_textures y " +
-        "{settings} de ahí a la carpeta del juego, y luego comprueba aquí esa carpeta.",
+    "finding.not-game-folder.zip": "«{folder}» es la carpeta que sale al descomprimir el zip de Tallowmark ({plugin} junto a Tallowmark-setup.html), no la carpeta del juego.",
+    "finding.not-game-folder.zip.copy": "Copia {plugin}, la carpeta battery_textures y {settings} de «{folder}».",
+    "finding.not-game-folder.zip.paste": "Pégalos en la carpeta del juego, la que contiene {games}, no en una carpeta aparte.",
+    "finding.not-game-folder.zip.check": "Luego comprueba aquí esa carpeta.",
     "finding.not-game-folder.documents": "«{folder}» es la carpeta de ajustes del juego en Documents (contiene " +
         "settings.xml y Profiles), no la carpeta del juego, que es donde está instalado el propio juego.",
     "finding.not-game-folder.parent": "El juego está una carpeta más adentro, en {path}: elige esa carpeta.",
@@ -353,6 +357,16 @@ export default {
     "finding.plugin-crashed": "El registro de Script Hook V muestra un fallo al ejecutar {plugin}: su script se " +
         "detuvo. Vuelve a copiar {plugin} del zip e inicia el juego otra vez; si vuelve a pasar, copia el informe " +
         "de esta página (el botón de abajo) en tu petición de ayuda.",
+    "finding.plugin-copies": {
+        one: "La carpeta del juego también tiene {copies}, una segunda copia de Tallowmark junto a {plugin}. El cargador carga todos los .asi que hay ahí, así que cada copia dibuja la batería, y una copia más antigua sigue cerrando el juego con una imagen que no puede cargar. Borra {copies} y quédate con {plugin}.",
+        many: "La carpeta del juego también tiene {copies}, más copias de Tallowmark junto a {plugin}. El cargador carga todos los .asi que hay ahí, así que cada copia dibuja la batería, y una copia más antigua sigue cerrando el juego con una imagen que no puede cargar. Borra {copies} y quédate con {plugin}.",
+        other: "La carpeta del juego también tiene {copies}, más copias de Tallowmark junto a {plugin}. El cargador carga todos los .asi que hay ahí, así que cada copia dibuja la batería, y una copia más antigua sigue cerrando el juego con una imagen que no puede cargar. Borra {copies} y quédate con {plugin}.",
+    },
+    "finding.plugin-copies.loaded": {
+        one: "El registro del cargador muestra que {loaded} se cargó, igual que {plugin}.",
+        many: "El registro del cargador muestra que {loaded} se cargaron, igual que {plugin}.",
+        other: "El registro del cargador muestra que {loaded} se cargaron, igual que {plugin}.",
+    },
     "finding.plugin-not-ours": "Este {plugin} no lleva los datos de versión de Tallowmark: no es el archivo del " +
         "zip de Tallowmark, o está dañado. Vuelve a copiar {plugin} del zip.",
     "finding.textures-missing.nested": "Las imágenes están en {found}, una carpeta battery_textures de más: " +
@@ -409,6 +423,11 @@ export default {
         "{page}: el plugin instalado es más nuevo. Usa la página del mismo zip que el plugin.",
     "finding.plugin-version.older": "El {plugin} instalado es la versión {installed}, y esta página, la " +
         "{page}: esta página es más nueva. Usa la página del mismo zip que el plugin.",
+    "finding.logs-other-edition": {
+        one: "{logs} lo escribió {logEdition}, y esta carpeta tiene {edition} ({exe}): se copió aquí desde la carpeta del juego de la otra edición, así que lo que dice de Tallowmark no trata de este juego. Inicia {exe} una vez en modo historia y vuelve a comprobarlo.",
+        many: "{logs} los escribió {logEdition}, y esta carpeta tiene {edition} ({exe}): se copiaron aquí desde la carpeta del juego de la otra edición, así que lo que dicen de Tallowmark no trata de este juego. Inicia {exe} una vez en modo historia y vuelve a comprobarlo.",
+        other: "{logs} los escribió {logEdition}, y esta carpeta tiene {edition} ({exe}): se copiaron aquí desde la carpeta del juego de la otra edición, así que lo que dicen de Tallowmark no trata de este juego. Inicia {exe} una vez en modo historia y vuelve a comprobarlo.",
+    },
     "finding.logs-older-than-game": "El registro de Script Hook V lo escribió la versión {logGame} del juego, y " +
         "{exe} es ahora la {gameVersion}: el juego se actualizó después de la última vez que se inició, así que " +
         "lo que dicen los registros de Tallowmark es de antes de la actualización. Inicia el juego una vez en " +
@@ -456,6 +475,7 @@ export default {
     "folder.status.checked": "Resultado de {folder}:",
     "folder.status.checkedReplaced": "Resultado de {folder} (su {settings} está ahora en la sección 1, en lugar " +
         "de tus cambios en esta página):",
+    "folder.status.checkedSaved": "Resultado de {folder}, comprobada de nuevo tras guardar {settings} en ella:",
     "folder.status.couldNotRead": "La página no pudo leer esa carpeta: {error}.",
     "folder.status.noFiles": "Esa carpeta no contiene archivos: elige la carpeta del juego, la que tiene " +
         "{executables}.",

@@ -66,6 +66,9 @@ export default {
         "pouvez alors enregistrer `Tallowmark.xml` directement dans le dossier. Les navigateurs le refusent pour " +
         "les dossiers situés dans Program Files, où « Choisir le dossier du jeu… » fonctionne toujours.",
     "folder.again": "vérifier à nouveau ce dossier",
+    "folder.againChoose": "vérifier à nouveau (choisir encore une fois le dossier du jeu)",
+    "folder.helpWhere": "Besoin d’aide ? Demandez là où vous avez téléchargé Tallowmark : la page d’où vous l’avez a ses commentaires ou ses questions. Collez-y le rapport.",
+    "folder.helpWhere.page": "Besoin d’aide ? Demandez là où vous avez téléchargé Tallowmark : la page d’où vous l’avez a ses commentaires ou ses questions. Collez-y le rapport, ou demandez sur la page de Tallowmark prévue pour les questions :",
     "folder.copy": "copier le rapport pour demander de l’aide",
     "folder.reportLabel": "Le rapport pour demander de l’aide (en anglais)",
 
@@ -279,15 +282,17 @@ export default {
     "folder.then": "{first} {next}",
     // The folder's settings file as section 1 names it once opened from the folder.
     "folder.settingsIn": "{file} du dossier {folder}",
-    // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
-    // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
-    "folder.pickGameFolder": "Choisissez le dossier du jeu, celui qui contient {games}. Par défaut, c’est : {defaults}",
+    // Where the game folder is: {games} lists "folder.pickGameFolder.game"; below it stand
+    // "folder.gameFolderDefaults" and one "folder.pickGameFolder.default" line for each store's folder ({folders}).
+    "folder.pickGameFolder": "Choisissez le dossier du jeu, celui qui contient {games}.",
+    "folder.gameFolderDefaults": "Là où les boutiques l’installent par défaut :",
     "folder.pickGameFolder.game": "{exe} ({edition})",
     "folder.pickGameFolder.default": "{edition}, {folders}.",
 
-    "finding.not-game-folder.zip": "« {folder} » est le dossier extrait du zip de Tallowmark ({plugin} à côté de " +
-        "Tallowmark-setup.html), pas le dossier du jeu. Copiez-en {plugin}, battery_textures et {settings} dans le " +
-        "dossier du jeu, puis vérifiez ce dossier ici.",
+    "finding.not-game-folder.zip": "« {folder} » est le dossier extrait du zip de Tallowmark ({plugin} à côté de Tallowmark-setup.html), pas le dossier du jeu.",
+    "finding.not-game-folder.zip.copy": "Copiez {plugin}, le dossier battery_textures et {settings} depuis « {folder} ».",
+    "finding.not-game-folder.zip.paste": "Collez-les dans le dossier du jeu, celui qui contient {games}, pas dans un dossier à part.",
+    "finding.not-game-folder.zip.check": "Puis vérifiez ce dossier ici.",
     "finding.not-game-folder.documents": "« {folder} » est le dossier de réglages du jeu dans Documents (il " +
         "contient settings.xml et Profiles), pas le dossier du jeu, là où le jeu lui-même est installé.",
     "finding.not-game-folder.parent": "Le jeu se trouve un dossier plus bas, dans {path} : choisissez ce dossier-là.",
@@ -350,6 +355,16 @@ export default {
     "finding.plugin-crashed": "Le journal de Script Hook V montre une erreur pendant l’exécution de {plugin} : son " +
         "script s’est arrêté. Copiez à nouveau {plugin} depuis le zip et relancez le jeu ; si cela se reproduit, " +
         "copiez le rapport de cette page (le bouton plus bas) dans votre demande d’aide.",
+    "finding.plugin-copies": {
+        one: "Le dossier du jeu contient aussi {copies}, une deuxième copie de Tallowmark à côté de {plugin}. Le chargeur charge chaque .asi qui s’y trouve : chaque copie dessine donc la batterie, et une copie plus ancienne arrête toujours le jeu sur une image qu’elle ne peut pas charger. Supprimez {copies} et gardez {plugin}.",
+        many: "Le dossier du jeu contient aussi {copies}, d’autres copies de Tallowmark à côté de {plugin}. Le chargeur charge chaque .asi qui s’y trouve : chaque copie dessine donc la batterie, et une copie plus ancienne arrête toujours le jeu sur une image qu’elle ne peut pas charger. Supprimez {copies} et gardez {plugin}.",
+        other: "Le dossier du jeu contient aussi {copies}, d’autres copies de Tallowmark à côté de {plugin}. Le chargeur charge chaque .asi qui s’y trouve : chaque copie dessine donc la batterie, et une copie plus ancienne arrête toujours le jeu sur une image qu’elle ne peut pas charger. Supprimez {copies} et gardez {plugin}.",
+    },
+    "finding.plugin-copies.loaded": {
+        one: "Le journal du chargeur montre que {loaded} a été chargé, tout comme {plugin}.",
+        many: "Le journal du chargeur montre que {loaded} ont été chargés, tout comme {plugin}.",
+        other: "Le journal du chargeur montre que {loaded} ont été chargés, tout comme {plugin}.",
+    },
     "finding.plugin-not-ours": "Ce {plugin} ne porte pas les informations de version de Tallowmark : ce n’est pas " +
         "le fichier du zip de Tallowmark, ou il est abîmé. Copiez à nouveau {plugin} depuis le zip.",
     "finding.textures-missing.nested": "Les images sont dans {found}, dans un dossier battery_textures de trop : " +
@@ -410,6 +425,11 @@ export default {
         "plug-in installé est plus récent. Utilisez la page du même zip que le plug-in.",
     "finding.plugin-version.older": "Le {plugin} installé est en version {installed}, cette page en {page} : cette " +
         "page est plus récente. Utilisez la page du même zip que le plug-in.",
+    "finding.logs-other-edition": {
+        one: "{logs} a été écrit par {logEdition}, et ce dossier contient {edition} ({exe}) : il a été copié ici depuis le dossier du jeu de l’autre édition, donc ce qu’il dit de Tallowmark ne concerne pas ce jeu. Lancez {exe} une fois en mode Histoire, puis vérifiez à nouveau.",
+        many: "{logs} ont été écrits par {logEdition}, et ce dossier contient {edition} ({exe}) : ils ont été copiés ici depuis le dossier du jeu de l’autre édition, donc ce qu’ils disent de Tallowmark ne concerne pas ce jeu. Lancez {exe} une fois en mode Histoire, puis vérifiez à nouveau.",
+        other: "{logs} ont été écrits par {logEdition}, et ce dossier contient {edition} ({exe}) : ils ont été copiés ici depuis le dossier du jeu de l’autre édition, donc ce qu’ils disent de Tallowmark ne concerne pas ce jeu. Lancez {exe} une fois en mode Histoire, puis vérifiez à nouveau.",
+    },
     "finding.logs-older-than-game": "Le journal de Script Hook V a été écrit par la version {logGame} du jeu, et " +
         "{exe} est maintenant en {gameVersion} : le jeu a été mis à jour depuis son dernier lancement, donc ce que " +
         "disent les journaux sur Tallowmark date d’avant la mise à jour. Lancez le jeu une fois en mode Histoire, " +
@@ -457,6 +477,7 @@ export default {
     "folder.status.checked": "{folder} vérifié :",
     "folder.status.checkedReplaced": "{folder} vérifié (son {settings} est maintenant dans la section 1, à la " +
         "place de vos modifications sur cette page) :",
+    "folder.status.checkedSaved": "{folder} vérifié à nouveau, après y avoir enregistré {settings} :",
     "folder.status.couldNotRead": "La page n’a pas pu lire ce dossier : {error}.",
     "folder.status.noFiles": "Ce dossier ne contient aucun fichier : choisissez le dossier du jeu, celui qui " +
         "contient {executables}.",

@@ -64,6 +64,9 @@ export default {
         "salvi, `Tallowmark.xml` finisce direttamente nella cartella. I browser non lo permettono per le cartelle " +
         "dentro Program Files, dove «Scegli la cartella del gioco…» funziona comunque.",
     "folder.again": "ricontrolla questa cartella",
+    "folder.againChoose": "ricontrolla (scegli di nuovo la cartella del gioco)",
+    "folder.helpWhere": "Ti serve aiuto? Chiedi dove hai scaricato Tallowmark: la pagina da cui l'hai preso ha i suoi commenti o le sue domande. Incolla lì il resoconto.",
+    "folder.helpWhere.page": "Ti serve aiuto? Chiedi dove hai scaricato Tallowmark: la pagina da cui l'hai preso ha i suoi commenti o le sue domande. Incolla lì il resoconto, oppure chiedi sulla pagina di Tallowmark dedicata alle domande:",
     "folder.copy": "copia il resoconto per chiedere aiuto",
     "folder.reportLabel": "Il resoconto per chiedere aiuto (in inglese)",
 
@@ -270,16 +273,17 @@ export default {
     "folder.then": "{first} {next}",
     // The folder's settings file as section 1 names it once opened from the folder.
     "folder.settingsIn": "{file} nella cartella {folder}",
-    // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
-    // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
-    "folder.pickGameFolder": "Scegli la cartella del gioco, quella che contiene {games}. Di solito è in una di " +
-        "queste cartelle. {defaults}",
+    // Where the game folder is: {games} lists "folder.pickGameFolder.game"; below it stand
+    // "folder.gameFolderDefaults" and one "folder.pickGameFolder.default" line for each store's folder ({folders}).
+    "folder.pickGameFolder": "Scegli la cartella del gioco, quella che contiene {games}.",
+    "folder.gameFolderDefaults": "Dove lo installano i negozi di solito:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
     "folder.pickGameFolder.default": "Per {edition}, {folders}.",
 
-    "finding.not-game-folder.zip": "«{folder}» è la cartella estratta dallo zip di Tallowmark ({plugin} accanto a " +
-        "Tallowmark-setup.html), non la cartella del gioco. Copia da lì {plugin}, battery_textures e {settings} " +
-        "nella cartella del gioco, poi controlla qui quella cartella.",
+    "finding.not-game-folder.zip": "«{folder}» è la cartella estratta dallo zip di Tallowmark ({plugin} accanto a Tallowmark-setup.html), non la cartella del gioco.",
+    "finding.not-game-folder.zip.copy": "Copia {plugin}, la cartella battery_textures e {settings} da «{folder}».",
+    "finding.not-game-folder.zip.paste": "Incollali nella cartella del gioco, quella che contiene {games}, non in una cartella a parte.",
+    "finding.not-game-folder.zip.check": "Poi controlla qui quella cartella.",
     "finding.not-game-folder.documents": "«{folder}» è la cartella delle impostazioni del gioco in Documenti " +
         "(Documents), quella con settings.xml e Profiles, non la cartella del gioco, dove è installato il gioco " +
         "vero e proprio.",
@@ -342,6 +346,16 @@ export default {
     "finding.plugin-crashed": "Il log di Script Hook V mostra un errore durante l'esecuzione di {plugin}: il suo " +
         "script si è fermato. Copia di nuovo {plugin} dallo zip e riavvia il gioco; se succede ancora, copia il " +
         "resoconto di questa pagina (il pulsante qui sotto) nella tua richiesta di aiuto.",
+    "finding.plugin-copies": {
+        one: "La cartella del gioco contiene anche {copies}, una seconda copia di Tallowmark accanto a {plugin}. Il loader carica ogni .asi che c'è lì, quindi ogni copia disegna la batteria, e una copia più vecchia chiude ancora il gioco su un'immagine che non riesce a caricare. Elimina {copies} e tieni {plugin}.",
+        many: "La cartella del gioco contiene anche {copies}, altre copie di Tallowmark accanto a {plugin}. Il loader carica ogni .asi che c'è lì, quindi ogni copia disegna la batteria, e una copia più vecchia chiude ancora il gioco su un'immagine che non riesce a caricare. Elimina {copies} e tieni {plugin}.",
+        other: "La cartella del gioco contiene anche {copies}, altre copie di Tallowmark accanto a {plugin}. Il loader carica ogni .asi che c'è lì, quindi ogni copia disegna la batteria, e una copia più vecchia chiude ancora il gioco su un'immagine che non riesce a caricare. Elimina {copies} e tieni {plugin}.",
+    },
+    "finding.plugin-copies.loaded": {
+        one: "Il log del loader mostra che anche {loaded} è stato caricato, come {plugin}.",
+        many: "Il log del loader mostra che anche {loaded} sono stati caricati, come {plugin}.",
+        other: "Il log del loader mostra che anche {loaded} sono stati caricati, come {plugin}.",
+    },
     "finding.plugin-not-ours": "Questo {plugin} non ha le informazioni di versione di Tallowmark: non è il file " +
         "dello zip di Tallowmark, oppure è danneggiato. Copia di nuovo {plugin} dallo zip.",
     "finding.textures-missing.nested": "Le immagini sono in {found}, dentro una cartella battery_textures di " +
@@ -399,6 +413,11 @@ export default {
         "il plug-in installato è più recente. Usa la pagina dello stesso zip del plug-in.",
     "finding.plugin-version.older": "Il {plugin} installato è la versione {installed}, questa pagina la {page}: " +
         "questa pagina è più recente. Usa la pagina dello stesso zip del plug-in.",
+    "finding.logs-other-edition": {
+        one: "{logs} è stato scritto da {logEdition}, e questa cartella contiene {edition} ({exe}): è stato copiato qui dalla cartella del gioco dell'altra edizione, quindi quello che dice di Tallowmark non riguarda questo gioco. Avvia {exe} una volta in modalità storia, poi controlla di nuovo.",
+        many: "{logs} sono stati scritti da {logEdition}, e questa cartella contiene {edition} ({exe}): sono stati copiati qui dalla cartella del gioco dell'altra edizione, quindi quello che dicono di Tallowmark non riguarda questo gioco. Avvia {exe} una volta in modalità storia, poi controlla di nuovo.",
+        other: "{logs} sono stati scritti da {logEdition}, e questa cartella contiene {edition} ({exe}): sono stati copiati qui dalla cartella del gioco dell'altra edizione, quindi quello che dicono di Tallowmark non riguarda questo gioco. Avvia {exe} una volta in modalità storia, poi controlla di nuovo.",
+    },
     "finding.logs-older-than-game": "Il log di Script Hook V è stato scritto dalla versione {logGame} del gioco, " +
         "e ora {exe} è la {gameVersion}: il gioco è stato aggiornato dopo l'ultimo avvio, quindi quello che i log " +
         "dicono di Tallowmark è di prima dell'aggiornamento. Avvia il gioco una volta in modalità storia, poi " +
@@ -445,6 +464,7 @@ export default {
     "folder.status.checked": "Cartella {folder} controllata:",
     "folder.status.checkedReplaced": "Cartella {folder} controllata (ora nella sezione 1 c'è il suo {settings}, " +
         "al posto delle modifiche che avevi fatto su questa pagina):",
+    "folder.status.checkedSaved": "Cartella {folder} controllata di nuovo, dopo avervi salvato {settings}:",
     "folder.status.couldNotRead": "La pagina non è riuscita a leggere quella cartella: {error}.",
     "folder.status.noFiles": "Quella cartella non contiene file: scegli la cartella del gioco, quella con " +
         "{executables}.",

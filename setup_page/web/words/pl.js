@@ -65,6 +65,9 @@ export default {
         "zapisywanie umieszcza `Tallowmark.xml` prosto w folderze gry. Przeglądarki nie pozwalają na to w " +
         "folderach wewnątrz Program Files, ale tam nadal działa „Wybierz folder gry…”.",
     "folder.again": "sprawdź ten folder jeszcze raz",
+    "folder.againChoose": "sprawdź ponownie (wybierz jeszcze raz folder gry)",
+    "folder.helpWhere": "Potrzebujesz pomocy? Zapytaj tam, skąd pobrałeś Tallowmark: strona, z której go masz, ma komentarze albo miejsce na pytania. Wklej tam raport.",
+    "folder.helpWhere.page": "Potrzebujesz pomocy? Zapytaj tam, skąd pobrałeś Tallowmark: strona, z której go masz, ma komentarze albo miejsce na pytania. Wklej tam raport albo zapytaj na własnej stronie Tallowmark przeznaczonej na pytania:",
     "folder.copy": "skopiuj raport do prośby o pomoc",
     "folder.reportLabel": "Raport do prośby o pomoc (po angielsku)",
 
@@ -274,15 +277,17 @@ export default {
     "folder.then": "{first} {next}",
     // The folder's settings file as section 1 names it once opened from the folder.
     "folder.settingsIn": "{file} z folderu {folder}",
-    // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
-    // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
-    "folder.pickGameFolder": "Wybierz folder gry, ten, w którym jest {games}. Domyślnie jest to: {defaults}",
+    // Where the game folder is: {games} lists "folder.pickGameFolder.game"; below it stand
+    // "folder.gameFolderDefaults" and one "folder.pickGameFolder.default" line for each store's folder ({folders}).
+    "folder.pickGameFolder": "Wybierz folder gry, ten, w którym jest {games}.",
+    "folder.gameFolderDefaults": "Tu sklepy domyślnie ją instalują:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
     "folder.pickGameFolder.default": "{edition} – {folders}.",
 
-    "finding.not-game-folder.zip": "„{folder}” to folder rozpakowany z archiwum zip Tallowmark ({plugin} obok " +
-        "Tallowmark-setup.html), a nie folder gry. Skopiuj z niego {plugin}, battery_textures i {settings} do " +
-        "folderu gry, a potem sprawdź tutaj tamten folder.",
+    "finding.not-game-folder.zip": "„{folder}” to folder rozpakowany z archiwum zip Tallowmark ({plugin} obok Tallowmark-setup.html), a nie folder gry.",
+    "finding.not-game-folder.zip.copy": "Skopiuj {plugin}, folder battery_textures i {settings} z „{folder}”.",
+    "finding.not-game-folder.zip.paste": "Wklej je do folderu gry, tego, w którym jest {games}, a nie do osobnego folderu.",
+    "finding.not-game-folder.zip.check": "Potem sprawdź tutaj tamten folder.",
     "finding.not-game-folder.documents": "„{folder}” to folder ustawień gry w Documents (Dokumenty), w którym " +
         "są settings.xml i Profiles, a nie folder gry, w którym zainstalowana jest sama gra.",
     "finding.not-game-folder.parent": "Gra jest o jeden folder głębiej: {path}. Wybierz właśnie ten folder.",
@@ -341,6 +346,18 @@ export default {
     "finding.plugin-crashed": "Log Script Hook V pokazuje błąd podczas działania pliku {plugin}: jego skrypt się " +
         "zatrzymał. Skopiuj {plugin} jeszcze raz z archiwum zip i znów uruchom grę; jeśli to się powtórzy, " +
         "wklej raport z tej strony (przycisk poniżej) do prośby o pomoc.",
+    "finding.plugin-copies": {
+        one: "W folderze gry jest też {copies}, druga kopia Tallowmark obok {plugin}. Loader wczytuje każdy plik .asi z tego folderu, więc każda kopia rysuje baterię, a starsza kopia nadal zamyka grę na obrazku, którego nie może wczytać. Usuń {copies} i zostaw {plugin}.",
+        few: "W folderze gry są też {copies}, kolejne kopie Tallowmark obok {plugin}. Loader wczytuje każdy plik .asi z tego folderu, więc każda kopia rysuje baterię, a starsza kopia nadal zamyka grę na obrazku, którego nie może wczytać. Usuń {copies} i zostaw {plugin}.",
+        many: "W folderze gry są też {copies}, kolejne kopie Tallowmark obok {plugin}. Loader wczytuje każdy plik .asi z tego folderu, więc każda kopia rysuje baterię, a starsza kopia nadal zamyka grę na obrazku, którego nie może wczytać. Usuń {copies} i zostaw {plugin}.",
+        other: "W folderze gry są też {copies}, kolejne kopie Tallowmark obok {plugin}. Loader wczytuje każdy plik .asi z tego folderu, więc każda kopia rysuje baterię, a starsza kopia nadal zamyka grę na obrazku, którego nie może wczytać. Usuń {copies} i zostaw {plugin}.",
+    },
+    "finding.plugin-copies.loaded": {
+        one: "Log loadera pokazuje, że {loaded} został wczytany, tak jak {plugin}.",
+        few: "Log loadera pokazuje, że {loaded} zostały wczytane, tak jak {plugin}.",
+        many: "Log loadera pokazuje, że {loaded} zostały wczytane, tak jak {plugin}.",
+        other: "Log loadera pokazuje, że {loaded} zostały wczytane, tak jak {plugin}.",
+    },
     "finding.plugin-not-ours": "Ten plik {plugin} nie ma informacji o wersji Tallowmark: to nie jest plik z " +
         "archiwum zip Tallowmark albo jest uszkodzony. Skopiuj {plugin} jeszcze raz z archiwum zip.",
     "finding.textures-missing.nested": "Obrazki są w folderze {found}, o jeden folder battery_textures za " +
@@ -398,6 +415,12 @@ export default {
         "zainstalowana wtyczka jest nowsza. Użyj strony z tego samego archiwum zip co wtyczka.",
     "finding.plugin-version.older": "Zainstalowany plik {plugin} ma wersję {installed}, a ta strona {page}: ta " +
         "strona jest nowsza. Użyj strony z tego samego archiwum zip co wtyczka.",
+    "finding.logs-other-edition": {
+        one: "{logs} zapisała gra {logEdition}, a w tym folderze jest {edition} ({exe}): plik skopiowano tu z folderu gry drugiej edycji, więc to, co mówi o Tallowmark, nie dotyczy tej gry. Uruchom {exe} raz w trybie fabularnym, a potem sprawdź ponownie.",
+        few: "{logs} zapisała gra {logEdition}, a w tym folderze jest {edition} ({exe}): pliki skopiowano tu z folderu gry drugiej edycji, więc to, co mówią o Tallowmark, nie dotyczy tej gry. Uruchom {exe} raz w trybie fabularnym, a potem sprawdź ponownie.",
+        many: "{logs} zapisała gra {logEdition}, a w tym folderze jest {edition} ({exe}): pliki skopiowano tu z folderu gry drugiej edycji, więc to, co mówią o Tallowmark, nie dotyczy tej gry. Uruchom {exe} raz w trybie fabularnym, a potem sprawdź ponownie.",
+        other: "{logs} zapisała gra {logEdition}, a w tym folderze jest {edition} ({exe}): pliki skopiowano tu z folderu gry drugiej edycji, więc to, co mówią o Tallowmark, nie dotyczy tej gry. Uruchom {exe} raz w trybie fabularnym, a potem sprawdź ponownie.",
+    },
     "finding.logs-older-than-game": "Log Script Hook V pochodzi z gry w wersji {logGame}, a {exe} ma teraz wersję " +
         "{gameVersion}: gra została zaktualizowana od ostatniego uruchomienia, więc to, co logi mówią o " +
         "Tallowmark, pochodzi sprzed aktualizacji. Uruchom grę raz w trybie fabularnym, a potem sprawdź " +
@@ -445,6 +468,7 @@ export default {
     "folder.status.checked": "Sprawdzono folder {folder}:",
     "folder.status.checkedReplaced": "Sprawdzono folder {folder} (jego plik {settings} jest teraz w sekcji 1, " +
         "zamiast twoich zmian na tej stronie):",
+    "folder.status.checkedSaved": "Sprawdzono ponownie folder {folder}, po zapisaniu w nim {settings}:",
     "folder.status.couldNotRead": "Strona nie mogła odczytać tego folderu: {error}.",
     "folder.status.noFiles": "W tym folderze nie ma plików: wybierz folder gry, ten z plikiem {executables}.",
     "folder.status.noPicker": "Nie otwarto folderu: wybór anulowano albo przeglądarka nie dała dostępu do " +

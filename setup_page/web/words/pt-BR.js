@@ -69,6 +69,9 @@ export default {
         "salvar, o `Tallowmark.xml` vai direto para a pasta. Os navegadores não deixam fazer isso em pastas dentro " +
         "de Program Files; nelas, “Escolher a pasta do jogo…” continua funcionando.",
     "folder.again": "verificar a pasta de novo",
+    "folder.againChoose": "verificar de novo (escolher a pasta do jogo mais uma vez)",
+    "folder.helpWhere": "Precisa de ajuda? Pergunte onde você baixou o Tallowmark: a página de onde você o pegou tem comentários ou perguntas. Cole o relatório lá.",
+    "folder.helpWhere.page": "Precisa de ajuda? Pergunte onde você baixou o Tallowmark: a página de onde você o pegou tem comentários ou perguntas. Cole o relatório lá, ou pergunte na página do Tallowmark para dúvidas:",
     "folder.copy": "copiar o relatório para pedir ajuda",
     "folder.reportLabel": "O relatório para um tópico de ajuda (em inglês)",
 
@@ -271,15 +274,17 @@ export default {
     "folder.then": "{first} {next}",
     // The folder's settings file as section 1 names it once opened from the folder.
     "folder.settingsIn": "{file} em {folder}",
-    // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
-    // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
-    "folder.pickGameFolder": "Escolha a pasta do jogo, a que tem {games}. Por padrão, ela fica em: {defaults}",
+    // Where the game folder is: {games} lists "folder.pickGameFolder.game"; below it stand
+    // "folder.gameFolderDefaults" and one "folder.pickGameFolder.default" line for each store's folder ({folders}).
+    "folder.pickGameFolder": "Escolha a pasta do jogo, a que tem {games}.",
+    "folder.gameFolderDefaults": "Onde as lojas o instalam por padrão:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
     "folder.pickGameFolder.default": "{edition}, {folders}.",
 
-    "finding.not-game-folder.zip": "“{folder}” é a pasta descompactada do zip do Tallowmark ({plugin} ao lado do " +
-        "Tallowmark-setup.html), não a pasta do jogo. Copie dela o {plugin}, a battery_textures e o {settings} " +
-        "para a pasta do jogo, depois verifique essa pasta aqui.",
+    "finding.not-game-folder.zip": "“{folder}” é a pasta descompactada do zip do Tallowmark ({plugin} ao lado do Tallowmark-setup.html), não a pasta do jogo.",
+    "finding.not-game-folder.zip.copy": "Copie o {plugin}, a pasta battery_textures e o {settings} de “{folder}”.",
+    "finding.not-game-folder.zip.paste": "Cole-os na pasta do jogo, a que tem {games}, não numa pasta separada.",
+    "finding.not-game-folder.zip.check": "Depois verifique essa pasta aqui.",
     "finding.not-game-folder.documents": "“{folder}” é a pasta de configurações do jogo em Documents (a que tem o " +
         "settings.xml e a Profiles), não a pasta do jogo, onde o próprio jogo está instalado.",
     "finding.not-game-folder.parent": "O jogo está uma pasta mais para dentro, em {path}: escolha essa pasta mesmo.",
@@ -341,6 +346,16 @@ export default {
     "finding.plugin-crashed": "O log do Script Hook V mostra um erro (“exception”) ao executar o {plugin}: o " +
         "script dele parou. Copie o {plugin} do zip de novo e abra o jogo outra vez; se acontecer de novo, copie o " +
         "relatório desta página (o botão abaixo) no seu pedido de ajuda.",
+    "finding.plugin-copies": {
+        one: "A pasta do jogo também tem {copies}, uma segunda cópia do Tallowmark ao lado do {plugin}. O carregador carrega todo .asi que está lá, então cada cópia desenha a bateria, e uma cópia mais antiga ainda fecha o jogo com uma imagem que não consegue carregar. Apague {copies} e fique com o {plugin}.",
+        many: "A pasta do jogo também tem {copies}, mais cópias do Tallowmark ao lado do {plugin}. O carregador carrega todo .asi que está lá, então cada cópia desenha a bateria, e uma cópia mais antiga ainda fecha o jogo com uma imagem que não consegue carregar. Apague {copies} e fique com o {plugin}.",
+        other: "A pasta do jogo também tem {copies}, mais cópias do Tallowmark ao lado do {plugin}. O carregador carrega todo .asi que está lá, então cada cópia desenha a bateria, e uma cópia mais antiga ainda fecha o jogo com uma imagem que não consegue carregar. Apague {copies} e fique com o {plugin}.",
+    },
+    "finding.plugin-copies.loaded": {
+        one: "O log do carregador mostra que {loaded} carregou, assim como o {plugin}.",
+        many: "O log do carregador mostra que {loaded} carregaram, assim como o {plugin}.",
+        other: "O log do carregador mostra que {loaded} carregaram, assim como o {plugin}.",
+    },
     "finding.plugin-not-ours": "Este {plugin} não tem as informações de versão do Tallowmark: não é o arquivo do " +
         "zip do Tallowmark, ou está danificado. Copie o {plugin} do zip de novo.",
     "finding.textures-missing.nested": "As imagens estão em {found}, com uma pasta battery_textures a mais no " +
@@ -397,6 +412,11 @@ export default {
         "plug-in instalado é mais novo. Use a página do mesmo zip do plug-in.",
     "finding.plugin-version.older": "O {plugin} instalado é a versão {installed}, e esta página é a {page}: esta " +
         "página é mais nova. Use a página do mesmo zip do plug-in.",
+    "finding.logs-other-edition": {
+        one: "O {logs} foi escrito pelo {logEdition}, e esta pasta tem o {edition} ({exe}): ele foi copiado para cá da pasta do jogo da outra edição, então o que ele diz do Tallowmark não é sobre este jogo. Abra o {exe} uma vez no modo história e verifique de novo.",
+        many: "{logs} foram escritos pelo {logEdition}, e esta pasta tem o {edition} ({exe}): eles foram copiados para cá da pasta do jogo da outra edição, então o que dizem do Tallowmark não é sobre este jogo. Abra o {exe} uma vez no modo história e verifique de novo.",
+        other: "{logs} foram escritos pelo {logEdition}, e esta pasta tem o {edition} ({exe}): eles foram copiados para cá da pasta do jogo da outra edição, então o que dizem do Tallowmark não é sobre este jogo. Abra o {exe} uma vez no modo história e verifique de novo.",
+    },
     "finding.logs-older-than-game": "O log do Script Hook V foi escrito pela versão {logGame} do jogo, e o {exe} " +
         "agora é {gameVersion}: o jogo foi atualizado depois da última vez que foi aberto, então o que os logs " +
         "dizem do Tallowmark é de antes da atualização. Abra o jogo uma vez no modo história e verifique de novo.",
@@ -442,6 +462,7 @@ export default {
     "folder.status.checked": "Verificação de {folder}:",
     "folder.status.checkedReplaced": "Verificação de {folder} (o {settings} dela agora está na seção 1, no lugar " +
         "das suas mudanças nesta página):",
+    "folder.status.checkedSaved": "Nova verificação de {folder}, depois de salvar o {settings} nela:",
     "folder.status.couldNotRead": "A página não conseguiu ler essa pasta: {error}.",
     "folder.status.noFiles": "Essa pasta não tem arquivos: escolha a pasta do jogo, a que tem {executables}.",
     "folder.status.noPicker": "Nenhuma pasta foi aberta: a escolha foi cancelada, ou o navegador recusou a pasta " +

@@ -69,6 +69,9 @@ export default {
         "сохранении `Tallowmark.xml` записывается прямо в эту папку. Для папок внутри Program Files браузеры это " +
         "запрещают, но «Выбрать папку игры…» работает и там.",
     "folder.again": "проверить папку ещё раз",
+    "folder.againChoose": "проверить снова (выбрать папку игры ещё раз)",
+    "folder.helpWhere": "Нужна помощь? Спросите там, где вы скачали Tallowmark: на той странице есть комментарии или раздел для вопросов. Вставьте туда отчёт.",
+    "folder.helpWhere.page": "Нужна помощь? Спросите там, где вы скачали Tallowmark: на той странице есть комментарии или раздел для вопросов. Вставьте туда отчёт или спросите на собственной странице Tallowmark для вопросов:",
     "folder.copy": "скопировать отчёт для форума",
     "folder.reportLabel": "Отчёт для форума (на английском)",
 
@@ -275,16 +278,17 @@ export default {
     "folder.then": "{first} {next}",
     // The folder's settings file as section 1 names it once opened from the folder.
     "folder.settingsIn": "{file} из папки {folder}",
-    // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
-    // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
-    "folder.pickGameFolder": "Выберите папку игры — ту, где лежит {games}. По умолчанию она находится здесь: " +
-        "{defaults}",
+    // Where the game folder is: {games} lists "folder.pickGameFolder.game"; below it stand
+    // "folder.gameFolderDefaults" and one "folder.pickGameFolder.default" line for each store's folder ({folders}).
+    "folder.pickGameFolder": "Выберите папку игры — ту, где лежит {games}.",
+    "folder.gameFolderDefaults": "Куда магазины устанавливают её по умолчанию:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
     "folder.pickGameFolder.default": "{edition} — {folders}.",
 
-    "finding.not-game-folder.zip": "«{folder}» — это папка, распакованная из архива Tallowmark ({plugin} рядом с " +
-        "Tallowmark-setup.html), а не папка игры. Скопируйте из неё {plugin}, battery_textures и {settings} в " +
-        "папку игры, а затем проверьте здесь ту папку.",
+    "finding.not-game-folder.zip": "«{folder}» — это папка, распакованная из архива Tallowmark ({plugin} рядом с Tallowmark-setup.html), а не папка игры.",
+    "finding.not-game-folder.zip.copy": "Скопируйте {plugin}, папку battery_textures и {settings} из «{folder}».",
+    "finding.not-game-folder.zip.paste": "Вставьте их в папку игры — ту, где лежит {games}, а не в отдельную папку.",
+    "finding.not-game-folder.zip.check": "Затем проверьте здесь ту папку.",
     "finding.not-game-folder.documents": "«{folder}» — это папка настроек игры в «Документах» (Documents), в ней " +
         "лежат settings.xml и Profiles. А нужна папка игры — та, куда установлена сама игра.",
     "finding.not-game-folder.parent": "Игра лежит на одну папку глубже, в {path}: выберите саму эту папку.",
@@ -344,6 +348,18 @@ export default {
     "finding.plugin-crashed": "Лог Script Hook V показывает сбой при работе {plugin}: его скрипт остановился. " +
         "Скопируйте {plugin} из архива ещё раз и снова запустите игру; если это повторится, вставьте отчёт этой " +
         "страницы (кнопка ниже) в свою просьбу о помощи.",
+    "finding.plugin-copies": {
+        one: "В папке игры есть ещё {copies} — лишняя копия Tallowmark рядом с {plugin}. Загрузчик загружает каждый .asi оттуда, так что каждая копия рисует батарею, а более старая копия по-прежнему закрывает игру на картинке, которую не может загрузить. Удалите {copies} и оставьте {plugin}.",
+        few: "В папке игры есть ещё {copies} — лишние копии Tallowmark рядом с {plugin}. Загрузчик загружает каждый .asi оттуда, так что каждая копия рисует батарею, а более старая копия по-прежнему закрывает игру на картинке, которую не может загрузить. Удалите {copies} и оставьте {plugin}.",
+        many: "В папке игры есть ещё {copies} — лишние копии Tallowmark рядом с {plugin}. Загрузчик загружает каждый .asi оттуда, так что каждая копия рисует батарею, а более старая копия по-прежнему закрывает игру на картинке, которую не может загрузить. Удалите {copies} и оставьте {plugin}.",
+        other: "В папке игры есть ещё {copies} — лишние копии Tallowmark рядом с {plugin}. Загрузчик загружает каждый .asi оттуда, так что каждая копия рисует батарею, а более старая копия по-прежнему закрывает игру на картинке, которую не может загрузить. Удалите {copies} и оставьте {plugin}.",
+    },
+    "finding.plugin-copies.loaded": {
+        one: "По логу загрузчика, {loaded} загружен, как и {plugin}.",
+        few: "По логу загрузчика, {loaded} загружены, как и {plugin}.",
+        many: "По логу загрузчика, {loaded} загружены, как и {plugin}.",
+        other: "По логу загрузчика, {loaded} загружены, как и {plugin}.",
+    },
     "finding.plugin-not-ours": "В этом файле {plugin} нет сведений о версии Tallowmark: это не файл из архива " +
         "Tallowmark, или он повреждён. Скопируйте {plugin} из архива ещё раз.",
     "finding.textures-missing.nested": "Картинки лежат в {found}, на одну папку battery_textures глубже, чем " +
@@ -398,6 +414,12 @@ export default {
         "установленный плагин новее. Используйте страницу из того же архива, что и плагин.",
     "finding.plugin-version.older": "Установленный {plugin} — версии {installed}, а эта страница — {page}: эта " +
         "страница новее. Используйте страницу из того же архива, что и плагин.",
+    "finding.logs-other-edition": {
+        one: "{logs} записан игрой {logEdition}, а в этой папке {edition} ({exe}): файл скопирован сюда из папки игры другого издания, поэтому то, что в нём сказано о Tallowmark, относится не к этой игре. Запустите {exe} один раз в сюжетном режиме, а затем проверьте снова.",
+        few: "{logs} записаны игрой {logEdition}, а в этой папке {edition} ({exe}): файлы скопированы сюда из папки игры другого издания, поэтому то, что в них сказано о Tallowmark, относится не к этой игре. Запустите {exe} один раз в сюжетном режиме, а затем проверьте снова.",
+        many: "{logs} записаны игрой {logEdition}, а в этой папке {edition} ({exe}): файлы скопированы сюда из папки игры другого издания, поэтому то, что в них сказано о Tallowmark, относится не к этой игре. Запустите {exe} один раз в сюжетном режиме, а затем проверьте снова.",
+        other: "{logs} записаны игрой {logEdition}, а в этой папке {edition} ({exe}): файлы скопированы сюда из папки игры другого издания, поэтому то, что в них сказано о Tallowmark, относится не к этой игре. Запустите {exe} один раз в сюжетном режиме, а затем проверьте снова.",
+    },
     "finding.logs-older-than-game": "Лог Script Hook V записан при версии игры {logGame}, а {exe} теперь версии " +
         "{gameVersion}: игру обновили после последнего запуска, поэтому всё, что логи говорят о Tallowmark, было " +
         "до обновления. Запустите игру один раз в сюжетном режиме, а затем проверьте снова.",
@@ -450,6 +472,7 @@ export default {
     "folder.status.checked": "Папка {folder} проверена:",
     "folder.status.checkedReplaced": "Папка {folder} проверена (теперь в разделе 1 её файл {settings}, а не ваши " +
         "изменения на этой странице):",
+    "folder.status.checkedSaved": "Папка {folder} проверена снова после сохранения в неё {settings}:",
     "folder.status.couldNotRead": "Странице не удалось прочитать эту папку: {error}.",
     "folder.status.noFiles": "В этой папке нет файлов: выберите папку игры — ту, где лежит {executables}.",
     "folder.status.noPicker": "Папка не открыта: выбор отменён, или браузер отказался открыть папку (Chromium и " +

@@ -68,6 +68,9 @@ export default {
         "zaman kaydetme düğmesi `Tallowmark.xml` dosyasını doğrudan klasöre yazar. Tarayıcılar bunu Program Files " +
         "içindeki klasörlerde reddeder; orada “Oyun klasörünü seçin…” yine çalışır.",
     "folder.again": "bu klasörü yeniden kontrol edin",
+    "folder.againChoose": "yeniden kontrol edin (oyun klasörünü bir kez daha seçin)",
+    "folder.helpWhere": "Yardım mı lazım? Tallowmark'ı nereden indirdiyseniz orada sorun: indirdiğiniz sayfada yorumlar ya da sorular bölümü vardır. Raporu oraya yapıştırın.",
+    "folder.helpWhere.page": "Yardım mı lazım? Tallowmark'ı nereden indirdiyseniz orada sorun: indirdiğiniz sayfada yorumlar ya da sorular bölümü vardır. Raporu oraya yapıştırın ya da Tallowmark'ın sorular için kendi sayfasında sorun:",
     "folder.copy": "yardım konusu için raporu kopyalayın",
     "folder.reportLabel": "Yardım konusu için rapor (İngilizce)",
 
@@ -278,16 +281,17 @@ export default {
     "folder.then": "{first} {next}",
     // The folder's settings file as section 1 names it once opened from the folder.
     "folder.settingsIn": "{folder} klasöründeki {file}",
-    // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
-    // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
-    "folder.pickGameFolder": "Oyun klasörünü, yani {games} dosyasının bulunduğu klasörü seçin. Varsayılan olarak " +
-        "şuradadır: {defaults}",
+    // Where the game folder is: {games} lists "folder.pickGameFolder.game"; below it stand
+    // "folder.gameFolderDefaults" and one "folder.pickGameFolder.default" line for each store's folder ({folders}).
+    "folder.pickGameFolder": "Oyun klasörünü, yani {games} dosyasının bulunduğu klasörü seçin.",
+    "folder.gameFolderDefaults": "Mağazaların varsayılan olarak kurduğu yerler:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
     "folder.pickGameFolder.default": "{edition}: {folders}.",
 
-    "finding.not-game-folder.zip": "“{folder}” klasörü, Tallowmark'ın zip dosyasından çıkarılan klasör ({plugin} " +
-        "ile Tallowmark-setup.html burada yan yana durur); oyun klasörü değil. Buradaki {plugin}, battery_textures " +
-        "ve {settings} öğelerini oyun klasörüne kopyalayın, sonra o klasörü burada kontrol edin.",
+    "finding.not-game-folder.zip": "“{folder}” klasörü, Tallowmark'ın zip dosyasından çıkarılan klasör ({plugin} ile Tallowmark-setup.html burada yan yana durur); oyun klasörü değil.",
+    "finding.not-game-folder.zip.copy": "“{folder}” içindeki {plugin}, battery_textures klasörü ve {settings} öğelerini kopyalayın.",
+    "finding.not-game-folder.zip.paste": "Bunları oyun klasörüne, yani {games} dosyasının bulunduğu klasöre yapıştırın; ayrı bir klasöre değil.",
+    "finding.not-game-folder.zip.check": "Sonra o klasörü burada kontrol edin.",
     "finding.not-game-folder.documents": "“{folder}” klasörü, oyunun Documents (Belgeler) içindeki ayar klasörü " +
         "(içinde settings.xml ve Profiles var); oyunun kurulu olduğu oyun klasörü değil.",
     "finding.not-game-folder.parent": "Oyun bir klasör daha içeride, {path} konumunda: o klasörün kendisini seçin.",
@@ -349,6 +353,14 @@ export default {
     "finding.plugin-crashed": "Script Hook V'nin günlüğüne göre {plugin} çalışırken bir hata oluştu ve eklenti " +
         "durdu. {plugin} dosyasını zip dosyasından yeniden kopyalayın ve oyunu bir kez daha başlatın; yine olursa " +
         "bu sayfanın raporunu (aşağıdaki düğme) yardım isteğinize ekleyin.",
+    "finding.plugin-copies": {
+        one: "Oyun klasöründe ayrıca {copies} var: {plugin} dosyasının yanında Tallowmark'ın ikinci bir kopyası. Yükleyici oradaki her .asi dosyasını yükler; yani her kopya bataryayı çizer, daha eski bir kopya da yükleyemediği bir resimde oyunu hâlâ kapatır. {copies} dosyasını silin, {plugin} kalsın.",
+        other: "Oyun klasöründe ayrıca {copies} var: {plugin} dosyasının yanında Tallowmark'ın başka kopyaları. Yükleyici oradaki her .asi dosyasını yükler; yani her kopya bataryayı çizer, daha eski bir kopya da yükleyemediği bir resimde oyunu hâlâ kapatır. {copies} dosyalarını silin, {plugin} kalsın.",
+    },
+    "finding.plugin-copies.loaded": {
+        one: "Yükleyicinin günlüğüne göre {plugin} gibi {loaded} da yüklendi.",
+        other: "Yükleyicinin günlüğüne göre {plugin} gibi {loaded} da yüklendi.",
+    },
     "finding.plugin-not-ours": "Bu {plugin} dosyasında Tallowmark'ın sürüm bilgisi yok: ya Tallowmark'ın zip " +
         "dosyasındaki dosya değil ya da bozuk. {plugin} dosyasını zip dosyasından yeniden kopyalayın.",
     "finding.textures-missing.nested": "Görseller {found} konumunda, yani bir battery_textures klasörü fazla " +
@@ -406,6 +418,10 @@ export default {
         "yeni. Eklentiyle aynı zip dosyasından çıkan sayfayı kullanın.",
     "finding.plugin-version.older": "Kurulu {plugin} sürümü {installed}, bu sayfanınki {page}: bu sayfa daha yeni. " +
         "Eklentiyle aynı zip dosyasından çıkan sayfayı kullanın.",
+    "finding.logs-other-edition": {
+        one: "{logs} dosyasını {logEdition} yazmış, bu klasörde ise {edition} ({exe}) var: dosya buraya öbür sürümün oyun klasöründen kopyalanmış, yani Tallowmark hakkında söyledikleri bu oyunla ilgili değil. {exe} dosyasını bir kez hikâye modunda başlatın, sonra yeniden kontrol edin.",
+        other: "{logs} dosyalarını {logEdition} yazmış, bu klasörde ise {edition} ({exe}) var: dosyalar buraya öbür sürümün oyun klasöründen kopyalanmış, yani Tallowmark hakkında söyledikleri bu oyunla ilgili değil. {exe} dosyasını bir kez hikâye modunda başlatın, sonra yeniden kontrol edin.",
+    },
     "finding.logs-older-than-game": "Script Hook V'nin günlüğü {logGame} oyun sürümünde yazılmış, {exe} ise şimdi " +
         "{gameVersion} sürümünde: oyun en son başlatıldıktan sonra güncellenmiş, yani günlüklerin Tallowmark " +
         "hakkında söyledikleri güncellemeden öncesine ait. Oyunu bir kez hikâye modunda başlatın, sonra yeniden " +
@@ -453,6 +469,7 @@ export default {
     "folder.status.checked": "{folder} klasörü kontrol edildi:",
     "folder.status.checkedReplaced": "{folder} klasörü kontrol edildi (içindeki {settings} dosyası artık 1. " +
         "bölümde, bu sayfada yaptığınız değişikliklerin yerinde):",
+    "folder.status.checkedSaved": "{settings} kaydedildikten sonra {folder} klasörü yeniden kontrol edildi:",
     "folder.status.couldNotRead": "Sayfa bu klasörü okuyamadı: {error}.",
     "folder.status.noFiles": "Bu klasörde hiç dosya yok: oyun klasörünü, yani {executables} dosyasının bulunduğu " +
         "klasörü seçin.",

@@ -44,6 +44,9 @@ export default {
     "folder.pickNote": "这个浏览器还提供“打开游戏文件夹，并可直接保存到其中”：这样“保存”会把 `Tallowmark.xml` " +
         "直接写入该文件夹。对于 Program Files 里的文件夹，浏览器会拒绝这样做，这时“选择游戏文件夹…”仍然可用。",
     "folder.again": "再次检查这个文件夹",
+    "folder.againChoose": "再次检查（重新选择一次游戏文件夹）",
+    "folder.helpWhere": "需要帮助？请到你下载 Tallowmark 的地方提问：那个页面有评论区或提问区。把报告粘贴到那里。",
+    "folder.helpWhere.page": "需要帮助？请到你下载 Tallowmark 的地方提问：那个页面有评论区或提问区。把报告粘贴到那里，或者在 Tallowmark 自己的提问页面上提问：",
     "folder.copy": "复制报告，用于求助帖",
     "folder.reportLabel": "用于求助帖的报告（英文）",
 
@@ -209,13 +212,15 @@ export default {
 
     "folder.then": "{first}{next}",
     "folder.settingsIn": "{folder} 中的 {file}",
-    "folder.pickGameFolder": "请选择游戏文件夹，即包含 {games} 的那个。默认位置是：{defaults}",
+    "folder.pickGameFolder": "请选择游戏文件夹，即包含 {games} 的那个。",
+    "folder.gameFolderDefaults": "各商店默认的安装位置：",
     "folder.pickGameFolder.game": "{exe}（{edition}）",
     "folder.pickGameFolder.default": "{edition}：{folders}。",
 
-    "finding.not-game-folder.zip": "“{folder}”是从 Tallowmark 压缩包解压出来的文件夹（{plugin} 旁边有 " +
-        "Tallowmark-setup.html），不是游戏文件夹。请把其中的 {plugin}、battery_textures 和 {settings} 复制到游戏文件夹，" +
-        "然后在这里检查那个文件夹。",
+    "finding.not-game-folder.zip": "“{folder}”是从 Tallowmark 压缩包解压出来的文件夹（{plugin} 旁边有 Tallowmark-setup.html），不是游戏文件夹。",
+    "finding.not-game-folder.zip.copy": "从“{folder}”中复制 {plugin}、battery_textures 文件夹和 {settings}。",
+    "finding.not-game-folder.zip.paste": "把它们粘贴到游戏文件夹，即包含 {games} 的那个，不要放进单独的文件夹。",
+    "finding.not-game-folder.zip.check": "然后在这里检查那个文件夹。",
     "finding.not-game-folder.documents": "“{folder}”是游戏在“文档”中的设置文件夹（里面有 settings.xml 和 Profiles），" +
         "不是安装游戏本身的游戏文件夹。",
     "finding.not-game-folder.parent": "游戏还在里面一层，在 {path}：请直接选择那个文件夹。",
@@ -260,6 +265,12 @@ export default {
         "所以常见原因是缺少 ScriptHookV.dll，或者它被安全软件拦截了：请查看安全软件的隔离区。",
     "finding.plugin-crashed": "Script Hook V 的日志显示执行 {plugin} 时发生了异常：它的脚本停止了。请从压缩包中重新复制 " +
         "{plugin}，然后再启动一次游戏；如果再次发生，请把本页面的报告（下面的按钮）复制到你的求助帖里。",
+    "finding.plugin-copies": {
+        other: "游戏文件夹里还有 {copies}，这是 {plugin} 旁边另外的 Tallowmark 副本。加载器会加载那里的每个 .asi，所以每份副本都会画出电池，而较旧的副本遇到无法加载的图片时仍会让游戏退出。请删除 {copies}，保留 {plugin}。",
+    },
+    "finding.plugin-copies.loaded": {
+        other: "加载器的日志显示，{loaded} 和 {plugin} 一样也已加载。",
+    },
     "finding.plugin-not-ours": "这个 {plugin} 没有 Tallowmark 的名称和版本信息（资源管理器在“属性”的“详细信息”中显示）：" +
         "它不是 Tallowmark 压缩包里的文件，或者已经损坏。请从压缩包中重新复制 {plugin}。",
     "finding.textures-missing.nested": "图片在 {found}，多套了一层 battery_textures 文件夹：请把它们移到 {dir}，" +
@@ -303,6 +314,9 @@ export default {
         "请使用与插件同一个压缩包里的页面。",
     "finding.plugin-version.older": "已安装的 {plugin} 是 {installed} 版，本页面是 {page} 版：本页面更新。" +
         "请使用与插件同一个压缩包里的页面。",
+    "finding.logs-other-edition": {
+        other: "{logs} 是由 {logEdition} 写的，而这个文件夹里是 {edition}（{exe}）：它是从另一版本的游戏文件夹复制过来的，所以其中关于 Tallowmark 的内容与这个游戏无关。请在故事模式下启动一次 {exe}，然后再检查。",
+    },
     "finding.logs-older-than-game": "Script Hook V 的日志是由游戏版本 {logGame} 写的，而 {exe} 现在是 {gameVersion}：" +
         "游戏在上次启动后更新过，所以日志中关于 Tallowmark 的内容是更新之前的。请在故事模式下启动一次游戏，然后再检查。",
     "finding.hook-no-plugin": "Script Hook V 的日志里没有关于 {plugin} 的记录：安装后还没有启动过游戏，或者加载器没有加载它。",
@@ -335,6 +349,7 @@ export default {
     "folder.status.checking": "正在读取 {folder}…",
     "folder.status.checked": "已检查 {folder}：",
     "folder.status.checkedReplaced": "已检查 {folder}（它的 {settings} 现在显示在第 1 部分，替换了你在本页面的修改）：",
+    "folder.status.checkedSaved": "已在保存 {settings} 之后再次检查 {folder}：",
     "folder.status.couldNotRead": "页面无法读取这个文件夹：{error}。",
     "folder.status.noFiles": "这个文件夹里没有文件：请选择游戏文件夹，即包含 {executables} 的那个。",
     "folder.status.noPicker": "没有打开任何文件夹：选择被取消了，或者浏览器拒绝了这个文件夹（Chromium 和 Edge " +
