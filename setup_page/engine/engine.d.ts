@@ -36,6 +36,8 @@ export interface EngineExports {
     inputBuffer(size: number): number;
     peResourceRange(size: number): number;
     peVersion(size: number, baseRva: number): number;
+    imageBuffer(): number;
+    imageLoadable(fileSize: number, head: number, tail: number): number;
 }
 
 /** The module's imports from the page's host ("env"). */
@@ -60,7 +62,8 @@ export interface PageTables {
                 offset: number }[];
     settingsFileName: string;
     pluginFileName: string;
-    images: string[];
+    images: { path: string; percent: number }[];
+    imageCheck: { headSize: number; tailSize: number };
     keys: { code: number; name: string; browserCodes: string[] }[];
 }
 

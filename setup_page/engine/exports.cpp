@@ -1,7 +1,8 @@
 // What the page's JavaScript calls in the engine, besides the plug-in's own
 // entry (DllMain): its tables, the report, the settings file writer, the
 // reader run again on a changed file, a probe of the draw request, the game's
-// screen rules and the reader of a file's version. Texts stay valid until the
+// screen rules, the reader of a file's version and the plug-in's image check.
+// Texts stay valid until the
 // next call that returns one. setup_page/engine/engine.d.ts declares them for
 // the page, and a test holds the two to the built module.
 #include <algorithm>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "host/game_screen.h"
+#include "host/image_check.h"
 #include "indicator/battery_textures.h"
 #include "indicator/draw_indicator.h"
 #include "settings/settings.h"
@@ -39,7 +41,8 @@ float box[4];
 
 // Everything the page needs to know once, in one answer: the settings (their
 // elements, the page's names, forms and places in the settings record), the
-// file names, the images as the plug-in asks for them, and the key table.
+// file names, the images as the plug-in asks for them with their charges,
+// how much of a file the image check reads, and the key table.
 PAGE_EXPORT(pageTables) const char* pageTables() {
     return returned(pageTablesJson({settingFields, settingsFileName, TALLOWMARK_PLUGIN_FILE_NAME, batteryImages, keys}));
 }
@@ -148,4 +151,28 @@ PAGE_EXPORT(peVersion) const std::uint32_t* exportedPeVersion(int size, std::uin
     versionAnswer[0] = version.found ? 1 : 0, versionAnswer[1] = version.fileVersionMS,
     versionAnswer[2] = version.fileVersionLS, versionAnswer[3] = version.productIsTallowmark ? 1 : 0;
     return versionAnswer;
+}
+
+// The plug-in's own image check (host/image_check.h), for the images of a
+// player's folder and for the page's host, which ends the engine as the real
+// host ends the game when asked for a texture it cannot load. The page writes
+// a file's first imageHeadSize bytes at imageBuffer() and its last
+// imageTailSize bytes right after them, and passes the two addresses with the
+// file's size (a double: a JavaScript number holds any size a file has).
+namespace {
+
+unsigned char imageEnds[imageHeadSize + imageTailSize];
+
+}  // namespace
+
+PAGE_EXPORT(imageBuffer) unsigned char* imageBuffer() {
+    return imageEnds;
+}
+
+PAGE_EXPORT(imageLoadable)
+int exportedImageLoadable(double fileSize, const unsigned char* head, const unsigned char* tail) {
+    // Sizes the page cannot have (negative, not a number) are an empty file.
+    const std::uint64_t size =
+        fileSize >= 1 && fileSize < 18446744073709551616.0 ? static_cast<std::uint64_t>(fileSize) : 0;
+    return loadableImage(size, head, tail) ? 1 : 0;
 }

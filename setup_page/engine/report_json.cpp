@@ -4,6 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "host/image_check.h"
+
 namespace {
 
 // A JSON string: quotes, backslashes and control characters escaped; every
@@ -104,9 +106,12 @@ std::string pageTablesJson(const PageTables& tables) {
     out += ",\"images\":[";
     for (const BatteryImage& image : tables.images) {
         if (&image != &tables.images.front()) out += ',';
+        out += "{\"path\":";
         appendString(out, image.path);
+        out += ",\"percent\":" + std::to_string(image.percent) + "}";
     }
-    out += "],\"keys\":[";
+    out += "],\"imageCheck\":{\"headSize\":" + std::to_string(imageHeadSize) +
+           ",\"tailSize\":" + std::to_string(imageTailSize) + "},\"keys\":[";
     for (const Key& key : tables.keys) {
         if (&key != &tables.keys.front()) out += ',';
         out += "{\"code\":" + std::to_string(key.code) + ",\"name\":";

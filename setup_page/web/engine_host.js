@@ -1,7 +1,7 @@
 // The page's host for the plug-in's own code, compiled to WebAssembly: the
 // Script Hook V operations and the Windows functions as the module's imports,
-// a file system of one file (the settings file) for the C library, and a
-// driver that runs the never-ending loop one frame at a time: scriptWait
+// a file system for the C library that holds the settings file in the working
+// directory and the plug-in's images at the paths it asks for, and a driver that runs the never-ending loop one frame at a time: scriptWait
 // unwinds the loop to the page (Asyncify) and the next animation frame
 // rewinds it. Each load is a fresh instance, as a fresh library load; between
 // frames the same instance answers the page's questions (the report, the file
@@ -19,6 +19,7 @@
  * What the plug-in's world answers, as the host and Windows would.
  * @typedef {object} World
  * @property {() => Uint8Array | null} file the settings file in the working directory, or null
+ * @property {(path: string) => Uint8Array | null} image the file at a full path the plug-in opens (its images), or null
  * @property {() => number} tick milliseconds since the system started
  * @property {(code: number) => boolean} keyDown whether a virtual key is held
  * @property {() => {ok: boolean, percent: number}} power the battery, as GetSystemPowerStatus
@@ -28,6 +29,18 @@
  */
 
 /** @typedef {{left: number, top: number, width: number, height: number}} Box */
+
+/**
+ * How the host ends the game: Script Hook V shows its message and the game
+ * exits. The page catches it as the engine's stop and shows the message.
+ */
+export class HostExit extends Error {
+    /** @param {string} message the host's own words */
+    constructor(message) {
+        super(message);
+        this.name = "HostExit";
+    }
+}
 
 const WASI = { success: 0, badf: 8, inval: 28, noent: 44, nosys: 52 };
 const decoder = new TextDecoder();
@@ -121,8 +134,13 @@ export function load(world) {
             unwound = ex.asyncifyBuffer();
             ex.asyncify_start_unwind(unwound);
         },
-        createTexture: (path) => {
-            textures.push(cString(path));
+        // As Script Hook V: a path that is not an image it can load ends the
+        // game, with its message; it never answers an id for one.
+        createTexture: (address) => {
+            const path = cString(address);
+            const file = world.image(path);
+            if (!file || !imageLoadable(file)) throw new HostExit(`fatal error: directx texture creation failed ${path}`);
+            textures.push(path);
             return textures.length;
         },
         drawTexture: (id, instanceIndex, level, timeMs, sizeX, sizeY, centreX, centreY, posX, posY, rotation,
@@ -140,7 +158,9 @@ export function load(world) {
     };
 
     // The few WASI calls the C library makes to read a file: one
-    // pre-opened directory (fd 3) holding the world's one file.
+    // pre-opened directory (fd 3) holding the world's settings file by its
+    // name and the plug-in's images by the full paths it joins (a Windows
+    // path is one name to WASI, its backslashes no separators).
     /** @type {Record<string, (...args: any[]) => number>} */
     const wasi = {
         fd_prestat_get: (fd, out) => {
@@ -157,7 +177,8 @@ export function load(world) {
         path_open: (dirFd, _lookupFlags, path, pathLength, openFlags, _rightsBase, _rightsInheriting, _fdFlags,
                     out) => {
             const name = decoder.decode(bytes().subarray(path, path + pathLength));
-            const data = dirFd === 3 && openFlags === 0 && name === settingsFileName ? world.file() : null;
+            const data = dirFd !== 3 || openFlags !== 0 ? null :
+                name === settingsFileName ? world.file() : world.image(name);
             if (!data) return WASI.noent;
             const fd = nextFd++;
             openFiles.set(fd, { data, position: 0 });
@@ -221,6 +242,22 @@ export function load(world) {
     if (!tables) tables = /** @type {PageTables} */ (JSON.parse(cString(ex.pageTables())));
     const settingFields = tables.settings;
     const settingsFileName = tables.settingsFileName;
+    const { headSize, tailSize } = tables.imageCheck;
+    const imageBuffer = ex.imageBuffer();
+    /**
+     * The plug-in's image check on a file's size, first bytes and last bytes.
+     * @param {number} size @param {Uint8Array} head @param {Uint8Array} tail
+     */
+    const loadable = (size, head, tail) => {
+        const buffer = bytes();
+        buffer.fill(0, imageBuffer, imageBuffer + headSize + tailSize);
+        buffer.set(head.subarray(0, headSize), imageBuffer);
+        buffer.set(tail.subarray(Math.max(0, tail.length - tailSize)), imageBuffer + headSize);
+        return ex.imageLoadable(size, imageBuffer, imageBuffer + headSize) === 1;
+    };
+    /** @param {Uint8Array} file */
+    const imageLoadable = (file) => loadable(file.length, file.subarray(0, headSize),
+                                             file.subarray(Math.max(0, file.length - tailSize)));
     const settingsAddress = ex.settingsAddress();
     const writtenAddress = ex.writtenSettings();
     // The loader attaches the library with its module handle.
@@ -320,6 +357,12 @@ export function load(world) {
         drawnBefore: (a, b) => ex.drawnBefore(a.level, a.order ?? 0, b.level, b.order ?? 0) === 1,
         /** How opaque the game draws an alpha. @param {number} alpha */
         shownOpacity: (alpha) => ex.shownOpacity(alpha),
+        /**
+         * The plug-in's image check, as the host's createTexture needs it: a
+         * file of `size` bytes with these first and last bytes (as many as
+         * imageCheck in the tables names; fewer for a shorter file).
+         */
+        imageLoadable: loadable,
         peHeadSize: () => ex.peHeadSize(),
         /**
          * A Windows program's version resource, step one: the byte range that

@@ -6,7 +6,7 @@
 // views from the state after every change, and wires every event of the
 // page to the state.
 import { $ } from "./dom.js";
-import { pageData, unpacked } from "./page_data.js";
+import { embeddedImageFiles, embeddedImageKey, pageData, unpacked } from "./page_data.js";
 import {
     chooseCharge, engine, onChange, readAside, revert, rewordReport, runFrame, setFile, setScreen, setValues, startEngine, state,
     tables, useBattery,
@@ -14,7 +14,7 @@ import {
 import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, shapeKept, steppedValues } from "./rules/layout.js";
 import { keysByBrowserCode, virtualKey } from "./rules/keys.js";
 import { settingsProblems } from "./rules/settings_problems.js";
-import { say, show, showStaticWords, speaker, speaking, useSpeaker, words } from "./words/say.js";
+import { errorText, say, show, showStaticWords, speaker, speaking, useSpeaker, words } from "./words/say.js";
 import { en } from "./words/en.js";
 import { LANGUAGES, chooseLanguage, isLanguage } from "./words/languages.js";
 import { withMessages } from "./words/report.js";
@@ -93,7 +93,9 @@ function makeFolderCheck() {
         keyName,
         floatText,
         showKey: () => engine.settings.showIndicatorKey,
-        imagePaths: tables().images,
+        images: tables().images,
+        imageCheck: { ...tables().imageCheck,
+            loadable: (size, head, tail) => engine.plugin.imageLoadable(size, head, tail) },
         settingsFileName: tables().settingsFileName,
         pluginFileName: tables().pluginFileName,
         pageVersion: pageData.version,
@@ -539,7 +541,7 @@ function frame() {
     const stopped = runFrame();
     if (stopped !== null && !engineStopped) {
         engineStopped = true;
-        showTransient("engine-status", () => say("page.stopped", { error: String(stopped) }));
+        showTransient("engine-status", () => say("page.stopped", { error: errorText(stopped) }));
     }
     renderPhase();
     renderScreen();
@@ -554,7 +556,13 @@ async function start() {
     showTransient("numbers-note", () => say("numbers.note"));
     const module = await unpacked(pageData.engine);
     onChange(renderValues);
-    await startEngine(module, sampleBytes());
+    const imageFiles = embeddedImageFiles();
+    // The plug-in's images, at the paths its table names: battery_textures/battery-05.png is the embedded "05".
+    const imageAt = (/** @type {string} */ relativePath) => {
+        const key = tables().images.some((image) => image.path === relativePath) ? embeddedImageKey(relativePath) : undefined;
+        return key === undefined ? null : imageFiles.get(key) || null;
+    };
+    await startEngine(module, sampleBytes(), imageAt);
     const sample = readAside(sampleBytes(), (p) => p.settings());
     sizeExamples = { sizeX: floatText(sample.sizeX), sizeY: floatText(sample.sizeY) };
     setUpScreen();

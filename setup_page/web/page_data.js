@@ -10,6 +10,22 @@
 export const pageData = JSON.parse(document.getElementById("page-data")?.textContent || "null");
 
 /**
+ * The key in `images` of the image at a path the plug-in names (its file
+ * name's percentage: ".../battery-05.png" is "05"), or undefined.
+ * @param {string} path
+ */
+export const embeddedImageKey = (path) => (path.match(/battery-(\d+)\.png$/) || [])[1];
+
+/**
+ * The bytes of the embedded images, by their keys in `images`.
+ * @returns {Map<string, Uint8Array>}
+ */
+export function embeddedImageFiles() {
+    return new Map(Object.entries(pageData.images).map(([key, url]) =>
+        [key, Uint8Array.from(atob(url.slice(url.indexOf(",") + 1)), (c) => c.charCodeAt(0))]));
+}
+
+/**
  * The bytes of base64 text the build gzipped, unpacked.
  * @param {string} base64
  * @returns {Promise<Uint8Array<ArrayBuffer>>}

@@ -1,5 +1,5 @@
 // The page's state and the world it gives the plug-in: the working
-// directory's one file, the clock, the keys held, the battery and the screen.
+// directory's one file, the images beside the plug-in, the clock, the keys held, the battery and the screen.
 // `state` holds what the player chose; `engine` what the plug-in's code
 // answered for it. Views read both; only the functions here change them, and
 // each change ends in one call of the listener that main.js sets, which
@@ -18,6 +18,9 @@ import { sameBytes } from "./bytes.js";
 // Where the page's plug-in believes it lies; only its folder matters, for
 // the images' paths.
 const MODULE_FOLDER = "C:\\Games\\Grand Theft Auto V\\";
+
+/** @type {(relativePath: string) => Uint8Array | null} the page's images, by their paths below the plug-in's folder */
+let imageBelowPlugin = () => null;
 // Ten minutes of uptime when the page opens, so the indicator starts hidden.
 const clockStart = 600000 - performance.now();
 export const tick = () => Math.floor(performance.now() + clockStart);
@@ -108,6 +111,8 @@ let fileAside;
 function world() {
     return {
         file: () => (fileAside !== undefined ? fileAside : state.fileBytes),
+        // The plug-in joins its folder and each image's relative path.
+        image: (path) => (path.startsWith(MODULE_FOLDER) ? imageBelowPlugin(path.slice(MODULE_FOLDER.length)) : null),
         tick,
         keyDown: (code) => state.pressedKeys.has(code) || (state.holdButton && engine.settings !== null &&
                                                             code === engine.settings.showIndicatorKey),
@@ -143,8 +148,14 @@ export function rewordReport() {
     engine.report = withMessages(engine.rawReport);
 }
 
-/** Compiles the engine and starts the plug-in on the sample settings. @param {Uint8Array<ArrayBuffer>} module @param {Uint8Array} sample */
-export async function startEngine(module, sample) {
+/**
+ * Compiles the engine and starts the plug-in on the sample settings, with
+ * the page's images beside it.
+ * @param {Uint8Array<ArrayBuffer>} module @param {Uint8Array} sample
+ * @param {(relativePath: string) => Uint8Array | null} images the image at a path below the plug-in's folder, or null
+ */
+export async function startEngine(module, sample, images) {
+    imageBelowPlugin = images;
     await host.compile(module);
     state.fileBytes = state.openedBytes = sample;
     restart();

@@ -24,6 +24,7 @@ import tempfile
 import threading
 import time
 import unittest
+import zlib
 
 from selenium.webdriver.common.by import By
 
@@ -83,6 +84,17 @@ OTHER_LAUNCH = "[12:00:10] CORE: Launching main() for 'OtherMod.asi' (0x00007FFB
 HOOK_RUNNING = [hook_header()] + HOOK_STARTED + [HOOK_LAUNCH, OTHER_LAUNCH]
 
 
+# The eleven images, as the plug-in joins them to its folder.
+IMAGE_NAMES = ["05", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"]
+GAME_PATH = "C:\\Users\\Marta Kowalska\\Games\\Grand Theft Auto V\\"
+
+
+def texture_lines(folder=GAME_PATH, names=IMAGE_NAMES, first_id=51):
+    """Script Hook V's line for each image the plug-in asks for, in its exact form."""
+    return [f"[12:00:10] CORE: Creating texture '{folder}battery_textures/battery-{name}.png', id {first_id + i}"
+            for i, name in enumerate(names)]
+
+
 def log_text(lines):
     return "".join(line + "\r\n" for line in lines)
 
@@ -109,9 +121,9 @@ def lay_out_good_install(folder):
         os.utime(os.path.join(folder, name), (hour_ago, hour_ago))
 
 
-def write_log(folder, name, lines, age=60):
+def write_log(folder, name, lines, age=60, encoding="utf-8"):
     path = os.path.join(folder, name)
-    with open(path, "w", encoding="utf-8", newline="") as file:
+    with open(path, "w", encoding=encoding, newline="") as file:
         file.write(log_text(lines))
     stamp = time.time() - age
     os.utime(path, (stamp, stamp))
@@ -139,8 +151,18 @@ def copy_in(source, name):
     return lambda folder: shutil.copyfile(source, os.path.join(folder, name))
 
 
-def log(name, lines, age=60):
-    return lambda folder: write_log(folder, name, lines, age)
+def log(name, lines, age=60, encoding="utf-8"):
+    return lambda folder: write_log(folder, name, lines, age, encoding)
+
+
+def png_claiming(width, height):
+    """A PNG's signature, an IHDR of that width and height and an IEND: all the
+    plug-in's check reads (its pixels do not matter to it)."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+    header = struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0)
+    return (b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(b"\0" * 5)) +
+            chunk(b"IEND", b""))
 
 
 def cut_short(name, length):
@@ -219,12 +241,14 @@ CRASH = "[12:05:02] CORE: An exception occurred while executing 'Tallowmark.asi'
 OTHER_RELEASE, OTHER_RELEASE_VERSION = plugin_one_build_on()
 
 GOOD = ["game-found", "loader-loaded", "hook-running", "all-good"]
+GOOD_WITH_TEXTURES = ["game-found", "loader-loaded", "hook-running", "textures-created", "all-good"]
 
 # Each row: what it is (`name`), the changes to a good install (`changes`),
 # the codes the page must give (`gives`; exactly and in that order, when
 # `exact`), codes it must not give (`never`), the code it must give first
 # (`first`: of several problems, the one that stands in the way of all the
-# others), and words that must stand in a code's message or path (`words`).
+# others), words that must stand in a code's message or path (`words`: one
+# text or a list), and notes shown as good news (`good`) or not (`not_good`).
 # Whatever the row, the page shows every problem before every note, and
 # "all-good" exactly when it shows no problem.
 FOLDERS = [
@@ -274,6 +298,36 @@ FOLDERS = [
     dict(name="one image cut short", changes=[cut_short("battery_textures/battery-20.png", 200)],
          gives=["texture-unreadable"], never=["texture-missing", "all-good"],
          words={"texture-unreadable": "battery-20.png"}),
+    # Script Hook V's texture lines, and images the game cannot load.
+    dict(name="a complete install whose log shows the eleven images created",
+         changes=[log("ScriptHookV.log", HOOK_RUNNING + texture_lines())],
+         gives=GOOD_WITH_TEXTURES, exact=True, good=["textures-created"],
+         words={"textures-created": "all eleven of Tallowmark's images created"}),
+    dict(name="a complete Enhanced install whose log shows the eleven images created",
+         changes=TO_ENHANCED + [log("ScriptHookV.log", HOOK_ENHANCED + texture_lines(
+             "D:\\Grand Theft Auto V Enhanced\\", first_id=3))],
+         gives=GOOD_WITH_TEXTURES, exact=True, good=["textures-created"]),
+    dict(name="an image claiming 20000 x 20000, the log without it",
+         changes=[write_bytes("battery_textures/battery-30.png", png_claiming(20000, 20000)),
+                  log("ScriptHookV.log", HOOK_RUNNING + texture_lines(names=[n for n in IMAGE_NAMES if n != "30"]))],
+         gives=["texture-unreadable", "textures-created"], never=["texture-missing", "all-good"], not_good=["textures-created"],
+         words={"texture-unreadable": ["battery-30.png is not an image the game can load", "from 21% to 30%",
+                                       "The game still starts"],
+                "textures-created": "10 of Tallowmark's eleven images created, not battery-30.png"}),
+    dict(name="the 100 image a JPEG", changes=[write_bytes("battery_textures/battery-100.png", b"\xff\xd8\xff\xe0" + bytes(200))],
+         gives=["texture-unreadable"], never=["all-good"],
+         words={"texture-unreadable": "from 91% to 100% and with no reading"}),
+    dict(name="Script Hook V ended the game on an image",
+         changes=[log("ScriptHookV.log", HOOK_RUNNING + texture_lines(names=IMAGE_NAMES[:5]) +
+                      [f"[12:00:10] FATAL: directx texture creation failed {GAME_PATH}battery_textures/battery-50.png"])],
+         gives=["hook-fatal", "textures-created"], never=["hook-running", "all-good"],
+         words={"hook-fatal": ["battery-50.png", "copy the battery_textures folder from the zip again"]}),
+    # Windows' code page, not UTF-8: an en dash is one byte there.
+    dict(name="two copies of the plug-in loaded, in a folder named in Windows-1252",
+         changes=[log("ScriptHookV.log", HOOK_RUNNING + texture_lines("D:\\GTA V \u2013 Kopie\\") +
+                      texture_lines("D:\\GTA V \u2013 Kopie\\scripts\\"), encoding="cp1252")],
+         gives=GOOD_WITH_TEXTURES, exact=True,
+         words={"textures-created": ["created 2 times", "all eleven in D:\\GTA V \u2013 Kopie\\scripts\\"]}),
     dict(name="no settings file", changes=[remove("Tallowmark.xml")], gives=["settings-missing"],
          never=["settings-problem", "all-good"]),
     # Notepad's "Save as" adds .txt, which Explorer hides.
@@ -428,6 +482,8 @@ class BrowserCase(page_base.PageTestCase):
             classes = set(item.get_attribute("class").split())
             self.assertEqual(len(classes & {"problem", "good"}), 1, (finding["code"], classes))
             finding["severity"] = "problem" if "problem" in classes else "good"
+            # A note that only tells something is shown without a tick.
+            finding["ticked"] = classes == {"good"}
         return findings
 
     def assert_worst_first(self, findings):
@@ -477,7 +533,13 @@ class GameFolderCheck(BrowserCase):
                 for code, words in row.get("words", {}).items():
                     finding = self.first_of(findings, lambda f: f["code"] == code,
                                             f"no {code} finding to hold {words!r}: {codes}")
-                    self.assertIn(words, finding["message"] + " " + finding["path"])
+                    for expected in words if isinstance(words, list) else [words]:
+                        self.assertIn(expected, finding["message"] + " " + finding["path"])
+                ticked = {finding["code"]: finding["ticked"] for finding in findings}
+                for code in row.get("good", []):
+                    self.assertIs(ticked.get(code), True, code)
+                for code in row.get("not_good", []):
+                    self.assertIs(ticked.get(code), False, code)
 
     def test_all_good_names_the_show_key_in_use_after_it_changed(self):
         with tempfile.TemporaryDirectory(prefix="tallowmark-game-") as scratch:

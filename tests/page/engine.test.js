@@ -108,7 +108,13 @@ test("the tables name every setting once, in the reader's order, at places that 
 test("the key table, the images and the key names agree", () => {
     const { plugin, tables } = loadEngine(null);
     assert.equal(tables.images.length, 11);
-    assert.ok(tables.images.every((path) => /^battery_textures\/battery-\d+\.png$/.test(path)), tables.images.join());
+    const paths = tables.images.map((image) => image.path);
+    assert.ok(paths.every((path) => /^battery_textures\/battery-\d+\.png$/.test(path)), paths.join());
+    // Each image is named after the top of its charges, emptiest first.
+    assert.deepEqual(tables.images.map((image) => `battery_textures/battery-${String(image.percent).padStart(2, "0")}.png`),
+        paths);
+    assert.deepEqual(tables.images.map((image) => image.percent), [5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100]);
+    assert.deepEqual(tables.imageCheck, { headSize: 33, tailSize: 12 });
     for (const key of tables.keys) assert.equal(plugin.keyName(key.code), key.name);
     assert.equal(plugin.keyName(0), "");
     const byBrowserCode = new Map(tables.keys.flatMap((k) => k.browserCodes.map((c) => [c, k.code])));

@@ -7,7 +7,7 @@
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { raise } from "../../setup_page/web/folder/rules.js";
+import { chargesOf, raise } from "../../setup_page/web/folder/rules.js";
 import { describe, FINDINGS, isProblem } from "../../setup_page/web/folder/findings.js";
 import { STATUS, statusWords } from "../../setup_page/web/folder/view.js";
 import { SAVE_WORDS } from "../../setup_page/web/folder/save.js";
@@ -15,7 +15,7 @@ import { english, speaker, useSpeaker } from "../../setup_page/web/words/say.js"
 import { en } from "../../setup_page/web/words/en.js";
 import { readFileSync, readdirSync } from "node:fs";
 import { parseLoaderLog, parseHookLog } from "../../setup_page/web/folder/logs.js";
-import { fixtureLines, PLUGIN } from "./fixtures/folder/layout.js";
+import { fixtureLines, imageName, IMAGES, PLUGIN } from "./fixtures/folder/layout.js";
 import { assertFindings } from "./fixtures/folder/rows.js";
 
 const IMAGES_MISSING_NONE = { missing: [], unreadable: [], holdsImages: false };
@@ -25,19 +25,28 @@ function healthy(edition) {
     const enhanced = edition === "enhanced";
     return {
         folderName: "Grand Theft Auto V", pluginFileName: PLUGIN, settingsFileName: "Tallowmark.xml",
-        pageVersion: "1.0.0", showKeyName: "F3", edition, wrongFolder: null,
+        pageVersion: "1.1.0", images: IMAGES.map((path) => ({ name: imageName(path), percent: Number(/(\d+)\.png$/.exec(path)[1]) })),
+        showKeyName: "F3", edition, wrongFolder: null,
         gameVersion: { number: enhanced ? [1, 0, 889, 22] : [1, 0, 3258, 0], ours: false },
         scriptHook: { here: true, below: null }, scriptHookVersion: null, scriptHookNewerThanLog: false,
         loader: { here: true, below: null }, otherLoaders: [], asiFiles: [PLUGIN],
-        plugin: { dir: "", version: { number: [1, 0, 0, 0], ours: true }, newerThanLogs: false },
+        plugin: { dir: "", version: { number: [1, 1, 0, 0], ours: true }, newerThanLogs: false, newerThanHookLog: false },
         textures: { state: "ok", dir: "battery_textures", found: null, ...IMAGES_MISSING_NONE },
         settings: { here: true, nearMiss: null, problems: [] },
         loaderLog: parseLoaderLog(fixtureLines(enhanced ? "enhanced_asiloader.log" : "legacy_asiloader.log"), PLUGIN),
-        hookLog: parseHookLog(fixtureLines(enhanced ? "enhanced_ScriptHookV.log" : "legacy_ScriptHookV.log"), PLUGIN),
+        hookLog: parseHookLog(fixtureLines(enhanced ? "enhanced_ScriptHookV.log" : "legacy_ScriptHookV.log"), PLUGIN, IMAGES),
     };
 }
 
-const hookLog = (text) => parseHookLog(text.split("\n"), PLUGIN);
+const hookLog = (text) => parseHookLog(text.split("\n"), PLUGIN, IMAGES);
+/** Script Hook V's texture line for one of the images, as the plug-in joins it to `folder`. */
+const textureLine = (folder, path, id) => `[12:00:10] CORE: Creating texture '${folder}${path}', id ${id}`;
+const textureLines = (folder, paths = IMAGES) => paths.map((path, i) => textureLine(folder, path, 51 + i)).join("\n");
+const GAME_D = "D:\\Grand Theft Auto V\\";
+const HEADER_3258 = "// GTA V SCRIPT HOOK (build Oct 22 2024, v1.0.3258.0)";
+/** A current log of the plug-in launched, then `after`. */
+const launchedThen = (after) => withHook(`${HEADER_3258}\n${STARTED}\n${LAUNCHED}\n${after}`);
+const TEXTURE_FATAL = `[12:00:10] FATAL: directx texture creation failed ${GAME_D}battery_textures/battery-50.png`;
 const loaderLog = (text) => parseLoaderLog(text.split("\n"), PLUGIN);
 const set = (changes) => (facts) => Object.assign(facts, changes);
 const merge = (key, changes) => (facts) => Object.assign(facts[key], changes);
@@ -47,7 +56,9 @@ const HEADER_3095 = "// GTA V SCRIPT HOOK (build Jun 20 2024, v1.0.3095.0)";
 const STARTED = "[12:00:01] INIT: Started";
 const LAUNCHED = "[12:00:03] INIT: Registering script 'Tallowmark.asi' (0x00007FFB12340000)\n" +
     "[12:00:10] CORE: Launching main() for 'Tallowmark.asi' (0x00007FFB12340000), id 0";
-const GOOD = ["game-found", "loader-loaded", "hook-running", "all-good"];
+const GOOD = ["game-found", "loader-loaded", "hook-running", "textures-created", "all-good"];
+// The same, from a log that has no texture lines for the plug-in.
+const GOOD_NO_TEXTURE_LINES = GOOD.filter((code) => code !== "textures-created");
 
 // Each row: the edition, the changes to its healthy facts, the codes given
 // (exactly and in order when `exact`), codes never given, the first code,
@@ -121,7 +132,7 @@ const ROWS = [
         "     \"Tallowmark.asi\" failed to load\nLOADER: Finished loading *.asi plugins") })],
         gives: ["loader-failed"], never: ["loader-loaded"] },
     { name: "the plug-in's script crashed",
-        changes: [set({ hookLog: parseHookLog(fixtureLines("crashed_ScriptHookV.log"), PLUGIN),
+        changes: [set({ hookLog: parseHookLog(fixtureLines("crashed_ScriptHookV.log"), PLUGIN, IMAGES),
         gameVersion: { number: [1, 0, 3586, 0], ours: false } })], gives: ["plugin-crashed"], never: ["hook-running"] },
     { name: "another plug-in's script crashed, the plug-in's running", changes: [withHook(
         `// GTA V SCRIPT HOOK (build Oct 22 2024, v1.0.3258.0)\n${STARTED}\n` +
@@ -129,7 +140,7 @@ const ROWS = [
         "[12:00:02] INIT: Registering script 'TrainerV.asi' (0x00007FFB33042A20)\n" + LAUNCHED + "\n" +
         "[12:00:10] CORE: Launching main() for 'TrainerV.asi' (0x00007FFB33042A20), id 32\n" +
         "[12:05:12] CORE: An exception occurred while executing 'TrainerV.asi' (0x00007FFB33042A20), id 32")],
-        gives: GOOD, exact: true, never: ["plugin-crashed"] },
+        gives: GOOD_NO_TEXTURE_LINES, exact: true, never: ["plugin-crashed"] },
     { name: "a plug-in that is not Tallowmark's", changes: [merge("plugin", { version: null })],
         gives: ["plugin-not-ours"] },
     { name: "the plug-in of another release", changes: [merge("plugin", { version: { number: [1, 0, 1, 0], ours: true } })],
@@ -141,11 +152,82 @@ const ROWS = [
         changes: [merge("textures", { missing: ["battery-50.png"], unreadable: ["battery-20.png"] })],
         gives: ["texture-missing", "texture-unreadable"],
         words: { "texture-missing": "battery-50.png", "texture-unreadable": "battery-20.png" } },
+    // What a missing or broken image does, by the installed plug-in's
+    // version, and the charges it leaves empty, from the image table.
+    ...[
+        { version: { number: [1, 1, 0, 0], ours: true }, effect: "The game still starts", not: "ends the game" },
+        { version: { number: [1, 2, 0, 0], ours: true }, effect: "The game still starts", not: "ends the game",
+            also: ["plugin-version"] },
+        { version: { number: [1, 0, 0, 0], ours: true }, also: ["plugin-version"],
+            effect: "This Tallowmark.asi is version 1.0.0.0, which ends the game at start-up on such an image. The one " +
+                "in the zip, version 1.1.0.0, does not: with it the game starts", not: "still starts" },
+        { version: null, also: ["plugin-not-ours"], not: "still starts",
+            effect: "A Tallowmark.asi older than version 1.1.0 ends the game at start-up on such an image; from 1.1.0 on" },
+    ].flatMap(({ version, effect, not, also = [] }) => [
+        ["battery-05.png", "at a charge from 1% to 5% no battery shows."],
+        ["battery-50.png", "at a charge from 41% to 50% no battery shows."],
+        ["battery-100.png", "at a charge from 91% to 100% and with no reading (a desktop PC) no battery shows."],
+    ].flatMap(([name, charges]) => ["missing", "unreadable"].map((kind) => {
+        const code = kind === "missing" ? "texture-missing" : "texture-unreadable";
+        return { name: `${name} ${kind}, the plug-in ${version ? version.number.join(".") : "of no known version"}`,
+            changes: [merge("plugin", { version }), merge("textures", { [kind]: [name] })], gives: [code, ...also],
+            words: { [code]: [`${name} ${kind === "missing" ? "is missing" : "is not an image the game can load"}`, effect,
+                charges] }, notWords: { [code]: not } };
+    }))),
+    ...[[{ number: [1, 1, 0, 0], ours: true }, "The game still starts: the plug-in leaves the images out, and no " +
+        "battery shows at any charge."],
+    [{ number: [1, 0, 0, 0], ours: true }, "This Tallowmark.asi is version 1.0.0.0, which ends the game at start-up " +
+        "when its images are missing. The one in the zip, version 1.1.0.0, does not"],
+    [null, "A Tallowmark.asi older than version 1.1.0 ends the game at start-up when its images are missing"]]
+        .map(([version, effect]) => ({ name: `no images, the plug-in ${version ? version.number.join(".") : "unknown"}`,
+            changes: [merge("plugin", { version }), merge("textures", { state: "missing" })], gives: ["textures-missing"],
+            words: { "textures-missing": effect } })),
     ...[["txt", "Tallowmark.xml.txt"], ["copy", "Tallowmark (1).xml"], ["double-xml", "Tallowmark.xml.xml"],
         ["below", "Tallowmark-1.0.0\\Tallowmark.xml"], [null, "Tallowmark.xml"]].map(([kind, path]) => ({
         name: `no settings file, ${kind || "nothing like one"}`,
         changes: [set({ settings: { here: false, problems: [], nearMiss: kind && { kind, path } } })],
         gives: ["settings-missing"], words: { "settings-missing": path } })),
+    // Script Hook V's texture lines and its fatal line on one of the images.
+    { name: "the log shows all eleven images created", changes: [launchedThen(textureLines(GAME_D))],
+        gives: GOOD, exact: true, words: { "textures-created": "all eleven of Tallowmark's images created" } },
+    { name: "the log shows ten images created, not battery-50.png",
+        changes: [launchedThen(textureLines(GAME_D, IMAGES.filter((p) => !p.endsWith("-50.png"))))],
+        gives: GOOD, exact: true,
+        words: { "textures-created": "10 of Tallowmark's eleven images created, not battery-50.png." } },
+    { name: "two copies of the plug-in in two folders",
+        changes: [launchedThen(`${textureLines(GAME_D)}\n${textureLines(`${GAME_D}scripts\\`, IMAGES.slice(0, 4))}`)],
+        gives: GOOD, exact: true, words: { "textures-created": ["created 2 times", `all eleven in ${GAME_D}`,
+            `4 of eleven in ${GAME_D}scripts\\, not battery-40.png, battery-50.png`] } },
+    { name: "two copies of the plug-in in one folder",
+        changes: [launchedThen(`${textureLines(GAME_D)}\n${textureLines(GAME_D)}`)],
+        gives: GOOD, exact: true, words: { "textures-created": `created 2 times, once for each load of the plug-in ` +
+            `(more than one copy of Tallowmark.asi, or the plug-in loaded again): all eleven in ${GAME_D} and all ` +
+            `eleven in ${GAME_D}.` } },
+    { name: "texture lines in a log older than the plug-in",
+        changes: [launchedThen(textureLines(GAME_D)), merge("plugin", { newerThanHookLog: true })],
+        gives: GOOD_NO_TEXTURE_LINES, exact: true },
+    { name: "texture lines, the game updated since",
+        changes: [launchedThen(textureLines(GAME_D).replace(/^/, "[12:00:01] INIT: Success, game version is " +
+            "VER_1_0_3095_0_STEAM\n"))], gives: ["logs-older-than-game"], never: ["textures-created"] },
+    { name: "texture lines, no plug-in now", changes: [launchedThen(textureLines(GAME_D)),
+        set({ plugin: null, textures: null })], gives: ["plugin-missing"], never: ["textures-created"] },
+    { name: "Script Hook V ended the game on an image, in a current log",
+        changes: [launchedThen(`${textureLines(GAME_D, IMAGES.slice(0, 5))}\n${TEXTURE_FATAL}`)],
+        gives: ["hook-fatal", "textures-created"], never: ["hook-running", "all-good"],
+        words: { "hook-fatal": ["Tallowmark's image battery-50.png", "copy the battery_textures folder from the zip again",
+            "directx texture creation failed"], "textures-created": "5 of Tallowmark's eleven images created" },
+        notWords: { "hook-fatal": "latest release" } },
+    { name: "Script Hook V ended the game on an image, the plug-in of 1.0.0 installed",
+        changes: [launchedThen(TEXTURE_FATAL), merge("plugin", { version: { number: [1, 0, 0, 0], ours: true } })],
+        gives: ["hook-fatal", "plugin-version"], words: { "hook-fatal": ["battery-50.png",
+            "This Tallowmark.asi is version 1.0.0.0, which hands every image to Script Hook V unexamined"] } },
+    { name: "the fatal line on an image in a log older than the plug-in",
+        changes: [launchedThen(TEXTURE_FATAL), merge("plugin", { newerThanHookLog: true })],
+        gives: GOOD_NO_TEXTURE_LINES, exact: true },
+    { name: "the fatal line on an image in other words", changes: [launchedThen("[12:00:10] FATAL: directx texture " +
+        `'${GAME_D}BATTERY_TEXTURES/Battery-100.png'`)], gives: ["hook-fatal"], words: { "hook-fatal": "battery-100.png" } },
+    { name: "another plug-in's fatal texture line", changes: [launchedThen("[12:00:10] FATAL: directx texture creation " +
+        `failed ${GAME_D}menyoo\\battery-50.png`)], gives: ["hook-fatal"], words: { "hook-fatal": "latest release" } },
     { name: "settings with which nothing shows",
         changes: [merge("settings", { problems: [{ code: "no-size", words: "problem.sizeMissing", params: { setting: "SIZE_X" }, message: "" }] })],
         gives: ["settings-problem"], words: { "settings-problem": "SIZE_X holds no size" } },
@@ -161,7 +243,8 @@ const ROWS = [
     { name: "both logs older than the plug-in", changes: [merge("plugin", { newerThanLogs: true })],
         gives: ["logs-older-than-plugin"] },
     { name: "a game without a file version", changes: [set({ gameVersion: null })],
-        gives: ["game-found", "game-version-unknown", "loader-loaded", "hook-running", "all-good"], exact: true },
+        gives: ["game-found", "game-version-unknown", "loader-loaded", "hook-running", "textures-created", "all-good"],
+        exact: true },
     { name: "no Script Hook V and no plug-in", changes: [merge("scriptHook", { here: false }),
         set({ plugin: null, textures: null })], gives: ["script-hook-missing", "plugin-missing"],
         first: "script-hook-missing" },
@@ -225,9 +308,10 @@ const VARIANT_ROWS = [
     { code: "asi-loader-missing", path: "", data: { loader: "xinput1_4.dll", editionTitle: "GTA V Enhanced",
         below: "bin\\xinput1_4.dll", otherLoaders: ["dinput8.dll"] } },
     { code: "textures-missing", path: "", data: { state: "elsewhere", foundAtTop: true, pluginFileName: PLUGIN,
-        dir: "GTA V\\scripts\\battery_textures", found: "GTA V\\battery_textures", folderName: "GTA V", pluginDir: "scripts\\" } },
+        dir: "GTA V\\scripts\\battery_textures", found: "GTA V\\battery_textures", folderName: "GTA V", pluginDir: "scripts\\",
+        gate: "new" } },
     { code: "textures-missing", path: "", data: { state: "missing", pluginFileName: PLUGIN, dir: "GTA V\\scripts\\battery_textures",
-        found: null, folderName: "GTA V", pluginDir: "scripts\\" } },
+        found: null, folderName: "GTA V", pluginDir: "scripts\\", gate: "new" } },
     { code: "plugin-version", path: "", data: { pluginFileName: PLUGIN, installed: "1.0.0.0", page: "1.0.1.0",
         pluginNewer: false } },
     { code: "game-found", path: "", data: { editionTitle: "GTA V Legacy", exe: "GTA5.exe", gameVersion: null,
@@ -278,4 +362,35 @@ test("every word the folder check asks the catalog for is in the English catalog
     const own = Object.keys(en).filter((code) => /^(finding|folder\.(status|save|then|pickGameFolder))\b/.test(code) &&
         code !== "folder.status.seeReport");
     assert.deepEqual(own.filter((code) => !asked.has(code)), []);
+});
+
+test("the texture lines are good news only when every load created all eleven images", () => {
+    const rows = [
+        [textureLines(GAME_D), true],
+        [textureLines(GAME_D, IMAGES.slice(1)), false],
+        [`${textureLines(GAME_D)}\n${textureLines(GAME_D)}`, true],
+        [`${textureLines(GAME_D)}\n${textureLines(GAME_D, IMAGES.slice(0, 10))}`, false],
+    ];
+    for (const [lines, good] of rows) {
+        const facts = healthy("legacy");
+        launchedThen(lines)(facts);
+        const created = describe(raise(facts), english).find((f) => f.code === "textures-created");
+        assert.equal(created && created.good, good, lines);
+    }
+});
+
+test("each image's charges come from the image table: from above the one before it to its own", () => {
+    const images = healthy("legacy").images;
+    const rows = [
+        ["battery-05.png", { from: 1, to: 5, noReading: false }],
+        ["battery-10.png", { from: 6, to: 10, noReading: false }],
+        ["battery-50.png", { from: 41, to: 50, noReading: false }],
+        ["BATTERY-90.PNG", { from: 81, to: 90, noReading: false }],
+        ["battery-100.png", { from: 91, to: 100, noReading: true }],
+    ];
+    for (const [name, charges] of rows) assert.deepEqual(chargesOf(images, name), charges, name);
+    // Another table gives other charges: none is written down twice.
+    const fewer = [{ name: "a.png", percent: 33 }, { name: "b.png", percent: 100 }];
+    assert.deepEqual(chargesOf(fewer, "b.png"), { from: 34, to: 100, noReading: true });
+    assert.throws(() => chargesOf(images, "battery-00.png"));
 });

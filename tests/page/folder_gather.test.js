@@ -14,6 +14,7 @@ import { reportText, withoutUserNames } from "../../setup_page/web/folder/report
 import { context, healthy, folderFiles, fixtureLog, versioned, IMAGES, SETTINGS }
     from "./fixtures/folder/layout.js";
 import { assertFindings } from "./fixtures/folder/rows.js";
+import { cutAfterHeader, gif, jpeg, png } from "./fixtures/images.js";
 
 const GAME = "Grand Theft Auto V";
 
@@ -34,7 +35,13 @@ const only = (...keep) => (files) => {
     for (const key of Object.keys(files)) if (!keep.some((k) => key === k || key.startsWith(`${k}/`))) delete files[key];
 };
 const log = (name, fixture) => put(name, { text: fixtureLog(fixture), age: 0.5 });
-const GOOD = ["game-found", "loader-loaded", "hook-running", "all-good"];
+const image = (name, bytes) => put(`battery_textures/${name}`, { bytes, age: 1 });
+/** The Legacy fixture log with `more` lines at its end, `age` hours old. */
+const hookLogWith = (more, age = 0.5) => put("ScriptHookV.log",
+    { text: `${fixtureLog("legacy_ScriptHookV.log")}${more.map((line) => `${line}\r\n`).join("")}`, age });
+const LEGACY_GAME = "C:\\Program Files\\Rockstar Games\\Grand Theft Auto V\\";
+const FATAL_50 = `[19:43:04] FATAL: directx texture creation failed ${LEGACY_GAME}battery_textures/battery-50.png`;
+const GOOD = ["game-found", "loader-loaded", "hook-running", "textures-created", "all-good"];
 
 /** @returns {Record<string, any>} */
 function layOut(row) {
@@ -83,6 +90,31 @@ const ROWS = [
         changes: [drop("battery_textures/battery-50.png"), put("battery_textures/battery-20.png", "cut")],
         gives: ["texture-missing", "texture-unreadable"], never: ["textures-missing"],
         words: { "texture-missing": "battery-50.png", "texture-unreadable": "battery-20.png" } },
+    // Each image judged by the plug-in's own check, its charges named.
+    ...[
+        ["empty", "battery-50.png", new Uint8Array(0), "from 41% to 50%"],
+        ["a JPEG", "battery-80.png", jpeg(), "from 71% to 80%"],
+        ["a GIF", "battery-05.png", gif(), "from 1% to 5%"],
+        ["20000 x 20000", "battery-30.png", png(20000, 20000), "from 21% to 30%"],
+        ["cut short after its header", "battery-70.png", cutAfterHeader(), "from 61% to 70%"],
+        ["width 0", "battery-100.png", png(0, 180), "from 91% to 100% and with no reading"],
+    ].map(([what, name, bytes, charges]) => ({ name: `${name} ${what}`, changes: [image(name, bytes)],
+        gives: ["texture-unreadable"], never: ["texture-missing", "textures-missing"],
+        words: { "texture-unreadable": [`${name} is not an image the game can load`, charges, "The game still starts"] } })),
+    { name: "an image of 8192 x 8192 and one of 1 x 1", changes: [image("battery-50.png", png(8192, 8192)),
+        image("battery-60.png", png(1, 1))], gives: GOOD, exact: true },
+    { name: "a folder named battery-50.png", changes: [drop("battery_textures/battery-50.png"),
+        put("battery_textures/battery-50.png/desktop.ini", "")], gives: ["texture-missing"],
+        words: { "texture-missing": "from 41% to 50%" } },
+    { name: "an image missing beside the plug-in of 1.0.0", changes: [drop("battery_textures/battery-50.png"),
+        put("Tallowmark.asi", { text: versioned("1.0.0.0", true), age: 1 })], gives: ["texture-missing", "plugin-version"],
+        words: { "texture-missing": "which ends the game at start-up on such an image" } },
+    { name: "Script Hook V ended the game on an image, after the plug-in was installed",
+        changes: [hookLogWith([FATAL_50])], gives: ["hook-fatal"], never: ["hook-running", "all-good"],
+        words: { "hook-fatal": ["battery-50.png", "copy the battery_textures folder from the zip again"] } },
+    { name: "Script Hook V ended the game on an image, before the plug-in was put there",
+        changes: [hookLogWith([FATAL_50], 2), put("asiloader.log", { text: fixtureLog("legacy_asiloader.log"), age: 0.1 })],
+        gives: ["game-found", "loader-loaded", "hook-running", "all-good"], exact: true },
     ...["Tallowmark (1).xml", "Tallowmark.xml.xml", "Tallowmark.xml.txt"].map((name) => ({
         name: `the settings saved as ${name}`, changes: [move("Tallowmark.xml", name)],
         gives: ["settings-missing"], words: { "settings-missing": name } })),
@@ -136,7 +168,8 @@ const ROWS = [
     { name: "both logs older than the plug-in", changes: [put("Tallowmark.asi", { text: versioned("1.0.0.0", true), age: 0.1 })],
         gives: ["logs-older-than-plugin"] },
     { name: "a game without a file version", changes: [put("GTA5.exe", "MZ no version")],
-        gives: ["game-found", "game-version-unknown", "loader-loaded", "hook-running", "all-good"], exact: true },
+        gives: ["game-found", "game-version-unknown", "loader-loaded", "hook-running", "textures-created", "all-good"],
+        exact: true },
 ];
 
 test("fixture folders give their findings, problems first", async () => {
@@ -177,9 +210,10 @@ test("the picker's handle and the folder input's files give the same findings", 
 test("the help-thread report: versions, edition, loader, every finding and the plug-in's log lines, no user name", async () => {
     const { facts, findings } = await check(GAME, layOut({ edition: "enhanced", changes: [] }));
     const text = reportText(facts, findings);
-    for (const words of ["Page: 1.0.0", "Tallowmark.asi 1.0.0.0", "GTA V Enhanced, GTA5_Enhanced.exe 1.0.889.22",
+    for (const words of ["Page: 1.1.0", "Tallowmark.asi 1.1.0.0", "GTA V Enhanced, GTA5_Enhanced.exe 1.0.889.22",
         "v3586.0/889.22", "xinput1_4.dll in the game folder", "GTA V ENHANCED ASI LOADER",
-        "\"Tallowmark.asi\" => 00007FFA84B50000", "CORE: Launching main() for 'Tallowmark.asi'"]) {
+        "\"Tallowmark.asi\" => 00007FFA84B50000", "CORE: Launching main() for 'Tallowmark.asi'",
+        ...IMAGES.map((path) => `CORE: Creating texture 'C:\\Users\\<user>\\Games\\Grand Theft Auto V Enhanced\\${path}'`)]) {
         assert.ok(text.includes(words), words);
     }
     for (const finding of findings) assert.ok(text.includes(`${finding.code} (${finding.severity}): ${finding.message}`));

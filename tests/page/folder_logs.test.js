@@ -5,7 +5,8 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { parseLoaderLog, parseHookLog, parseHookVersion, hookVersionFromFile }
     from "../../setup_page/web/folder/logs.js";
-import { fixtureLines, PLUGIN } from "./fixtures/folder/layout.js";
+import { logLines } from "../../setup_page/web/folder/io.js";
+import { fixtureLines, IMAGES, PLUGIN } from "./fixtures/folder/layout.js";
 
 test("the loader's log: its edition, the plug-in's outcome and the lines that name it", () => {
     const rows = [
@@ -55,7 +56,7 @@ test("every form of Script Hook V's version, from the log's first line and from 
     for (const [text, expected] of rows) {
         const parsed = parseHookVersion(text);
         assert.deepEqual(parsed && { legacy: parsed.legacy, enhanced: parsed.enhanced }, expected, text);
-        const header = parseHookLog([`// GTA V SCRIPT HOOK (build Aug 13 2025, v${text})`], PLUGIN);
+        const header = parseHookLog([`// GTA V SCRIPT HOOK (build Aug 13 2025, v${text})`], PLUGIN, IMAGES);
         assert.deepEqual(header.version, parsed, text);
     }
     const files = [
@@ -69,22 +70,22 @@ test("every form of Script Hook V's version, from the log's first line and from 
 });
 
 test("Script Hook V's log: the game version, the plug-in's script and the fatal lines", () => {
-    const legacy = parseHookLog(fixtureLines("legacy_ScriptHookV.log"), PLUGIN);
+    const legacy = parseHookLog(fixtureLines("legacy_ScriptHookV.log"), PLUGIN, IMAGES);
     assert.deepEqual(legacy.gameTag, { edition: "legacy", build: 3258, revision: 0, text: "VER_1_0_3258_0_STEAM" });
     assert.deepEqual([legacy.registered, legacy.launched, legacy.crashed, legacy.unregistered, legacy.unknownGame],
         [true, true, false, true, false]);
     // Another plug-in's exception is a notable line, not the plug-in's crash.
     assert.ok(legacy.notable.some((line) => line.includes("An exception occurred while executing 'TrainerV.asi'")));
 
-    const enhanced = parseHookLog(fixtureLines("enhanced_ScriptHookV.log"), PLUGIN);
+    const enhanced = parseHookLog(fixtureLines("enhanced_ScriptHookV.log"), PLUGIN, IMAGES);
     assert.deepEqual(enhanced.gameTag, { edition: "enhanced", build: 889, revision: 22, text: "VER_EN_1_0_889_22" });
     assert.equal(enhanced.version.text, "v3586.0/889.22");
     assert.ok(enhanced.launched && !enhanced.unregistered);
 
-    const crashed = parseHookLog(fixtureLines("crashed_ScriptHookV.log"), PLUGIN);
+    const crashed = parseHookLog(fixtureLines("crashed_ScriptHookV.log"), PLUGIN, IMAGES);
     assert.ok(crashed.crashed && crashed.launched);
 
-    const unknown = parseHookLog(fixtureLines("unknown_game_ScriptHookV.log"), PLUGIN);
+    const unknown = parseHookLog(fixtureLines("unknown_game_ScriptHookV.log"), PLUGIN, IMAGES);
     assert.ok(unknown.unknownGame && !unknown.fatal && !unknown.registered);
     assert.deepEqual(unknown.version.legacy, { build: 573, revision: 1 });
 });
@@ -102,16 +103,97 @@ test("each kind of Script Hook V's line, ours and another plug-in's", () => {
     ];
     const flags = ["registered", "launched", "crashed", "unregistered", "unknownGame", "fatal", "gameTag"];
     for (const [line, flag] of rows) {
-        const ours = parseHookLog([line], PLUGIN);
+        const ours = parseHookLog([line], PLUGIN, IMAGES);
         for (const other of flags) assert.equal(Boolean(ours[other]), other === flag, `${line}: ${other}`);
-        const theirs = parseHookLog([line.replace("Tallowmark.asi", "TrainerV.asi")], PLUGIN);
+        const theirs = parseHookLog([line.replace("Tallowmark.asi", "TrainerV.asi")], PLUGIN, IMAGES);
         const shared = ["unknownGame", "fatal", "gameTag"].includes(flag);
         assert.equal(Boolean(theirs[flag]), shared, `another plug-in's: ${line}`);
         // Without its time stamp the line is not Script Hook V's form.
-        assert.equal(Boolean(parseHookLog([line.slice(11)], PLUGIN)[flag]), false, `no time: ${line}`);
+        assert.equal(Boolean(parseHookLog([line.slice(11)], PLUGIN, IMAGES)[flag]), false, `no time: ${line}`);
     }
-    assert.equal(parseHookLog(["[19:41:46] INIT: Success, game version is VER_1_0_2699_16"], PLUGIN).gameTag.build, 2699);
-    assert.equal(parseHookLog(["[19:41:46] INIT: Success, game version is VER_UNKNOWN"], PLUGIN).gameTag, null);
-    assert.equal(parseHookLog(["[11:47:26] FATAL: Can't find native 0x63606A61DE68898A"], PLUGIN).fatal,
+    assert.equal(parseHookLog(["[19:41:46] INIT: Success, game version is VER_1_0_2699_16"], PLUGIN, IMAGES).gameTag.build, 2699);
+    assert.equal(parseHookLog(["[19:41:46] INIT: Success, game version is VER_UNKNOWN"], PLUGIN, IMAGES).gameTag, null);
+    assert.equal(parseHookLog(["[11:47:26] FATAL: Can't find native 0x63606A61DE68898A"], PLUGIN, IMAGES).fatal,
         "FATAL: Can't find native 0x63606A61DE68898A");
+});
+
+const LEGACY_FOLDER = "D:\\Grand Theft Auto V\\";
+const ENHANCED_FOLDER = "C:\\Program Files\\Epic Games\\GTAVEnhanced\\";
+/** Script Hook V's line for a texture, in its exact form. */
+const creating = (folder, path, id = 51) => `[05:23:55] CORE: Creating texture '${folder}${path}', id ${id}`;
+const names = (paths) => paths.map((path) => path.slice(path.lastIndexOf("/") + 1));
+
+test("Script Hook V's texture lines: the plug-in's images by their paths' tails, one set per load", () => {
+    const all = (folder) => IMAGES.map((path, i) => creating(folder, path, 51 + i));
+    const rows = [
+        { name: "Legacy, all eleven", lines: all(LEGACY_FOLDER), sets: [[LEGACY_FOLDER, IMAGES]] },
+        { name: "Enhanced, all eleven", lines: all(ENHANCED_FOLDER), sets: [[ENHANCED_FOLDER, IMAGES]] },
+        { name: "ten, one refused", lines: all(LEGACY_FOLDER).filter((line) => !line.includes("battery-50.png")),
+            sets: [[LEGACY_FOLDER, IMAGES.filter((path) => !path.endsWith("-50.png"))]] },
+        { name: "two copies in two folders", lines: [...all(LEGACY_FOLDER), ...all(`${LEGACY_FOLDER}scripts\\`)],
+            sets: [[LEGACY_FOLDER, IMAGES], [`${LEGACY_FOLDER}scripts\\`, IMAGES]] },
+        { name: "two copies in one folder", lines: [...all(LEGACY_FOLDER), ...all(LEGACY_FOLDER)],
+            sets: [[LEGACY_FOLDER, IMAGES], [LEGACY_FOLDER, IMAGES]] },
+        { name: "the second load cut short", lines: [...all(LEGACY_FOLDER), ...all(LEGACY_FOLDER).slice(0, 3)],
+            sets: [[LEGACY_FOLDER, IMAGES], [LEGACY_FOLDER, IMAGES.slice(0, 3)]] },
+        // Windows matches names without regard to case.
+        { name: "in other case", lines: [creating("d:\\gta v\\", "BATTERY_TEXTURES/Battery-05.PNG")],
+            sets: [["d:\\gta v\\", IMAGES.slice(0, 1)]] },
+        { name: "the folder is the working directory", lines: [creating("", IMAGES[0])], sets: [["", IMAGES.slice(0, 1)]] },
+        // Not the plug-in's images, or not Script Hook V's form: skipped.
+        { name: "another plug-in's images", lines: [creating(LEGACY_FOLDER, "menyoo/battery-05.png"),
+            creating(`${LEGACY_FOLDER}my_`, IMAGES[0]), creating(LEGACY_FOLDER, `${IMAGES[0]}.bak`)], sets: [] },
+        { name: "without its time stamp", lines: [creating(LEGACY_FOLDER, IMAGES[0]).slice(11)], sets: [] },
+        { name: "without its id", lines: [`[05:23:55] CORE: Creating texture '${LEGACY_FOLDER}${IMAGES[0]}'`], sets: [] },
+        { name: "another kind of line naming the image",
+            lines: [`[05:23:55] CORE: Loading '${LEGACY_FOLDER}${IMAGES[0]}'`], sets: [] },
+    ];
+    for (const row of rows) {
+        const log = parseHookLog(row.lines, PLUGIN, IMAGES);
+        assert.deepEqual(log.textureSets, row.sets.map(([folder, paths]) => ({ folder, created: names(paths) })), row.name);
+        assert.equal(log.notable.length, row.sets.flatMap(([, paths]) => paths).length, row.name);
+        assert.equal(log.textureFatal, null, row.name);
+    }
+    // The fixture logs carry each edition's lines, in the folders the loader names.
+    for (const [fixture, folder] of [["legacy_ScriptHookV.log", "C:\\Program Files\\Rockstar Games\\Grand Theft Auto V\\"],
+        ["enhanced_ScriptHookV.log", "C:\\Users\\Marta Kowalska\\Games\\Grand Theft Auto V Enhanced\\"]]) {
+        assert.deepEqual(parseHookLog(fixtureLines(fixture), PLUGIN, IMAGES).textureSets,
+            [{ folder, created: names(IMAGES) }], fixture);
+    }
+});
+
+test("a FATAL line that names one of the plug-in's images, whatever its wording", () => {
+    const fifty = `${LEGACY_FOLDER}battery_textures/battery-50.png`;
+    const rows = [
+        [`[05:23:56] FATAL: directx texture creation failed ${fifty}`, "battery-50.png"],
+        [`[05:23:56] FATAL: directx texture '${fifty}'`, "battery-50.png"],
+        [`[05:23:56] FATAL: fatal error: directx texture creation failed ${ENHANCED_FOLDER}battery_textures/battery-100.png`,
+            "battery-100.png"],
+        [`[05:23:56] FATAL: can't load "${LEGACY_FOLDER.toUpperCase()}BATTERY_TEXTURES/BATTERY-05.PNG"`, "battery-05.png"],
+    ];
+    for (const [line, name] of rows) {
+        const log = parseHookLog([line], PLUGIN, IMAGES);
+        assert.deepEqual(log.textureFatal, { name, text: line.slice(11) }, line);
+        assert.equal(log.fatal, null, line);
+        assert.deepEqual(log.notable, [line], line);
+    }
+    // Not the plug-in's image, not a fatal line, or not Script Hook V's form: no texture fatal.
+    for (const line of [`[05:23:56] FATAL: directx texture creation failed ${LEGACY_FOLDER}menyoo\\battery-50.png`,
+        "[05:23:56] FATAL: directx texture", `[05:23:56] CORE: directx texture creation failed ${fifty}`,
+        `FATAL: directx texture creation failed ${fifty}`]) {
+        assert.equal(parseHookLog([line], PLUGIN, IMAGES).textureFatal, null, line);
+    }
+    assert.equal(parseHookLog(["[05:23:56] FATAL: directx texture"], PLUGIN, IMAGES).fatal, "FATAL: directx texture");
+    // The first one counts.
+    const two = parseHookLog([rows[0][0], rows[2][0]], PLUGIN, IMAGES);
+    assert.equal(two.textureFatal && two.textureFatal.name, "battery-50.png");
+});
+
+test("a log is read in Windows' code page: a path's letters outside ASCII stay as they are", async () => {
+    // "Jörg" and "Séverine": one byte for each letter in Windows-1252, which as UTF-8 reads as no letter.
+    const folder = "C:\\Users\\J\xF6rg\\S\xE9verine GTA V\\";
+    const line = `${creating(folder, IMAGES[0])}\r\n`;
+    const bytes = Uint8Array.from(line, (c) => c.charCodeAt(0));
+    const log = parseHookLog(await logLines(new Blob([bytes])), PLUGIN, IMAGES);
+    assert.deepEqual(log.textureSets, [{ folder: "C:\\Users\\Jörg\\Séverine GTA V\\", created: ["battery-05.png"] }]);
 });

@@ -1,13 +1,14 @@
 // The facts of a picked folder, gathered once: which edition of the game it
 // holds and at which version, where each file the plug-in needs lies (in the
 // game folder, or where below it), the plug-in's and Script Hook V's
-// versions, the images, the settings file, and what the host's two logs say.
+// versions, the images (judged by the plug-in's own check), the settings
+// file, and what the host's two logs say.
 // Below the picked folder it reads names only, two levels down; it opens no
 // archive and reads files only in slices (io.js).
 
 import { EDITIONS, SCRIPT_HOOK, LOADER_LOG, HOOK_LOG, SETUP_PAGE, DOCUMENTS_SETTINGS_FILE,
     DOCUMENTS_PROFILES, SEARCH_DEPTH } from "./game_files.js";
-import { fileVersion, logLines } from "./io.js";
+import { fileVersion, imageLoadable, logLines } from "./io.js";
 import { parseLoaderLog, parseHookLog } from "./logs.js";
 import { settingsProblems } from "../rules/settings_problems.js";
 import { nearMiss } from "../rules/file_names.js";
@@ -71,16 +72,6 @@ const below = (entries, name, kind) => {
     return entries.find((e) => e.depth > 0 && e.kind === kind && e.lower === lower) || null;
 };
 
-/** @param {Blob} file */
-async function decodesWithBitmap(file) {
-    try {
-        (await createImageBitmap(file)).close();
-        return true;
-    } catch {
-        return false;
-    }
-}
-
 /**
  * @param {Folder} folder
  * @param {FolderContext} context
@@ -101,6 +92,8 @@ export async function gatherFacts(folder, context) {
         pluginFileName: pluginName,
         settingsFileName: context.settingsFileName,
         pageVersion: context.pageVersion,
+        images: context.images.map((image) => ({ name: image.path.slice(image.path.lastIndexOf("/") + 1),
+            percent: image.percent })),
         showKeyName: context.keyName(context.showKey()),
         edition: null,
         wrongFolder: null,
@@ -151,7 +144,7 @@ export async function gatherFacts(folder, context) {
     const loaderFile = await folder.file(LOADER_LOG);
     const hookFile = await folder.file(HOOK_LOG);
     if (loaderFile) facts.loaderLog = parseLoaderLog(await logLines(loaderFile), pluginName);
-    if (hookFile) facts.hookLog = parseHookLog(await logLines(hookFile), pluginName);
+    if (hookFile) facts.hookLog = parseHookLog(await logLines(hookFile), pluginName, context.images.map((i) => i.path));
     facts.scriptHookNewerThanLog = Boolean(hookDll && hookFile && hookFile.lastModified < hookDll.lastModified);
 
     if (plugin && pluginFolder) {
@@ -160,6 +153,7 @@ export async function gatherFacts(folder, context) {
             version: await fileVersion(plugin, context.pe),
             newerThanLogs: Boolean(loaderFile && hookFile && loaderFile.lastModified < plugin.lastModified &&
                 hookFile.lastModified < plugin.lastModified),
+            newerThanHookLog: Boolean(hookFile && hookFile.lastModified < plugin.lastModified),
         };
         facts.textures = await textureFacts(pluginFolder, entries, context);
     }
@@ -175,7 +169,7 @@ export async function gatherFacts(folder, context) {
  * @returns {Promise<TextureFacts>}
  */
 async function textureFacts(pluginFolder, entries, context) {
-    const images = context.imagePaths.map((p) => p.split("/"));
+    const images = context.images.map((image) => image.path.split("/"));
     const texturesName = images[0][0];
     const names = images.map((parts) => parts[parts.length - 1]);
     const dir = pluginFolder.path + texturesName;
@@ -197,11 +191,10 @@ async function textureFacts(pluginFolder, entries, context) {
             }
             return { ...facts, state: "empty" };
         }
-        const decodes = context.decodesAsImage || decodesWithBitmap;
         for (const name of names) {
             const image = await textures.file(name);
             if (!image) facts.missing.push(name);
-            else if (!(await decodes(image))) facts.unreadable.push(name);
+            else if (!(await imageLoadable(image, context.imageCheck))) facts.unreadable.push(name);
         }
         return facts;
     }

@@ -15,8 +15,9 @@ import { EDITIONS } from "./game_files.js";
 
 /**
  * A row: its code, its severity, whether a note is good news (a tick) or
- * only tells something, and its words.
- * @typedef {{code: string, severity: "problem" | "note", good?: boolean,
+ * only tells something (for some notes, by the facts they were raised
+ * with), and its words.
+ * @typedef {{code: string, severity: "problem" | "note", good?: boolean | ((d: Record<string, any>) => boolean),
  *            words: (d: Record<string, any>, s: Speaker) => string}} FindingRow
  */
 
@@ -42,6 +43,24 @@ const gameFolder = (s) => s.words("folder.pickGameFolder", {
 /** @param {Record<string, any>} d the folder below the game folder, as the finding names it */
 const inFolder = (d) => `${d.folderName}\\${d.dir}`;
 
+/**
+ * What an image the game cannot load does, with the installed plug-in: the
+ * game starts and the image's charges (d.from to d.to, and "no reading" for
+ * the fullest) show nothing, or, all images wanting (`all`), nothing shows;
+ * an older plug-in ends the game instead, and the zip's does not.
+ * @param {Record<string, any>} d @param {Speaker} s @param {boolean} all
+ */
+const imageEffect = (d, s, all) => s.words(`finding.texture-effect.${d.gate}${all ? ".all" : ""}`, {
+    plugin: d.pluginFileName, installed: d.installed, page: d.page, since: d.since,
+    charges: all ? "" : s.words(d.noReading ? "finding.texture-charges.no-reading" : "finding.texture-charges",
+        { from: s.percent(d.from), to: s.percent(d.to) }),
+});
+
+/** One load's images in Script Hook V's log. @param {Speaker} s @param {{folder: string, created: number, missing: string[]}} set */
+const textureSet = (s, set) => (set.missing.length ?
+    s.words("finding.textures-created.set.partial", { count: set.created, folder: set.folder, missing: s.list(set.missing, "and") }) :
+    s.words("finding.textures-created.set", { folder: set.folder }));
+
 /** @type {FindingRow[]} */
 export const FINDINGS = [
     { code: "not-game-folder", severity: "problem", words: (d, s) => {
@@ -57,7 +76,11 @@ export const FINDINGS = [
     { code: "hook-outdated", severity: "problem", words: (d, s) => s.words(!(d.hookVersion && d.gameVersion) ?
         "finding.hook-outdated" : d.editionKnown ? "finding.hook-outdated.versions" : "finding.hook-outdated.legacy-only",
     { hookVersion: d.hookVersion || "", gameVersion: d.gameVersion || "", exe: d.exe, edition: d.editionTitle }) },
-    { code: "hook-fatal", severity: "problem", words: (d, s) => s.words("finding.hook-fatal", { fatal: d.fatal }) },
+    { code: "hook-fatal", severity: "problem", words: (d, s) => (d.image ?
+        then(s, s.words("finding.hook-fatal.texture", { fatal: d.fatal, name: d.image }),
+            d.gate === "old" ? s.words("finding.hook-fatal.texture.old",
+                { plugin: d.pluginFileName, installed: d.installed, page: d.page }) : "") :
+        s.words("finding.hook-fatal", { fatal: d.fatal })) },
     { code: "asi-loader-missing", severity: "problem", words: (d, s) => {
         const params = { loader: d.loader, edition: d.editionTitle, path: d.below || "",
             others: s.list(d.otherLoaders, "and") };
@@ -82,12 +105,13 @@ export const FINDINGS = [
     { code: "textures-missing", severity: "problem", words: (d, s) => {
         const variant = d.state === "elsewhere" ? (d.foundAtTop ? "plugin-below" : "elsewhere") :
             ["nested", "loose", "empty"].includes(d.state) ? d.state : d.pluginDir === "" ? "missing" : "missing-below";
-        return s.words(`finding.textures-missing.${variant}`, { plugin: d.pluginFileName, dir: d.dir,
-            found: d.found || "", folder: `${d.folderName}\\${d.pluginDir}` });
+        return then(s, s.words(`finding.textures-missing.${variant}`, { plugin: d.pluginFileName, dir: d.dir,
+            found: d.found || "", folder: `${d.folderName}\\${d.pluginDir}` }), imageEffect(d, s, true));
     } },
-    { code: "texture-missing", severity: "problem", words: (d, s) => s.words("finding.texture-missing", { name: d.name }) },
+    { code: "texture-missing", severity: "problem", words: (d, s) =>
+        then(s, s.words("finding.texture-missing", { name: d.name }), imageEffect(d, s, false)) },
     { code: "texture-unreadable", severity: "problem", words: (d, s) =>
-        s.words("finding.texture-unreadable", { name: d.name }) },
+        then(s, s.words("finding.texture-unreadable", { name: d.name }), imageEffect(d, s, false)) },
     { code: "settings-missing", severity: "problem", words: (d, s) => {
         const params = { settings: d.settingsFileName, exe: d.exe, path: d.nearMiss ? d.nearMiss.path : "" };
         return then(s, s.words("finding.settings-missing", params),
@@ -124,6 +148,16 @@ export const FINDINGS = [
     { code: "loader-loaded", severity: "note", good: true, words: (d, s) =>
         s.words("finding.loader-loaded", { plugin: d.pluginFileName }) },
     { code: "hook-running", severity: "note", good: true, words: (_d, s) => s.words("finding.hook-running") },
+    { code: "textures-created", severity: "note", good: (d) => d.sets.every((/** @type {{missing: string[]}} */ set) =>
+        set.missing.length === 0), words: (d, s) => {
+        if (d.sets.length > 1) {
+            return s.words("finding.textures-created.sets", { count: d.sets.length, plugin: d.pluginFileName,
+                sets: s.list(d.sets.map((/** @type {any} */ set) => textureSet(s, set)), "and") });
+        }
+        const [set] = d.sets;
+        return set.missing.length ? s.words("finding.textures-created.partial",
+            { count: set.created, missing: s.list(set.missing, "and") }) : s.words("finding.textures-created");
+    } },
     { code: "all-good", severity: "note", good: true, words: (d, s) =>
         s.words(d.showKeyName ? "finding.all-good" : "finding.all-good.no-key", { key: d.showKeyName || "" }) },
 ];
@@ -154,7 +188,7 @@ export function describe(raised, speaker) {
     };
     return [...raised].sort((a, b) => rank(a) - rank(b)).map((r) => {
         const { row } = findingRow(r.code);
-        return { code: r.code, message: row.words(r.data, speaker), path: r.path, severity: row.severity,
-                 good: row.good === true };
+        const good = typeof row.good === "function" ? row.good(r.data) : row.good === true;
+        return { code: r.code, message: row.words(r.data, speaker), path: r.path, severity: row.severity, good };
     });
 }

@@ -1,11 +1,12 @@
 // The two ways a folder comes in (the folder input's files, the directory
 // picker's handle), as one kind of Folder, and the reads the check makes:
-// only slices of files (a version resource, a log's head and tail), never a
-// whole large file.
+// only slices of files (a version resource, a log's head and tail, an image's
+// first and last bytes), never a whole large file.
 
 /** @typedef {import("./types.js").Folder} Folder */
 /** @typedef {import("./types.js").FileVersion} FileVersion */
 /** @typedef {import("./types.js").PeReader} PeReader */
+/** @typedef {import("./types.js").ImageCheck} ImageCheck */
 
 const LOG_HEAD = 4096;
 const LOG_TAIL = 256 * 1024;
@@ -117,13 +118,32 @@ export async function fileVersion(file, pe) {
 }
 
 /**
- * The lines of a log's first 4 KB and last 256 KB (all of it when it is small).
+ * Whether the game can load an image file, by the plug-in's own check on its
+ * size, its first bytes and its last bytes.
+ * @param {Blob} file
+ * @param {ImageCheck} check
+ */
+export async function imageLoadable(file, check) {
+    /** @param {number} from @param {number} to */
+    const bytes = async (from, to) => new Uint8Array(await file.slice(from, to).arrayBuffer());
+    const head = await bytes(0, check.headSize);
+    const tail = await bytes(Math.max(0, file.size - check.tailSize), file.size);
+    return check.loadable(file.size, head, tail);
+}
+
+/**
+ * The lines of a log's first 4 KB and last 256 KB (all of it when it is
+ * small). The loader and Script Hook V write in Windows' code page for
+ * programs that are not Unicode, not UTF-8: read as Windows-1252, a path's
+ * ASCII parts (the names the check looks for) stay whole whatever that page,
+ * and no byte is lost to a broken UTF-8 sequence.
  * @param {Blob} file
  * @returns {Promise<string[]>}
  */
 export async function logLines(file) {
+    const decoder = new TextDecoder("windows-1252");
     /** @param {number} from @param {number} to */
-    const decode = async (from, to) => new TextDecoder().decode(await file.slice(from, to).arrayBuffer());
+    const decode = async (from, to) => decoder.decode(await file.slice(from, to).arrayBuffer());
     const text = file.size <= LOG_HEAD + LOG_TAIL ? await decode(0, file.size) :
         (await decode(0, LOG_HEAD)) + "\n" + (await decode(file.size - LOG_TAIL, file.size));
     return text.split(/\r?\n/);

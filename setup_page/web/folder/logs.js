@@ -6,6 +6,7 @@
 /** @typedef {import("./types.js").LoaderLog} LoaderLog */
 /** @typedef {import("./types.js").HookLog} HookLog */
 /** @typedef {import("./types.js").HookVersion} HookVersion */
+/** @typedef {import("./types.js").TextureSet} TextureSet */
 
 /** @param {string} a @param {string} b */
 const sameName = (a, b) => a.toLowerCase() === b.toLowerCase();
@@ -107,15 +108,47 @@ const HOOK_HEADER = /^\/\/ GTA V SCRIPT HOOK \(build [^,]*, v([^)\s]+)\)/;
 const HOOK_ENTRY = /^\[\d\d:\d\d:\d\d\] (.*?)\s*$/;
 const GAME_TAG = /^VER_(EN_)?1_0_(\d+)_(\d+)(?:_[A-Z]+)?$/;
 
+const TEXTURE = /^CORE: Creating texture '(.+)', id -?\d+$/;
+
+/**
+ * Where `text` names one of the plug-in's images: the image whose path (as
+ * the plug-in joins it to its folder, "battery_textures/battery-05.png")
+ * ends a path in it, matched without regard to case as Windows matches
+ * names. The page knows the game folder only below the folder picked, so
+ * the folder before it may be anything (it ends in a separator, or the path
+ * starts there). Null when it names none.
+ * @param {string} text
+ * @param {string[]} imagePaths
+ * @returns {{path: string, folderEnd: number} | null} the image's path and where its folder ends in `text`
+ */
+function ourImageIn(text, imagePaths) {
+    const lower = text.toLowerCase();
+    for (const path of imagePaths) {
+        const tail = path.toLowerCase();
+        for (let at = lower.indexOf(tail); at >= 0; at = lower.indexOf(tail, at + 1)) {
+            const before = at === 0 ? "" : lower[at - 1];
+            const after = lower[at + tail.length] || "";
+            if (/^[\\/'" ]?$/.test(before) && /^[^\w.\\/-]?$/.test(after)) return { path, folderEnd: at };
+        }
+    }
+    return null;
+}
+
+/** The file name at the end of one of the plug-in's image paths. @param {string} path */
+const imageName = (path) => path.slice(path.lastIndexOf("/") + 1);
+
 /**
  * @param {string[]} lines
  * @param {string} pluginFileName
+ * @param {string[]} imagePaths the plug-in's images, as it joins them to its folder
  * @returns {HookLog}
  */
-export function parseHookLog(lines, pluginFileName) {
+export function parseHookLog(lines, pluginFileName, imagePaths) {
     /** @type {HookLog} */
     const log = { version: null, header: "", gameTag: null, unknownGame: false, fatal: null, registered: false,
-        launched: false, crashed: false, unregistered: false, notable: [] };
+        launched: false, crashed: false, unregistered: false, textureSets: [], textureFatal: null, notable: [] };
+    /** @type {TextureSet | null} */
+    let textureSet = null;
     const header = HOOK_HEADER.exec(lines[0] || "");
     if (header) {
         log.header = lines[0].trim();
@@ -128,7 +161,28 @@ export function parseHookLog(lines, pluginFileName) {
         if (!entry) continue;
         const text = entry[1];
         let match;
-        if (/^FATAL: Unknown game version$/.test(text)) {
+        const texture = TEXTURE.exec(text);
+        const image = texture ? ourImageIn(texture[1], imagePaths) : null;
+        if (texture && image && image.folderEnd + image.path.length === texture[1].length) {
+            // One load of the plug-in creates each image once, in one folder: an
+            // image again, or another folder, is the next load (a second copy
+            // of the plug-in, or the same one loaded again).
+            const folder = texture[1].slice(0, image.folderEnd);
+            const name = imageName(image.path);
+            if (!textureSet || !sameName(folder, textureSet.folder) || textureSet.created.includes(name)) {
+                textureSet = { folder, created: [] };
+                log.textureSets.push(textureSet);
+            }
+            textureSet.created.push(name);
+            log.notable.push(line.trim());
+            continue;
+        }
+        const fatalImage = /^FATAL\b/.test(text) ? ourImageIn(text, imagePaths) : null;
+        if (fatalImage) {
+            // Whatever its wording: the host ends the game on an image it cannot load.
+            log.textureFatal = log.textureFatal || { name: imageName(fatalImage.path), text };
+            log.notable.push(line.trim());
+        } else if (/^FATAL: Unknown game version$/.test(text)) {
             log.unknownGame = true;
             log.notable.push(line.trim());
         } else if ((match = /^FATAL: (.+)$/.exec(text))) {

@@ -10,6 +10,29 @@ import { isProblem, versionText } from "./findings.js";
 /** @typedef {import("./types.js").Raised} Raised */
 /** @typedef {import("./types.js").HookVersion} HookVersion */
 
+/**
+ * The first release whose plug-in checks each image and leaves out one the
+ * game cannot load; older ones hand every image to Script Hook V, which ends
+ * the game on such an image.
+ */
+export const CHECKS_IMAGES_SINCE = [1, 1, 0, 0];
+
+/** @param {string} a @param {string} b */
+const sameName = (a, b) => a.toLowerCase() === b.toLowerCase();
+
+/**
+ * The charges an image shows, from the plug-in's one table: those above the
+ * image before it (from 1 for the emptiest, as a charge of 0 keeps the image
+ * shown before) up to its own; the fullest also shows "no reading".
+ * @param {Facts["images"]} images
+ * @param {string} name
+ */
+export function chargesOf(images, name) {
+    const at = images.findIndex((image) => sameName(image.name, name));
+    if (at < 0) throw new Error(`no image ${name}`);
+    return { from: at === 0 ? 1 : images[at - 1].percent + 1, to: images[at].percent, noReading: at === images.length - 1 };
+}
+
 /** @param {number[]} a @param {number[]} b */
 function compareVersions(a, b) {
     for (let i = 0; i < Math.max(a.length, b.length); i++) {
@@ -50,6 +73,18 @@ export function raise(facts) {
     // that log (then the log is its predecessor's).
     const hook = facts.hookLog;
     const hookLogCurrent = hook && !facts.scriptHookNewerThanLog ? hook : null;
+    // What the log says of the plug-in installed now: written after it was put there.
+    const plugin = facts.plugin;
+    const hookOfPlugin = hook && plugin && !plugin.newerThanHookLog ? hook : null;
+    const textureFatal = hookLogCurrent && hookOfPlugin ? hookOfPlugin.textureFatal : null;
+    const page = [...facts.pageVersion.split(".").map(Number), 0, 0, 0, 0].slice(0, 4);
+    // What an image the game cannot load does with the installed plug-in.
+    const imageEffect = {
+        gate: !plugin || !plugin.version || !plugin.version.ours ? "unknown" :
+            compareVersions(plugin.version.number, CHECKS_IMAGES_SINCE) >= 0 ? "new" : "old",
+        installed: plugin && plugin.version ? versionText(plugin.version.number) : "",
+        page: versionText(page), since: versionText(CHECKS_IMAGES_SINCE.slice(0, 3)),
+    };
     const fromFile = facts.scriptHookVersion ? hookVersionFromFile(facts.scriptHookVersion.number) : null;
     const hookVersion = fromFile || (hookLogCurrent && hookLogCurrent.version) || null;
     /** @param {HookVersion} v */
@@ -75,8 +110,10 @@ export function raise(facts) {
     if (outdated) {
         add("hook-outdated", where(fromFile ? SCRIPT_HOOK : HOOK_LOG), { hookVersion: hookOlder && hookVersion ?
             hookVersion.text : null, gameVersion: gameText, editionKnown: Boolean(hookVersion && hookVersion[edition.id]) });
+    } else if (textureFatal) {
+        add("hook-fatal", where(HOOK_LOG), { fatal: textureFatal.text, image: textureFatal.name, ...imageEffect });
     } else if (hookLogCurrent && hookLogCurrent.fatal) {
-        add("hook-fatal", where(HOOK_LOG), { fatal: hookLogCurrent.fatal });
+        add("hook-fatal", where(HOOK_LOG), { fatal: hookLogCurrent.fatal, image: null });
     }
     if (!facts.loader.here) {
         add("asi-loader-missing", where(facts.loader.below || edition.loader),
@@ -88,7 +125,6 @@ export function raise(facts) {
         add("loader-found-none", where(LOADER_LOG), { asiFiles: facts.asiFiles });
     }
 
-    const plugin = facts.plugin;
     if (!plugin) {
         add("plugin-missing", where(facts.pluginFileName));
     } else {
@@ -101,7 +137,6 @@ export function raise(facts) {
             add("plugin-elsewhere", pluginPath, { dir: plugin.dir, inLoaderFolder,
                 inMods: dir.startsWith(`${OPENIV_MODS}\\`) });
         }
-        const page = [...facts.pageVersion.split(".").map(Number), 0, 0, 0, 0].slice(0, 4);
         if (!plugin.version || !plugin.version.ours) {
             add("plugin-not-ours", pluginPath);
         } else if (compareVersions(plugin.version.number, page) !== 0) {
@@ -112,9 +147,13 @@ export function raise(facts) {
     const textures = facts.textures;
     if (plugin && textures) {
         if (textures.state === "ok") {
-            for (const name of textures.missing) add("texture-missing", where(`${textures.dir}\\${name}`), { name });
+            for (const name of textures.missing) {
+                add("texture-missing", where(`${textures.dir}\\${name}`),
+                    { name, ...chargesOf(facts.images, name), ...imageEffect });
+            }
             for (const name of textures.unreadable) {
-                add("texture-unreadable", where(`${textures.dir}\\${name}`), { name });
+                add("texture-unreadable", where(`${textures.dir}\\${name}`),
+                    { name, ...chargesOf(facts.images, name), ...imageEffect });
             }
         } else {
             // Found in the game folder itself while the plug-in lies below it:
@@ -123,7 +162,7 @@ export function raise(facts) {
                 plugin.dir !== "";
             add("textures-missing", where(foundAtTop ? textures.dir : textures.found || textures.dir), {
                 state: textures.state, dir: where(textures.dir), found: textures.found && where(textures.found),
-                pluginDir: plugin.dir, foundAtTop });
+                pluginDir: plugin.dir, foundAtTop, ...imageEffect });
         }
     }
 
@@ -144,12 +183,20 @@ export function raise(facts) {
             gameVersion: gameText });
     } else if (hook) {
         if (hook.launched) {
-            if (!hook.crashed) add("hook-running", where(HOOK_LOG));
+            // Not good news when the host ended the game on one of its images.
+            if (!hook.crashed && !textureFatal) add("hook-running", where(HOOK_LOG));
         } else if (hook.registered) {
             add("hook-registered-only", where(HOOK_LOG));
         } else if (facts.scriptHookNewerThanLog || (!hook.unknownGame && !hook.fatal)) {
             add("hook-no-plugin", where(HOOK_LOG));
         }
+    }
+    // The images Script Hook V created for the installed plug-in, each load's set.
+    if (hookOfPlugin && !beforeUpdate && hookOfPlugin.textureSets.length) {
+        add("textures-created", where(HOOK_LOG), { sets: hookOfPlugin.textureSets.map((set) => ({
+            folder: set.folder, created: set.created.length,
+            missing: facts.images.map((i) => i.name).filter((name) => !set.created.some((c) => sameName(c, name))),
+        })) });
     }
     if (plugin && plugin.newerThanLogs) add("logs-older-than-plugin", where(""));
     if (!loaderLog && !hook) add("no-logs-yet", where(""));

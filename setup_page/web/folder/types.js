@@ -16,6 +16,18 @@
  */
 
 /**
+ * The plug-in's image check: whether a file of `size` bytes whose first
+ * `headSize` bytes are `head` and last `tailSize` bytes are `tail` is an
+ * image the game can load (fewer bytes for a shorter file).
+ * @typedef {object} ImageCheck
+ * @property {number} headSize
+ * @property {number} tailSize
+ * @property {(size: number, head: Uint8Array, tail: Uint8Array) => boolean} loadable
+ */
+
+/** @typedef {{path: string, percent: number}} BatteryImage one of the plug-in's images: its path below the plug-in's folder, the top of its charges */
+
+/**
  * What the folder check needs from the page.
  * @typedef {object} FolderContext
  * @property {PeReader} pe
@@ -24,13 +36,13 @@
  * @property {(code: number) => string} keyName "" when the code names no key
  * @property {(value: number) => string} floatText the shortest text of a value that the plug-in reads back as it
  * @property {() => number} showKey the show key in use now
- * @property {string[]} imagePaths "battery_textures/battery-05.png" … as the plug-in asks for them
+ * @property {BatteryImage[]} images "battery_textures/battery-05.png" … as the plug-in asks for them, emptiest first
+ * @property {ImageCheck} imageCheck
  * @property {string} settingsFileName from the engine
  * @property {string} pluginFileName from the engine
  * @property {string} pageVersion
  * @property {{sizeX: string, sizeY: string}} sizeExamples sizes to suggest where one is missing, as the file writes them
  * @property {((folder: Folder | null) => void) | undefined} [pickedFolderChanged] told when the folder Save may write into changes
- * @property {((file: Blob) => Promise<boolean>) | undefined} [decodesAsImage] whether an image file decodes (createImageBitmap when not given)
  */
 
 /**
@@ -78,7 +90,15 @@
  * @property {boolean} launched
  * @property {boolean} crashed an exception while executing the plug-in's script
  * @property {boolean} unregistered
- * @property {string[]} notable the lines that name the plug-in, and the fatal and exception lines
+ * @property {TextureSet[]} textureSets the plug-in's images Script Hook V created, one set per load of the plug-in
+ * @property {{name: string, text: string} | null} textureFatal the first "FATAL" line that names one of the plug-in's images
+ * @property {string[]} notable the lines that name the plug-in or its images, and the fatal and exception lines
+ */
+
+/**
+ * One load's texture lines: the folder the plug-in joined its images' paths
+ * to (as the log spells it), and the images' file names in the log's order.
+ * @typedef {{folder: string, created: string[]}} TextureSet
  */
 
 /** @typedef {{here: boolean, below: string | null}} Placed a file in the game folder, or where below it */
@@ -88,6 +108,7 @@
  * @property {string} dir the folder it lies in, below the game folder ("" for the game folder itself)
  * @property {FileVersion | null} version
  * @property {boolean} newerThanLogs modified after both logs were written (false without both)
+ * @property {boolean} newerThanHookLog modified after Script Hook V's log was written (false without it)
  */
 
 /**
@@ -96,7 +117,7 @@
  * @property {string} dir where the images' folder belongs (below the game folder)
  * @property {string | null} found where the images are instead ("nested", "loose", "elsewhere")
  * @property {string[]} missing images missing from a folder that holds some
- * @property {string[]} unreadable images that do not decode
+ * @property {string[]} unreadable images the game cannot load (the plug-in's own check)
  * @property {boolean} holdsImages whether the folder found "elsewhere" holds the images
  */
 
@@ -114,6 +135,7 @@
  * @property {string} pluginFileName
  * @property {string} settingsFileName
  * @property {string} pageVersion
+ * @property {{name: string, percent: number}[]} images the plug-in's images by file name, emptiest first
  * @property {string} showKeyName "" when the show key names no key
  * @property {EditionId | null} edition null: neither executable lies in the folder
  * @property {{kind: "zip" | "documents" | "parent", path: string} | null} wrongFolder what a folder without the game seems to be

@@ -3,6 +3,7 @@
 // engine carries (the same code as the simulated game's).
 import { $ } from "../dom.js";
 import { engine, state } from "../state.js";
+import { embeddedImageKey } from "../page_data.js";
 
 /** @typedef {import("../../engine/engine").DrawRequest} DrawRequest */
 
@@ -63,7 +64,7 @@ const imageByPath = new Map();
 function imageOf(request) {
     let image = imageByPath.get(request.path);
     if (image === undefined && !imageByPath.has(request.path)) {
-        const percent = (request.path.match(/battery-(\d+)\.png$/) || [])[1];
+        const percent = embeddedImageKey(request.path);
         image = percent === undefined ? undefined : images[percent];
         imageByPath.set(request.path, image);
     }

@@ -317,6 +317,12 @@ export default {
         "ScriptHookV.dll in den Spielordner).",
     "finding.hook-fatal": "Script Hook V ist mit „{fatal}“ abgebrochen. Installiere die neueste Version; wenn " +
         "das nicht hilft, nimm die anderen Plug-ins eins nach dem anderen heraus.",
+    "finding.hook-fatal.texture": "Script Hook V hat das Spiel bei Tallowmarks Bild {name} beendet: „{fatal}“. " +
+        "Das Spiel konnte dieses Bild nicht laden: Kopiere den Ordner battery_textures noch einmal aus der " +
+        "ZIP-Datei, mit allen elf Bildern.",
+    "finding.hook-fatal.texture.old": "Diese {plugin} hat Version {installed} und gibt jedes Bild ungeprüft an " +
+        "Script Hook V weiter; die aus der ZIP-Datei, Version {page}, lässt ein Bild, das das Spiel nicht " +
+        "laden kann, weg, und das Spiel startet.",
     "finding.asi-loader-missing": "{loader}, der ASI-Loader, der bei Script Hook V für {edition} dabei ist, " +
         "fehlt: Ohne Loader startet kein .asi-Plug-in. Kopiere ihn aus der ZIP-Datei von Script Hook V.",
     "finding.asi-loader-missing.below": "{loader}, der ASI-Loader, der bei Script Hook V dabei ist, liegt nicht " +
@@ -368,8 +374,27 @@ export default {
         "battery_textures: Wenn du {plugin} in den Spielordner verschiebst, kopier battery_textures aus der " +
         "ZIP-Datei dort daneben.",
     "finding.texture-missing": "{name} fehlt in battery_textures: Kopiere es aus der ZIP-Datei.",
-    "finding.texture-unreadable": "{name} lässt sich nicht als Bild lesen (es ist vielleicht unvollständig oder " +
-        "beschädigt): Kopiere es noch einmal aus der ZIP-Datei.",
+    "finding.texture-unreadable": "{name} ist kein Bild, das das Spiel laden kann (es ist kein PNG, es ist " +
+        "unvollständig oder beschädigt, oder es ist größer, als das Spiel es annimmt): Kopiere es noch einmal " +
+        "aus der ZIP-Datei.",
+    "finding.texture-charges": "von {from} bis {to}",
+    "finding.texture-charges.no-reading": "von {from} bis {to} und ohne Ladestand (Desktop-PC)",
+    "finding.texture-effect.new": "Das Spiel startet trotzdem: Das Plug-in lässt das Bild weg, und bei einem " +
+        "Ladestand {charges} erscheint kein Akku.",
+    "finding.texture-effect.new.all": "Das Spiel startet trotzdem: Das Plug-in lässt die Bilder weg, und bei " +
+        "keinem Ladestand erscheint ein Akku.",
+    "finding.texture-effect.old": "Diese {plugin} hat Version {installed} und beendet das Spiel beim Start, " +
+        "wenn ein Bild so ist. Die aus der ZIP-Datei, Version {page}, tut das nicht: Mit ihr startet das " +
+        "Spiel, und bei einem Ladestand {charges} erscheint kein Akku.",
+    "finding.texture-effect.old.all": "Diese {plugin} hat Version {installed} und beendet das Spiel beim " +
+        "Start, wenn ihre Bilder fehlen. Die aus der ZIP-Datei, Version {page}, tut das nicht: Mit ihr startet " +
+        "das Spiel, aber es erscheint kein Akku, bis die Bilder an ihrem Platz sind.",
+    "finding.texture-effect.unknown": "Eine {plugin} älter als Version {since} beendet das Spiel beim Start, " +
+        "wenn ein Bild so ist; ab {since} startet das Spiel, und bei einem Ladestand {charges} erscheint kein " +
+        "Akku.",
+    "finding.texture-effect.unknown.all": "Eine {plugin} älter als Version {since} beendet das Spiel beim " +
+        "Start, wenn ihre Bilder fehlen; ab {since} startet das Spiel, aber es erscheint kein Akku, bis die " +
+        "Bilder an ihrem Platz sind.",
     "finding.settings-missing": "Im Spielordner gibt es keine {settings}, also sind der Tastencode und die " +
         "Größen 0, und es erscheint nichts.",
     "finding.settings-missing.none": "Kopiere sie aus der ZIP-Datei neben {exe} oder speichere eine über diese Seite.",
@@ -419,6 +444,14 @@ export default {
         "einmal.",
     "finding.loader-loaded": "Laut Log des Loaders wurde {plugin} geladen.",
     "finding.hook-running": "Laut Log von Script Hook V wurde das Skript von Tallowmark gestartet.",
+    "finding.textures-created": "Laut Log von Script Hook V wurden alle elf Bilder von Tallowmark angelegt.",
+    "finding.textures-created.partial": "Laut Log von Script Hook V wurden {count} der elf Bilder von " +
+        "Tallowmark angelegt, {missing} nicht.",
+    "finding.textures-created.sets": "Laut Log von Script Hook V wurden die Bilder von Tallowmark {count}-mal " +
+        "angelegt, einmal für jedes Laden des Plug-ins (mehr als eine Kopie von {plugin}, oder das Plug-in " +
+        "wurde erneut geladen): {sets}.",
+    "finding.textures-created.set": "alle elf in {folder}",
+    "finding.textures-created.set.partial": "{count} von elf in {folder}, {missing} nicht",
     "finding.all-good": "Hier steht nichts im Weg: Halte im Spiel {key} gedrückt.",
     "finding.all-good.no-key": "Hier steht nichts im Weg: Halte im Spiel die Anzeigetaste gedrückt.",
 

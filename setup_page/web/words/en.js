@@ -273,6 +273,13 @@ export const en = {
         "release for your game version (its ScriptHookV.dll into the game folder).",
     "finding.hook-fatal": "Script Hook V stopped with \"{fatal}\". Install its latest release; if that does not " +
         "help, take the other plug-ins out one by one.",
+    // {name}: one of Tallowmark's images, named in Script Hook V's fatal line {fatal}.
+    "finding.hook-fatal.texture": "Script Hook V ended the game on Tallowmark's image {name}: \"{fatal}\". The " +
+        "game could not load that image: copy the battery_textures folder from the zip again, with all eleven " +
+        "images.",
+    "finding.hook-fatal.texture.old": "This {plugin} is version {installed}, which hands every image to Script " +
+        "Hook V unexamined; the one in the zip, version {page}, leaves out an image the game cannot load, and the " +
+        "game starts.",
     "finding.asi-loader-missing": "{loader}, the ASI loader that comes with Script Hook V for {edition}, is " +
         "missing: without a loader no .asi plug-in starts. Copy it from Script Hook V's zip.",
     "finding.asi-loader-missing.below": "{loader}, the ASI loader that comes with Script Hook V, is not in the " +
@@ -318,8 +325,29 @@ export const en = {
     "finding.textures-missing.missing-below": "There is no battery_textures folder beside {plugin} in {folder} " +
         "either: when you move {plugin} into the game folder, copy battery_textures from the zip next to it there.",
     "finding.texture-missing": "{name} is missing from battery_textures: copy it from the zip.",
-    "finding.texture-unreadable": "{name} cannot be read as an image (it may be cut short or damaged): copy it " +
-        "from the zip again.",
+    "finding.texture-unreadable": "{name} is not an image the game can load (it is not a PNG, it is cut short " +
+        "or damaged, or it is larger than the game takes): copy it from the zip again.",
+    // The charges one image shows ({from} and {to} as percentages), put into the sentences below as {charges}.
+    "finding.texture-charges": "from {from} to {to}",
+    "finding.texture-charges.no-reading": "from {from} to {to} and with no reading (a desktop PC)",
+    // What a missing or broken image does, after the sentence that names it: with the installed plug-in
+    // from version {since} on ("new"), older ("old", version {installed}; the zip's is {page}), or of a
+    // version the page cannot tell ("unknown"); ".all" when every image is wanting.
+    "finding.texture-effect.new": "The game still starts: the plug-in leaves the image out, and at a charge " +
+        "{charges} no battery shows.",
+    "finding.texture-effect.new.all": "The game still starts: the plug-in leaves the images out, and no battery " +
+        "shows at any charge.",
+    "finding.texture-effect.old": "This {plugin} is version {installed}, which ends the game at start-up on such " +
+        "an image. The one in the zip, version {page}, does not: with it the game starts, and at a charge " +
+        "{charges} no battery shows.",
+    "finding.texture-effect.old.all": "This {plugin} is version {installed}, which ends the game at start-up " +
+        "when its images are missing. The one in the zip, version {page}, does not: with it the game starts, " +
+        "but no battery shows until the images are in place.",
+    "finding.texture-effect.unknown": "A {plugin} older than version {since} ends the game at start-up on such " +
+        "an image; from {since} on the game starts, and at a charge {charges} no battery shows.",
+    "finding.texture-effect.unknown.all": "A {plugin} older than version {since} ends the game at start-up when " +
+        "its images are missing; from {since} on the game starts, but no battery shows until the images are in " +
+        "place.",
     "finding.settings-missing": "There is no {settings} in the game folder, so the key code and the sizes are 0 " +
         "and nothing shows.",
     "finding.settings-missing.none": "Copy it from the zip next to {exe}, or save one from this page.",
@@ -364,6 +392,15 @@ export const en = {
         "whether they loaded Tallowmark: start the game once in story mode, then check again.",
     "finding.loader-loaded": "The loader's log shows {plugin} loaded.",
     "finding.hook-running": "Script Hook V's log shows Tallowmark's script launched.",
+    "finding.textures-created": "Script Hook V's log shows all eleven of Tallowmark's images created.",
+    // {count} of the eleven images created; {missing} lists the others.
+    "finding.textures-created.partial": "Script Hook V's log shows {count} of Tallowmark's eleven images created, " +
+        "not {missing}.",
+    // {count} loads of the plug-in, each with its images; {sets} lists them, each as one of the two entries below.
+    "finding.textures-created.sets": "Script Hook V's log shows Tallowmark's images created {count} times, once " +
+        "for each load of the plug-in (more than one copy of {plugin}, or the plug-in loaded again): {sets}.",
+    "finding.textures-created.set": "all eleven in {folder}",
+    "finding.textures-created.set.partial": "{count} of eleven in {folder}, not {missing}",
     "finding.all-good": "Nothing here stands in the way: hold {key} in the game.",
     "finding.all-good.no-key": "Nothing here stands in the way: hold the show key in the game.",
 

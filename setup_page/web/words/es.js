@@ -315,6 +315,12 @@ export default {
         "del juego).",
     "finding.hook-fatal": "Script Hook V se detuvo con «{fatal}». Instala su última versión; si no sirve, quita " +
         "los demás plugins de uno en uno.",
+    "finding.hook-fatal.texture": "Script Hook V cerró el juego con la imagen {name} de Tallowmark: «{fatal}». " +
+        "El juego no pudo cargar esa imagen: vuelve a copiar la carpeta battery_textures del zip, con sus once " +
+        "imágenes.",
+    "finding.hook-fatal.texture.old": "Este {plugin} es la versión {installed}, que le pasa cada imagen a " +
+        "Script Hook V sin revisarla; el del zip, la versión {page}, deja fuera una imagen que el juego no " +
+        "puede cargar, y el juego arranca.",
     "finding.asi-loader-missing": "Falta {loader}, el cargador ASI que viene con Script Hook V para {edition}: " +
         "sin un cargador no arranca ningún plugin .asi. Cópialo del zip de Script Hook V.",
     "finding.asi-loader-missing.below": "{loader}, el cargador ASI que viene con Script Hook V, no está en la " +
@@ -366,8 +372,26 @@ export default {
     "finding.textures-missing.missing-below": "Tampoco hay ninguna carpeta battery_textures junto a {plugin} en " +
         "{folder}: cuando muevas {plugin} a la carpeta del juego, copia también battery_textures del zip a su lado.",
     "finding.texture-missing": "Falta {name} en battery_textures: cópialo del zip.",
-    "finding.texture-unreadable": "{name} no se puede leer como imagen (puede estar incompleto o dañado): " +
-        "vuelve a copiarlo del zip.",
+    "finding.texture-unreadable": "{name} no es una imagen que el juego pueda cargar (no es un PNG, está " +
+        "incompleto o dañado, o es más grande de lo que el juego admite): vuelve a copiarlo del zip.",
+    "finding.texture-charges": "del {from} al {to}",
+    "finding.texture-charges.no-reading": "del {from} al {to} y sin datos (PC de escritorio)",
+    "finding.texture-effect.new": "El juego arranca igualmente: el plugin deja fuera la imagen, y con una " +
+        "carga {charges} no se ve ninguna batería.",
+    "finding.texture-effect.new.all": "El juego arranca igualmente: el plugin deja fuera las imágenes, y no se " +
+        "ve ninguna batería con ninguna carga.",
+    "finding.texture-effect.old": "Este {plugin} es la versión {installed}, que cierra el juego al arrancar " +
+        "con una imagen así. El del zip, la versión {page}, no lo hace: con él el juego arranca, y con una " +
+        "carga {charges} no se ve ninguna batería.",
+    "finding.texture-effect.old.all": "Este {plugin} es la versión {installed}, que cierra el juego al " +
+        "arrancar cuando le faltan sus imágenes. El del zip, la versión {page}, no lo hace: con él el juego " +
+        "arranca, pero no se ve ninguna batería hasta que las imágenes estén en su sitio.",
+    "finding.texture-effect.unknown": "Un {plugin} anterior a la versión {since} cierra el juego al arrancar " +
+        "con una imagen así; desde la {since} el juego arranca, y con una carga {charges} no se ve ninguna " +
+        "batería.",
+    "finding.texture-effect.unknown.all": "Un {plugin} anterior a la versión {since} cierra el juego al " +
+        "arrancar cuando le faltan sus imágenes; desde la {since} el juego arranca, pero no se ve ninguna " +
+        "batería hasta que las imágenes estén en su sitio.",
     "finding.settings-missing": "No hay ningún {settings} en la carpeta del juego, así que el código de tecla y " +
         "los tamaños son 0 y no se ve nada.",
     "finding.settings-missing.none": "Cópialo del zip junto a {exe}, o guarda uno desde esta página.",
@@ -413,6 +437,15 @@ export default {
         "puede saber si cargaron Tallowmark: inicia el juego una vez en modo historia y vuelve a comprobarlo.",
     "finding.loader-loaded": "El registro del cargador muestra que {plugin} se cargó.",
     "finding.hook-running": "El registro de Script Hook V muestra que el script de Tallowmark se inició.",
+    "finding.textures-created": "El registro de Script Hook V muestra que se crearon las once imágenes de " +
+        "Tallowmark.",
+    "finding.textures-created.partial": "El registro de Script Hook V muestra que se crearon {count} de las " +
+        "once imágenes de Tallowmark, pero no {missing}.",
+    "finding.textures-created.sets": "El registro de Script Hook V muestra que las imágenes de Tallowmark se " +
+        "crearon {count} veces, una por cada carga del plugin (más de una copia de {plugin}, o el plugin " +
+        "cargado otra vez): {sets}.",
+    "finding.textures-created.set": "las once en {folder}",
+    "finding.textures-created.set.partial": "{count} de once en {folder}, sin {missing}",
     "finding.all-good": "Aquí no hay nada que lo impida: mantén pulsada {key} en el juego.",
     "finding.all-good.no-key": "Aquí no hay nada que lo impida: mantén pulsada la tecla de mostrar en el juego.",
 

@@ -313,6 +313,12 @@ export default {
         "ScriptHookV.dll dans le dossier du jeu).",
     "finding.hook-fatal": "Script Hook V s’est arrêté avec « {fatal} ». Installez sa dernière version ; si cela ne " +
         "suffit pas, retirez les autres plug-ins un par un.",
+    "finding.hook-fatal.texture": "Script Hook V a arrêté le jeu sur l’image {name} de Tallowmark : « {fatal} " +
+        "». Le jeu n’a pas pu charger cette image : copiez à nouveau le dossier battery_textures depuis le " +
+        "zip, avec ses onze images.",
+    "finding.hook-fatal.texture.old": "Ce {plugin} est en version {installed} : il confie chaque image à " +
+        "Script Hook V sans la vérifier ; celui du zip, en version {page}, laisse de côté une image que le jeu " +
+        "ne peut pas charger, et le jeu démarre.",
     "finding.asi-loader-missing": "{loader}, le chargeur ASI fourni avec Script Hook V pour {edition}, est " +
         "absent : sans chargeur, aucun plug-in .asi ne démarre. Copiez-le depuis le zip de Script Hook V.",
     "finding.asi-loader-missing.below": "{loader}, le chargeur ASI fourni avec Script Hook V, n’est pas dans le " +
@@ -364,8 +370,27 @@ export default {
         "{plugin} dans {folder} : quand vous déplacerez {plugin} dans le dossier du jeu, copiez battery_textures " +
         "depuis le zip à côté de lui.",
     "finding.texture-missing": "{name} manque dans battery_textures : copiez-le depuis le zip.",
-    "finding.texture-unreadable": "{name} ne peut pas être lu comme une image (il est peut-être incomplet ou " +
-        "abîmé) : copiez-le à nouveau depuis le zip.",
+    "finding.texture-unreadable": "{name} n’est pas une image que le jeu peut charger (ce n’est pas un PNG, il " +
+        "est incomplet ou abîmé, ou il est plus grand que ce que le jeu accepte) : copiez-le à nouveau depuis " +
+        "le zip.",
+    "finding.texture-charges": "de {from} à {to}",
+    "finding.texture-charges.no-reading": "de {from} à {to} et sans mesure (PC fixe)",
+    "finding.texture-effect.new": "Le jeu démarre quand même : le plug-in laisse cette image de côté, et pour " +
+        "une charge {charges}, aucune batterie ne s’affiche.",
+    "finding.texture-effect.new.all": "Le jeu démarre quand même : le plug-in laisse les images de côté, et " +
+        "aucune batterie ne s’affiche, quelle que soit la charge.",
+    "finding.texture-effect.old": "Ce {plugin} est en version {installed} : il arrête le jeu au démarrage sur " +
+        "une telle image. Celui du zip, en version {page}, ne le fait pas : avec lui, le jeu démarre, et pour " +
+        "une charge {charges}, aucune batterie ne s’affiche.",
+    "finding.texture-effect.old.all": "Ce {plugin} est en version {installed} : il arrête le jeu au démarrage " +
+        "quand ses images manquent. Celui du zip, en version {page}, ne le fait pas : avec lui, le jeu " +
+        "démarre, mais aucune batterie ne s’affiche tant que les images ne sont pas à leur place.",
+    "finding.texture-effect.unknown": "Un {plugin} antérieur à la version {since} arrête le jeu au démarrage " +
+        "sur une telle image ; à partir de la {since}, le jeu démarre, et pour une charge {charges}, aucune " +
+        "batterie ne s’affiche.",
+    "finding.texture-effect.unknown.all": "Un {plugin} antérieur à la version {since} arrête le jeu au " +
+        "démarrage quand ses images manquent ; à partir de la {since}, le jeu démarre, mais aucune batterie ne " +
+        "s’affiche tant que les images ne sont pas à leur place.",
     "finding.settings-missing": "Il n’y a pas de {settings} dans le dossier du jeu, donc le code de touche et les " +
         "tailles valent 0 et rien ne s’affiche.",
     "finding.settings-missing.none": "Copiez-le depuis le zip, à côté de {exe}, ou enregistrez-en un depuis cette " +
@@ -413,6 +438,15 @@ export default {
         "pas savoir s’ils ont chargé Tallowmark : lancez le jeu une fois en mode Histoire, puis vérifiez à nouveau.",
     "finding.loader-loaded": "Le journal du chargeur montre que {plugin} a été chargé.",
     "finding.hook-running": "Le journal de Script Hook V montre que le script de Tallowmark a été lancé.",
+    "finding.textures-created": "Le journal de Script Hook V montre que les onze images de Tallowmark ont été " +
+        "créées.",
+    "finding.textures-created.partial": "Le journal de Script Hook V montre que {count} des onze images de " +
+        "Tallowmark ont été créées, mais pas {missing}.",
+    "finding.textures-created.sets": "Le journal de Script Hook V montre que les images de Tallowmark ont été " +
+        "créées {count} fois, une fois par chargement du plug-in (plus d’une copie de {plugin}, ou le plug-in " +
+        "chargé à nouveau) : {sets}.",
+    "finding.textures-created.set": "les onze dans {folder}",
+    "finding.textures-created.set.partial": "{count} sur onze dans {folder}, sans {missing}",
     "finding.all-good": "Rien ici ne bloque : maintenez {key} dans le jeu.",
     "finding.all-good.no-key": "Rien ici ne bloque : maintenez la touche d’affichage dans le jeu.",
 

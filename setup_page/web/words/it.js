@@ -305,6 +305,12 @@ export default {
         "nella cartella del gioco).",
     "finding.hook-fatal": "Script Hook V si è fermato con «{fatal}». Installa la sua ultima versione; se non " +
         "basta, togli gli altri plug-in uno alla volta.",
+    "finding.hook-fatal.texture": "Script Hook V ha chiuso il gioco sull'immagine {name} di Tallowmark: " +
+        "«{fatal}». Il gioco non è riuscito a caricare quell'immagine: copia di nuovo la cartella " +
+        "battery_textures dallo zip, con tutte e undici le immagini.",
+    "finding.hook-fatal.texture.old": "Questo {plugin} è la versione {installed}, che passa ogni immagine a " +
+        "Script Hook V senza controllarla; quello dello zip, la versione {page}, lascia fuori un'immagine che " +
+        "il gioco non può caricare, e il gioco parte.",
     "finding.asi-loader-missing": "Manca {loader}, il loader ASI che viene con Script Hook V per {edition}: senza " +
         "un loader non parte nessun plug-in .asi. Copialo dallo zip di Script Hook V.",
     "finding.asi-loader-missing.below": "{loader}, il loader ASI che viene con Script Hook V, non è nella " +
@@ -356,8 +362,26 @@ export default {
         "in {folder}: quando sposti {plugin} nella cartella del gioco, copia lì accanto anche battery_textures " +
         "dallo zip.",
     "finding.texture-missing": "In battery_textures manca {name}: copialo dallo zip.",
-    "finding.texture-unreadable": "{name} non si riesce a leggere come immagine (forse è incompleto o " +
-        "danneggiato): copialo di nuovo dallo zip.",
+    "finding.texture-unreadable": "{name} non è un'immagine che il gioco può caricare (non è un PNG, è " +
+        "incompleto o danneggiato, oppure è più grande di quanto il gioco accetti): copialo di nuovo dallo zip.",
+    "finding.texture-charges": "da {from} a {to}",
+    "finding.texture-charges.no-reading": "da {from} a {to} e senza dati sulla carica (PC fisso)",
+    "finding.texture-effect.new": "Il gioco parte comunque: il plug-in lascia fuori l'immagine, e con una " +
+        "carica {charges} non compare nessuna batteria.",
+    "finding.texture-effect.new.all": "Il gioco parte comunque: il plug-in lascia fuori le immagini, e non " +
+        "compare nessuna batteria, qualunque sia la carica.",
+    "finding.texture-effect.old": "Questo {plugin} è la versione {installed}, che con un'immagine così chiude " +
+        "il gioco all'avvio. Quello dello zip, la versione {page}, non lo fa: con lui il gioco parte, e con " +
+        "una carica {charges} non compare nessuna batteria.",
+    "finding.texture-effect.old.all": "Questo {plugin} è la versione {installed}, che chiude il gioco " +
+        "all'avvio quando mancano le sue immagini. Quello dello zip, la versione {page}, non lo fa: con lui il " +
+        "gioco parte, ma non compare nessuna batteria finché le immagini non sono al loro posto.",
+    "finding.texture-effect.unknown": "Un {plugin} precedente alla versione {since} con un'immagine così " +
+        "chiude il gioco all'avvio; dalla {since} in poi il gioco parte, e con una carica {charges} non " +
+        "compare nessuna batteria.",
+    "finding.texture-effect.unknown.all": "Un {plugin} precedente alla versione {since} chiude il gioco " +
+        "all'avvio quando mancano le sue immagini; dalla {since} in poi il gioco parte, ma non compare nessuna " +
+        "batteria finché le immagini non sono al loro posto.",
     "finding.settings-missing": "Nella cartella del gioco non c'è {settings}, quindi il codice del tasto e le " +
         "dimensioni valgono 0 e non compare nulla.",
     "finding.settings-missing.none": "Copialo dallo zip accanto a {exe}, oppure salvane uno da questa pagina.",
@@ -403,6 +427,14 @@ export default {
         "se hanno caricato Tallowmark: avvia il gioco una volta in modalità storia, poi controlla di nuovo.",
     "finding.loader-loaded": "Il log del loader mostra che {plugin} è stato caricato.",
     "finding.hook-running": "Il log di Script Hook V mostra che lo script di Tallowmark è partito.",
+    "finding.textures-created": "Il log di Script Hook V mostra create tutte e undici le immagini di Tallowmark.",
+    "finding.textures-created.partial": "Il log di Script Hook V mostra create {count} delle undici immagini " +
+        "di Tallowmark, ma non {missing}.",
+    "finding.textures-created.sets": "Il log di Script Hook V mostra le immagini di Tallowmark create {count} " +
+        "volte, una per ogni caricamento del plug-in (più di una copia di {plugin}, o il plug-in caricato di " +
+        "nuovo): {sets}.",
+    "finding.textures-created.set": "tutte e undici in {folder}",
+    "finding.textures-created.set.partial": "{count} su undici in {folder}, senza {missing}",
     "finding.all-good": "Qui non c'è niente che lo impedisca: nel gioco tieni premuto {key}.",
     "finding.all-good.no-key": "Qui non c'è niente che lo impedisca: nel gioco tieni premuto il tasto della batteria.",
 

@@ -306,6 +306,12 @@ export default {
         "Zainstaluj wydanie dla twojej wersji gry (jego ScriptHookV.dll do folderu gry).",
     "finding.hook-fatal": "Script Hook V zatrzymał się z błędem „{fatal}”. Zainstaluj jego najnowsze wydanie; " +
         "jeśli to nie pomoże, usuwaj po kolei inne wtyczki.",
+    "finding.hook-fatal.texture": "Script Hook V zakończył grę na obrazku {name} z Tallowmark: „{fatal}”. Gra " +
+        "nie mogła wczytać tego obrazka: skopiuj jeszcze raz folder battery_textures z archiwum zip, ze " +
+        "wszystkimi jedenastoma obrazkami.",
+    "finding.hook-fatal.texture.old": "Ten plik {plugin} ma wersję {installed}, która przekazuje każdy obrazek " +
+        "do Script Hook V bez sprawdzania; ten z archiwum zip, w wersji {page}, pomija obrazek, którego gra " +
+        "nie może wczytać, i gra się uruchamia.",
     "finding.asi-loader-missing": "Brakuje pliku {loader}, czyli loadera ASI dołączonego do Script Hook V dla " +
         "edycji {edition}: bez loadera żadna wtyczka .asi nie ruszy. Skopiuj go z archiwum zip Script Hook V.",
     "finding.asi-loader-missing.below": "Pliku {loader}, czyli loadera ASI dołączonego do Script Hook V, nie ma " +
@@ -354,8 +360,26 @@ export default {
         "pliku {plugin}: gdy przeniesiesz {plugin} do folderu gry, skopiuj tam obok niego battery_textures z " +
         "archiwum zip.",
     "finding.texture-missing": "W battery_textures brakuje pliku {name}: skopiuj go z archiwum zip.",
-    "finding.texture-unreadable": "Pliku {name} nie da się odczytać jako obrazka (może być ucięty albo " +
-        "uszkodzony): skopiuj go jeszcze raz z archiwum zip.",
+    "finding.texture-unreadable": "Plik {name} nie jest obrazkiem, który gra może wczytać (to nie PNG, jest " +
+        "ucięty albo uszkodzony albo jest większy, niż gra przyjmuje): skopiuj go jeszcze raz z archiwum zip.",
+    "finding.texture-charges": "od {from} do {to}",
+    "finding.texture-charges.no-reading": "od {from} do {to} i bez odczytu (komputer stacjonarny)",
+    "finding.texture-effect.new": "Gra i tak się uruchomi: wtyczka pominie ten obrazek, a przy naładowaniu " +
+        "{charges} bateria się nie pokaże.",
+    "finding.texture-effect.new.all": "Gra i tak się uruchomi: wtyczka pominie obrazki, a bateria nie pokaże " +
+        "się przy żadnym naładowaniu.",
+    "finding.texture-effect.old": "Ten plik {plugin} ma wersję {installed}, która przy takim obrazku kończy " +
+        "grę już przy starcie. Ten z archiwum zip, w wersji {page}, tego nie robi: z nim gra się uruchamia, a " +
+        "przy naładowaniu {charges} bateria się nie pokaże.",
+    "finding.texture-effect.old.all": "Ten plik {plugin} ma wersję {installed}, która kończy grę już przy " +
+        "starcie, gdy brakuje jej obrazków. Ten z archiwum zip, w wersji {page}, tego nie robi: z nim gra się " +
+        "uruchamia, ale bateria nie pokaże się, dopóki obrazki nie trafią na swoje miejsce.",
+    "finding.texture-effect.unknown": "Plik {plugin} w wersji starszej niż {since} przy takim obrazku kończy " +
+        "grę już przy starcie; od wersji {since} gra się uruchamia, a przy naładowaniu {charges} bateria się " +
+        "nie pokaże.",
+    "finding.texture-effect.unknown.all": "Plik {plugin} w wersji starszej niż {since} kończy grę już przy " +
+        "starcie, gdy brakuje jego obrazków; od wersji {since} gra się uruchamia, ale bateria nie pokaże się, " +
+        "dopóki obrazki nie trafią na swoje miejsce.",
     "finding.settings-missing": "W folderze gry nie ma pliku {settings}, więc kod klawisza i rozmiary wynoszą 0 " +
         "i nic się nie pokazuje.",
     "finding.settings-missing.none": "Skopiuj go z archiwum zip obok pliku {exe} albo zapisz go z tej strony.",
@@ -402,6 +426,15 @@ export default {
         "Tallowmark: uruchom grę raz w trybie fabularnym, a potem sprawdź ponownie.",
     "finding.loader-loaded": "Log loadera pokazuje, że plik {plugin} został wczytany.",
     "finding.hook-running": "Log Script Hook V pokazuje, że skrypt Tallowmark się uruchomił.",
+    "finding.textures-created": "Log Script Hook V pokazuje, że utworzono wszystkie jedenaście obrazków " +
+        "Tallowmark.",
+    "finding.textures-created.partial": "Log Script Hook V pokazuje, że z jedenastu obrazków Tallowmark " +
+        "utworzono {count}, a {missing} nie.",
+    "finding.textures-created.sets": "Log Script Hook V pokazuje, że obrazki Tallowmark utworzono {count} " +
+        "razy, raz przy każdym wczytaniu wtyczki (więcej niż jedna kopia pliku {plugin} albo wtyczka wczytana " +
+        "ponownie): {sets}.",
+    "finding.textures-created.set": "wszystkie jedenaście w {folder}",
+    "finding.textures-created.set.partial": "{count} z jedenastu w {folder}, bez {missing}",
     "finding.all-good": "Nic tu nie przeszkadza: przytrzymaj {key} w grze.",
     "finding.all-good.no-key": "Nic tu nie przeszkadza: przytrzymaj w grze klawisz baterii.",
 

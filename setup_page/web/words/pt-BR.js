@@ -304,6 +304,12 @@ export default {
         "jogo).",
     "finding.hook-fatal": "O Script Hook V parou com “{fatal}”. Instale a versão mais recente dele; se não " +
         "resolver, tire os outros plug-ins um por um.",
+    "finding.hook-fatal.texture": "O Script Hook V fechou o jogo na imagem {name} do Tallowmark: “{fatal}”. O " +
+        "jogo não conseguiu carregar essa imagem: copie a pasta battery_textures do zip de novo, com as onze " +
+        "imagens.",
+    "finding.hook-fatal.texture.old": "Este {plugin} é a versão {installed}, que entrega toda imagem ao Script " +
+        "Hook V sem conferir; o do zip, versão {page}, deixa de fora uma imagem que o jogo não consegue " +
+        "carregar, e o jogo abre.",
     "finding.asi-loader-missing": "Falta o {loader}, o carregador ASI que vem com o Script Hook V para o " +
         "{edition}: sem um carregador, nenhum plug-in .asi inicia. Copie-o do zip do Script Hook V.",
     "finding.asi-loader-missing.below": "O {loader}, o carregador ASI que vem com o Script Hook V, não está na " +
@@ -355,8 +361,25 @@ export default {
         "{folder}: quando mover o {plugin} para a pasta do jogo, copie a battery_textures do zip para junto dele " +
         "lá.",
     "finding.texture-missing": "Falta {name} na battery_textures: copie do zip.",
-    "finding.texture-unreadable": "{name} não pode ser lido como imagem (pode estar incompleto ou danificado): " +
-        "copie do zip de novo.",
+    "finding.texture-unreadable": "{name} não é uma imagem que o jogo consegue carregar (não é um PNG, está " +
+        "incompleto ou danificado, ou é maior do que o jogo aceita): copie do zip de novo.",
+    "finding.texture-charges": "de {from} a {to}",
+    "finding.texture-charges.no-reading": "de {from} a {to} e sem leitura (PC de mesa)",
+    "finding.texture-effect.new": "O jogo abre mesmo assim: o plug-in deixa a imagem de fora, e com a carga " +
+        "{charges} nenhuma bateria aparece.",
+    "finding.texture-effect.new.all": "O jogo abre mesmo assim: o plug-in deixa as imagens de fora, e nenhuma " +
+        "bateria aparece, seja qual for a carga.",
+    "finding.texture-effect.old": "Este {plugin} é a versão {installed}, que fecha o jogo ao abrir com uma " +
+        "imagem assim. O do zip, versão {page}, não faz isso: com ele o jogo abre, e com a carga {charges} " +
+        "nenhuma bateria aparece.",
+    "finding.texture-effect.old.all": "Este {plugin} é a versão {installed}, que fecha o jogo ao abrir quando " +
+        "faltam as imagens dele. O do zip, versão {page}, não faz isso: com ele o jogo abre, mas nenhuma " +
+        "bateria aparece até as imagens estarem no lugar.",
+    "finding.texture-effect.unknown": "Um {plugin} anterior à versão {since} fecha o jogo ao abrir com uma " +
+        "imagem assim; a partir da {since} o jogo abre, e com a carga {charges} nenhuma bateria aparece.",
+    "finding.texture-effect.unknown.all": "Um {plugin} anterior à versão {since} fecha o jogo ao abrir quando " +
+        "faltam as imagens dele; a partir da {since} o jogo abre, mas nenhuma bateria aparece até as imagens " +
+        "estarem no lugar.",
     "finding.settings-missing": "Não há {settings} na pasta do jogo, então o código da tecla e os tamanhos ficam 0 " +
         "e nada aparece.",
     "finding.settings-missing.none": "Copie-o do zip para junto do {exe}, ou salve um por esta página.",
@@ -401,6 +424,14 @@ export default {
         "carregaram o Tallowmark: abra o jogo uma vez no modo história e verifique de novo.",
     "finding.loader-loaded": "O log do carregador mostra que o {plugin} carregou.",
     "finding.hook-running": "O log do Script Hook V mostra que o script do Tallowmark começou a rodar.",
+    "finding.textures-created": "O log do Script Hook V mostra as onze imagens do Tallowmark criadas.",
+    "finding.textures-created.partial": "O log do Script Hook V mostra {count} das onze imagens do Tallowmark " +
+        "criadas, mas não {missing}.",
+    "finding.textures-created.sets": "O log do Script Hook V mostra as imagens do Tallowmark criadas {count} " +
+        "vezes, uma para cada carregamento do plug-in (mais de uma cópia do {plugin}, ou o plug-in carregado " +
+        "de novo): {sets}.",
+    "finding.textures-created.set": "as onze em {folder}",
+    "finding.textures-created.set.partial": "{count} de onze em {folder}, sem {missing}",
     "finding.all-good": "Nada aqui atrapalha: segure {key} no jogo.",
     "finding.all-good.no-key": "Nada aqui atrapalha: segure a tecla de mostrar no jogo.",
 

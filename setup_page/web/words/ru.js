@@ -308,6 +308,12 @@ export default {
         ".asi не запустится. Установите выпуск для вашей версии игры (его ScriptHookV.dll — в папку игры).",
     "finding.hook-fatal": "Script Hook V остановился с ошибкой «{fatal}». Установите его последний выпуск; если " +
         "это не поможет, убирайте другие плагины по одному.",
+    "finding.hook-fatal.texture": "Script Hook V завершил игру на картинке Tallowmark {name}: «{fatal}». Игра " +
+        "не смогла загрузить эту картинку: скопируйте папку battery_textures из архива ещё раз, со всеми " +
+        "одиннадцатью картинками.",
+    "finding.hook-fatal.texture.old": "Этот {plugin} — версии {installed}, он отдаёт Script Hook V каждую " +
+        "картинку без проверки; плагин из архива, версии {page}, пропускает картинку, которую игра не может " +
+        "загрузить, и игра запускается.",
     "finding.asi-loader-missing": "Нет файла {loader} — загрузчика ASI, который идёт вместе со Script Hook V для " +
         "{edition}, а без загрузчика ни один плагин .asi не запустится. Скопируйте его из архива Script Hook V.",
     "finding.asi-loader-missing.below": "Файла {loader} — загрузчика ASI из комплекта Script Hook V — нет в самой " +
@@ -355,8 +361,25 @@ export default {
     "finding.textures-missing.missing-below": "В {folder} рядом с {plugin} тоже нет папки battery_textures: когда " +
         "будете переносить {plugin} в папку игры, скопируйте рядом с ним battery_textures из архива.",
     "finding.texture-missing": "В папке battery_textures нет файла {name}: скопируйте его из архива.",
-    "finding.texture-unreadable": "Файл {name} не открывается как картинка (возможно, он обрезан или повреждён): " +
-        "скопируйте его из архива ещё раз.",
+    "finding.texture-unreadable": "Файл {name} — не картинка, которую игра может загрузить (это не PNG, файл " +
+        "обрезан или повреждён либо он больше, чем принимает игра): скопируйте его из архива ещё раз.",
+    "finding.texture-charges": "от {from} до {to}",
+    "finding.texture-charges.no-reading": "от {from} до {to} и без данных о заряде (настольный ПК)",
+    "finding.texture-effect.new": "Игра всё равно запустится: плагин пропустит эту картинку, и при заряде " +
+        "{charges} батарея не появится.",
+    "finding.texture-effect.new.all": "Игра всё равно запустится: плагин пропустит картинки, и батарея не " +
+        "появится ни при каком заряде.",
+    "finding.texture-effect.old": "Этот {plugin} — версии {installed}, и на такой картинке он завершает игру " +
+        "при запуске. Плагин из архива, версии {page}, так не делает: с ним игра запускается, а при заряде " +
+        "{charges} батарея просто не появится.",
+    "finding.texture-effect.old.all": "Этот {plugin} — версии {installed}, и без своих картинок он завершает " +
+        "игру при запуске. Плагин из архива, версии {page}, так не делает: с ним игра запускается, но батарея " +
+        "не появится, пока картинки не окажутся на месте.",
+    "finding.texture-effect.unknown": "{plugin} версии старше {since} завершает игру при запуске на такой " +
+        "картинке; начиная с {since} игра запускается, а при заряде {charges} батарея не появится.",
+    "finding.texture-effect.unknown.all": "{plugin} версии старше {since} без своих картинок завершает игру " +
+        "при запуске; начиная с {since} игра запускается, но батарея не появится, пока картинки не окажутся на " +
+        "месте.",
     "finding.settings-missing": "В папке игры нет файла {settings}, поэтому код клавиши и размеры равны 0 и " +
         "ничего не появляется.",
     "finding.settings-missing.none": "Скопируйте его из архива в папку игры, рядом с {exe}, или сохраните новый с " +
@@ -402,6 +425,21 @@ export default {
         "загрузили ли они Tallowmark: запустите игру один раз в сюжетном режиме, а затем проверьте снова.",
     "finding.loader-loaded": "По логу загрузчика, {plugin} загружен.",
     "finding.hook-running": "По логу Script Hook V, скрипт Tallowmark запущен.",
+    "finding.textures-created": "По логу Script Hook V, созданы все одиннадцать картинок Tallowmark.",
+    "finding.textures-created.partial": "По логу Script Hook V, из одиннадцати картинок Tallowmark создано " +
+        "{count}, а {missing} — нет.",
+    "finding.textures-created.sets": {
+        one: "По логу Script Hook V, картинки Tallowmark созданы {count} раз, по разу на каждую загрузку " +
+            "плагина (больше одной копии {plugin} или плагин загружен повторно): {sets}.",
+        few: "По логу Script Hook V, картинки Tallowmark созданы {count} раза, по разу на каждую загрузку " +
+            "плагина (больше одной копии {plugin} или плагин загружен повторно): {sets}.",
+        many: "По логу Script Hook V, картинки Tallowmark созданы {count} раз, по разу на каждую загрузку " +
+            "плагина (больше одной копии {plugin} или плагин загружен повторно): {sets}.",
+        other: "По логу Script Hook V, картинки Tallowmark созданы {count} раза, по разу на каждую загрузку " +
+            "плагина (больше одной копии {plugin} или плагин загружен повторно): {sets}.",
+    },
+    "finding.textures-created.set": "все одиннадцать в {folder}",
+    "finding.textures-created.set.partial": "{count} из одиннадцати в {folder}, без {missing}",
     "finding.all-good": "Здесь ничего не мешает: удерживайте {key} в игре.",
     "finding.all-good.no-key": "Здесь ничего не мешает: удерживайте в игре клавишу показа.",
 

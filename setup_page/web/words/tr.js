@@ -311,6 +311,11 @@ export default {
         "başlamaz. Oyun sürümünüze uygun sürümü kurun (ScriptHookV.dll dosyasını oyun klasörüne).",
     "finding.hook-fatal": "Script Hook V “{fatal}” hatasıyla durdu. En son sürümünü kurun; bu işe yaramazsa diğer " +
         "eklentileri tek tek çıkarın.",
+    "finding.hook-fatal.texture": "Script Hook V oyunu Tallowmark'ın {name} görselinde kapattı: “{fatal}”. " +
+        "Oyun bu görseli yükleyemedi: zip dosyasındaki battery_textures klasörünü, on bir görselin hepsiyle " +
+        "birlikte yeniden kopyalayın.",
+    "finding.hook-fatal.texture.old": "Bu {plugin} {installed} sürümü; her görseli kontrol etmeden Script Hook " +
+        "V'ye verir. Zip dosyasındaki {page} sürümü ise oyunun yükleyemeyeceği bir görseli atlar ve oyun açılır.",
     "finding.asi-loader-missing": "{edition} için Script Hook V ile birlikte gelen ASI yükleyici ({loader}) eksik: " +
         "yükleyici olmadan hiçbir .asi eklentisi başlamaz. Onu Script Hook V'nin zip dosyasından kopyalayın.",
     "finding.asi-loader-missing.below": "Script Hook V ile birlikte gelen ASI yükleyici ({loader}) oyun klasöründe " +
@@ -363,8 +368,25 @@ export default {
         "klasörü yok: {plugin} dosyasını oyun klasörüne taşıdığınızda, zip dosyasındaki battery_textures klasörünü " +
         "de oraya, onun yanına kopyalayın.",
     "finding.texture-missing": "battery_textures klasöründe {name} dosyası eksik: onu zip dosyasından kopyalayın.",
-    "finding.texture-unreadable": "{name} dosyası görsel olarak okunamıyor (yarım kalmış ya da bozuk olabilir): " +
-        "onu zip dosyasından yeniden kopyalayın.",
+    "finding.texture-unreadable": "{name} dosyası oyunun yükleyebileceği bir görsel değil (PNG değil, yarım " +
+        "kalmış ya da bozuk, ya da oyunun kabul ettiğinden büyük): onu zip dosyasından yeniden kopyalayın.",
+    "finding.texture-charges": "{from} ile {to} arasındayken",
+    "finding.texture-charges.no-reading": "{from} ile {to} arasındayken ve şarj bilgisi yokken (masaüstü " +
+        "bilgisayar)",
+    "finding.texture-effect.new": "Oyun yine de açılır: eklenti bu görseli atlar ve şarj {charges} hiçbir pil " +
+        "görünmez.",
+    "finding.texture-effect.new.all": "Oyun yine de açılır: eklenti görselleri atlar ve şarj ne olursa olsun " +
+        "hiçbir pil görünmez.",
+    "finding.texture-effect.old": "Bu {plugin} {installed} sürümü; böyle bir görselde oyunu açılışta kapatır. " +
+        "Zip dosyasındaki {page} sürümü bunu yapmaz: onunla oyun açılır ve şarj {charges} hiçbir pil görünmez.",
+    "finding.texture-effect.old.all": "Bu {plugin} {installed} sürümü; görselleri eksik olduğunda oyunu " +
+        "açılışta kapatır. Zip dosyasındaki {page} sürümü bunu yapmaz: onunla oyun açılır, ama görseller " +
+        "yerine konana kadar hiçbir pil görünmez.",
+    "finding.texture-effect.unknown": "{since} sürümünden eski bir {plugin} böyle bir görselde oyunu açılışta " +
+        "kapatır; {since} sürümünden itibaren oyun açılır ve şarj {charges} hiçbir pil görünmez.",
+    "finding.texture-effect.unknown.all": "{since} sürümünden eski bir {plugin} görselleri eksik olduğunda " +
+        "oyunu açılışta kapatır; {since} sürümünden itibaren oyun açılır, ama görseller yerine konana kadar " +
+        "hiçbir pil görünmez.",
     "finding.settings-missing": "Oyun klasöründe {settings} dosyası yok; bu yüzden tuş kodu ve boyutlar 0 olur ve " +
         "hiçbir şey görünmez.",
     "finding.settings-missing.none": "Onu zip dosyasından {exe} dosyasının yanına kopyalayın ya da bu sayfadan bir " +
@@ -411,6 +433,15 @@ export default {
         "yükleyip yüklemediklerini anlayamaz: oyunu bir kez hikâye modunda başlatın, sonra yeniden kontrol edin.",
     "finding.loader-loaded": "Yükleyicinin günlüğüne göre {plugin} yüklendi.",
     "finding.hook-running": "Script Hook V'nin günlüğüne göre Tallowmark başlatıldı.",
+    "finding.textures-created": "Script Hook V'nin günlüğüne göre Tallowmark'ın on bir görselinin hepsi " +
+        "oluşturuldu.",
+    "finding.textures-created.partial": "Script Hook V'nin günlüğüne göre Tallowmark'ın on bir görselinden " +
+        "{count} tanesi oluşturuldu, {missing} oluşturulmadı.",
+    "finding.textures-created.sets": "Script Hook V'nin günlüğüne göre Tallowmark'ın görselleri {count} kez " +
+        "oluşturuldu, eklentinin her yüklenişinde bir kez ({plugin} dosyasının birden fazla kopyası var ya da " +
+        "eklenti yeniden yüklendi): {sets}.",
+    "finding.textures-created.set": "{folder} içinde on birinin hepsi",
+    "finding.textures-created.set.partial": "{folder} içinde on birden {count} tanesi, {missing} hariç",
     "finding.all-good": "Burada hiçbir engel yok: oyunda {key} tuşunu basılı tutun.",
     "finding.all-good.no-key": "Burada hiçbir engel yok: oyunda gösterme tuşunu basılı tutun.",
 

@@ -233,6 +233,10 @@ export default {
         "这个文件夹里是 {edition}，{exe} {gameVersion}）：每次游戏更新都需要新版本的 Script Hook V，装好之前任何 .asi " +
         "插件都不会启动。请安装适合你游戏版本的版本（把它的 ScriptHookV.dll 放进游戏文件夹）。",
     "finding.hook-fatal": "Script Hook V 因“{fatal}”而停止。请安装它的最新版本；如果还不行，请逐个移除其他插件。",
+    "finding.hook-fatal.texture": "Script Hook V 在 Tallowmark 的图片 {name} " +
+        "上结束了游戏：“{fatal}”。游戏无法加载这张图片：请从压缩包中重新复制 battery_textures 文件夹，连同全部十一张图片。",
+    "finding.hook-fatal.texture.old": "这个 {plugin} 是 {installed} 版，它会把每张图片不经检查就交给 Script Hook V；压缩包里的 {page} " +
+        "版会跳过游戏无法加载的图片，游戏照常启动。",
     "finding.asi-loader-missing": "缺少 {loader}，即 Script Hook V 为 {edition} 附带的 ASI 加载器：没有加载器，" +
         "任何 .asi 插件都不会启动。请从 Script Hook V 的压缩包中复制它。",
     "finding.asi-loader-missing.below": "{loader}，即 Script Hook V 附带的 ASI 加载器，不在游戏文件夹里。它在 {path}，" +
@@ -272,7 +276,19 @@ export default {
     "finding.textures-missing.missing-below": "{folder} 中 {plugin} 旁边也没有 battery_textures 文件夹：把 {plugin} " +
         "移到游戏文件夹时，请从压缩包中把 battery_textures 复制到它旁边。",
     "finding.texture-missing": "battery_textures 里缺少 {name}：请从压缩包中复制它。",
-    "finding.texture-unreadable": "{name} 无法作为图片读取（可能不完整或已损坏）：请从压缩包中重新复制它。",
+    "finding.texture-unreadable": "{name} 不是游戏能加载的图片（它不是 PNG，不完整或已损坏，或者比游戏能接受的更大）：请从压缩包中重新复制它。",
+    "finding.texture-charges": "电量在 {from} 到 {to} 之间时",
+    "finding.texture-charges.no-reading": "电量在 {from} 到 {to} 之间或没有读数（台式机）时",
+    "finding.texture-effect.new": "游戏仍会启动：插件会跳过这张图片，{charges}不会显示电池。",
+    "finding.texture-effect.new.all": "游戏仍会启动：插件会跳过这些图片，无论电量多少都不会显示电池。",
+    "finding.texture-effect.old": "这个 {plugin} 是 {installed} 版，遇到这样的图片会在启动时结束游戏。压缩包里的 {page} " +
+        "版不会这样：用它游戏照常启动，{charges}不会显示电池。",
+    "finding.texture-effect.old.all": "这个 {plugin} 是 {installed} 版，缺少图片时会在启动时结束游戏。压缩包里的 {page} " +
+        "版不会这样：用它游戏照常启动，但在图片放好之前不会显示电池。",
+    "finding.texture-effect.unknown": "早于 {since} 版的 {plugin} 遇到这样的图片会在启动时结束游戏；从 {since} " +
+        "版起游戏照常启动，{charges}不会显示电池。",
+    "finding.texture-effect.unknown.all": "早于 {since} 版的 {plugin} 缺少图片时会在启动时结束游戏；从 {since} " +
+        "版起游戏照常启动，但在图片放好之前不会显示电池。",
     "finding.settings-missing": "游戏文件夹里没有 {settings}，所以按键代码和大小都是 0，什么都不会显示。",
     "finding.settings-missing.none": "请从压缩包中把它复制到 {exe} 旁边，或者在本页面保存一个。",
     "finding.settings-missing.txt": "这里有一个 {path}：Windows 隐藏了 .txt，所以它在资源管理器里看起来是对的。" +
@@ -306,6 +322,12 @@ export default {
         "请在故事模式下启动一次游戏，然后再检查。",
     "finding.loader-loaded": "加载器的日志显示 {plugin} 已加载。",
     "finding.hook-running": "Script Hook V 的日志显示 Tallowmark 的脚本已启动。",
+    "finding.textures-created": "Script Hook V 的日志显示 Tallowmark 的十一张图片都已创建。",
+    "finding.textures-created.partial": "Script Hook V 的日志显示 Tallowmark 的十一张图片中创建了 {count} 张，{missing} 没有创建。",
+    "finding.textures-created.sets": "Script Hook V 的日志显示 Tallowmark 的图片被创建了 {count} 次，插件每加载一次就创建一次（{plugin} " +
+        "不止一份，或者插件被重新加载）：{sets}。",
+    "finding.textures-created.set": "{folder} 中十一张全部创建",
+    "finding.textures-created.set.partial": "{folder} 中创建了十一张里的 {count} 张，缺少 {missing}",
     "finding.all-good": "这里没有任何问题：在游戏中按住 {key} 即可。",
     "finding.all-good.no-key": "这里没有任何问题：在游戏中按住显示键即可。",
 
