@@ -49,12 +49,13 @@ export default {
 
     // Installing, in short
     "install.heading": "Installation in Kürze",
-    "install.hook": "Installiere Script Hook V von seiner Downloadseite (www.dev-c.com/gtav/scripthookv/): " +
-        "Kopiere `ScriptHookV.dll` und den ASI-Loader aus dem Ordner `bin` seiner ZIP-Datei in den Spielordner. " +
-        "Der Loader ist `dinput8.dll` für GTA V Legacy (`GTA5.exe`) und `xinput1_4.dll` für GTA V Enhanced " +
-        "(`GTA5_Enhanced.exe`).",
-    "install.plugin": "Kopiere `Tallowmark.asi` und den Ordner `battery_textures` aus der ZIP-Datei von " +
-        "Tallowmark in den Spielordner, neben `GTA5.exe` oder `GTA5_Enhanced.exe`.",
+    "install.hook": "Installiere Script Hook V von seiner Downloadseite (www.dev-c.com/gtav/scripthookv/): Kopiere " +
+        "`ScriptHookV.dll` und den ASI-Loader aus dem Ordner `bin` seiner ZIP-Datei in den Spielordner. Der Loader " +
+        "ist `dinput8.dll` für GTA V Legacy (`GTA5.exe`) und `xinput1_4.dll` für GTA V Enhanced " +
+        "(`GTA5_Enhanced.exe`). Nach jedem Spielupdate braucht Script Hook V seine neue Version.",
+    "install.plugin": "Kopiere `Tallowmark.asi` und den Ordner `battery_textures` aus der ZIP-Datei von Tallowmark " +
+        "direkt in den Spielordner, neben `GTA5.exe` oder `GTA5_Enhanced.exe`: nicht in einen eigenen Ordner, nicht " +
+        "in `mods`.",
     "install.settings": "Kopiere auch `Tallowmark.xml` dorthin oder speichere eine über diese Seite (Abschnitt 4).",
     "install.start": "Starte das Spiel im Story-Modus und halte {key} gedrückt. Script Hook V funktioniert nur " +
         "im Story-Modus, nie in GTA Online.",
@@ -86,8 +87,10 @@ export default {
     "file.sampleName": "den Beispieleinstellungen",
     "file.read": "Gelesen aus {name}.",
     "file.readWith": "Gelesen aus {name}: {message}",
-    "file.edited": "Auf dieser Seite geändert.",
-    "file.editedWith": "Auf dieser Seite geändert: {message}",
+    "file.changed": "Du hast die Werte auf dieser Seite geändert: Die Tabelle zeigt die Datei, wie sie ist, daneben " +
+        "die Werte, die jetzt gelten, und Speichern schreibt diese.",
+    "file.changedNothingShows": "Du hast die Werte auf dieser Seite geändert (die Tabelle zeigt die Datei, wie sie ist, " +
+        "daneben die Werte, die jetzt gelten), und mit ihnen würde im Spiel nichts erscheinen. {problems}",
     "file.nothingShows": "Mit dieser Datei würde im Spiel nichts erscheinen. {problems}",
     "file.nameTxt": "Die Datei heißt {name}: Windows hat das `.txt` versteckt, das der Editor (Notepad) " +
         "angehängt hat. Das Plug-in liest nur `Tallowmark.xml`: Benenne sie um (schalte dazu im Explorer zuerst " +
@@ -105,6 +108,7 @@ export default {
     "report.noText": "(nichts, oder zuerst ein Kommentar oder Tag)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, keine Taste)",
+    "report.changed": "jetzt {value} (auf dieser Seite geändert)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -161,6 +165,16 @@ export default {
         "der erste wird gelesen. Behalte nur einen.",
     "report.second-on-line": "Nur der erste Teil `<SETTINGS>` wird gelesen, der in Zeile {first}; der in Zeile " +
         "{next} wird ignoriert. Behalte nur einen.",
+    "report.size-screen-widths": "„{number}“ macht den Akku {number}-mal so breit wie den Bildschirm: Eine Größe ist " +
+        "ein Teil der Bildschirmbreite, 0.05 sind also 5 %. Für {number} % schreib {fraction}.",
+    "report.percent-written": "Das Plug-in liest nur „{number}“ und lässt das „%“ weg: Ein Wert ist hier ein Teil " +
+        "von 1, keine Prozentangabe. Für {number} % schreib {fraction}.",
+    "report.pixels-written": "Das Plug-in liest nur „{number}“ und lässt das „px“ weg: Ein Wert ist hier ein Teil " +
+        "des Bildschirms, keine Pixelzahl. Für {number} Pixel auf einem 1920×1080-Bildschirm schreib {fraction}.",
+    "report.unreadable-utf-16": "Hier steht „{text}“, aber als UTF-16 gespeichert (siehe oben) kann das Plug-in es " +
+        "nicht lesen, also zählt das als 0.",
+    "report.second-holds": "Der zweite Teil `<SETTINGS>` in Zeile {line} enthält hier „{text}“, doch das Plug-in " +
+        "ignoriert ihn.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "In {setting} steht „{text}“: Schreib {code} für {name}.",
@@ -209,6 +223,7 @@ export default {
     "preview.fit": "an alle Bildschirme anpassen",
     "preview.fitTitle": "Verschiebt ihn waagrecht und senkrecht so wenig wie nötig",
     "preview.tooLarge": "Der Akku ist zu groß, um auf jeden Bildschirm zu passen: Mach ihn zuerst kleiner.",
+    "preview.stepped": "{setting} jetzt {value}",
     "warning.noSize": "Bei einer Größe von 0 oder weniger erscheint nichts.",
     "warning.comma": "{name} zählt wegen des Dezimalkommas als 0: Schreib die Zahl mit Punkt.",
     "warning.offHere": "Bei {size} liegt der Akku teilweise oder ganz außerhalb des Bildschirms.",
@@ -235,6 +250,7 @@ export default {
     "phase.letGo": "losgelassen: bleibt kurz, ist nach 3 s ausgeblendet",
     "phase.hidden": "verborgen",
     "phase.solid": "voll sichtbar",
+    "phase.solidFading": "noch voll sichtbar: das Ausblenden hat begonnen",
     "phase.visible": "{percent} sichtbar",
 
     // 3. The show key
@@ -275,6 +291,10 @@ export default {
         "vielleicht Administratoren vor, wie Program Files. Sie hat {file} stattdessen heruntergeladen: Kopiere " +
         "die Datei nach {folder}, neben das Spiel.",
     "save.nothingShows": "Hinweis: Mit diesen Einstellungen erscheint im Spiel nichts. {problems}",
+    "save.ownValues": "Deine Datei ist als UTF-16 gespeichert, das das Plug-in nicht lesen kann; deshalb wurden ihre " +
+        "Werte als UTF-8 geschrieben (oben zu sehen).",
+    "save.sampleValues": "Deine Datei enthält nichts, was das Plug-in lesen kann; deshalb wurden statt Nullen die " +
+        "Beispieleinstellungen geschrieben (oben zu sehen). Ändere sie hier und speichere erneut, wenn du magst.",
 
     // Check my game folder: what it says of a folder
     // Two sentences one after the other.

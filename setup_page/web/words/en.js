@@ -19,11 +19,11 @@ export const en = {
     // Installing, in short
     "install.heading": "Installing, in short",
     "install.hook": "Install Script Hook V from its download page (www.dev-c.com/gtav/scripthookv/): copy " +
-        "`ScriptHookV.dll` and its ASI loader from the `bin` folder of its zip into the game folder. The loader " +
-        "is `dinput8.dll` for GTA V Legacy (`GTA5.exe`) and `xinput1_4.dll` for GTA V Enhanced " +
-        "(`GTA5_Enhanced.exe`).",
-    "install.plugin": "Copy `Tallowmark.asi` and the folder `battery_textures` from Tallowmark's zip into the " +
-        "game folder, next to `GTA5.exe` or `GTA5_Enhanced.exe`.",
+        "`ScriptHookV.dll` and its ASI loader from the `bin` folder of its zip into the game folder. The loader is " +
+        "`dinput8.dll` for GTA V Legacy (`GTA5.exe`) and `xinput1_4.dll` for GTA V Enhanced (`GTA5_Enhanced.exe`). " +
+        "After every game update, Script Hook V needs its new release.",
+    "install.plugin": "Copy `Tallowmark.asi` and the folder `battery_textures` from Tallowmark's zip into the game " +
+        "folder itself, next to `GTA5.exe` or `GTA5_Enhanced.exe`: not in a folder of their own, not in `mods`.",
     "install.settings": "Copy `Tallowmark.xml` there too, or save one from this page (section 4).",
     "install.start": "Start the game in story mode and hold {key}. Script Hook V works only in story mode, " +
         "never in GTA Online.",
@@ -34,7 +34,7 @@ export const en = {
         "holds `GTA5.exe` (GTA V Legacy) or `GTA5_Enhanced.exe` (GTA V Enhanced). The page checks Script Hook V, " +
         "the ASI loader, the plug-in, its images, the settings file and the logs the game left, and says what " +
         "to do.",
-    "folder.choose": "Choose the game folder…",
+    "folder.choose": "choose the game folder…",
     "folder.inputLabel": "the game folder",
     "folder.pick": "open the game folder, to save into it too",
     "folder.note": "Your browser calls this “uploading” and asks first: it only lets this page read the files " +
@@ -55,8 +55,10 @@ export const en = {
     "file.sampleName": "the sample settings",
     "file.read": "Read from {name}.",
     "file.readWith": "Read from {name}: {message}",
-    "file.edited": "Edited on this page.",
-    "file.editedWith": "Edited on this page: {message}",
+    "file.changed": "You changed the values on this page: the table shows the file as it is, with the values in use " +
+        "now beside it, and Save writes those.",
+    "file.changedNothingShows": "You changed the values on this page (the table shows the file as it is, with the values in " +
+        "use now beside it), and with them nothing would show in the game. {problems}",
     "file.nothingShows": "Nothing would show in the game with this file. {problems}",
     "file.nameTxt": "The file is called {name}: Windows hid the `.txt` that Notepad added. The plug-in reads " +
         "only `Tallowmark.xml`: rename it (in Explorer, turn on View, File name extensions first), or save one " +
@@ -74,6 +76,7 @@ export const en = {
     "report.noText": "(nothing, or a comment or tag first)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, not a key)",
+    "report.changed": "now {value} (changed on this page)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -128,6 +131,16 @@ export const en = {
         "first is read. Keep one.",
     "report.second-on-line": "Only the first `<SETTINGS>` part is read, the one on line {first}; the one on line " +
         "{next} is left out. Keep one.",
+    "report.size-screen-widths": "“{number}” makes the battery {number} times the screen's width: a size is a part " +
+        "of the screen's width, so 0.05 is 5 %. For {number} %, write {fraction}.",
+    "report.percent-written": "The plug-in reads only “{number}” and leaves out the “%”: a value here is a part of " +
+        "1, not a percentage. For {number} %, write {fraction}.",
+    "report.pixels-written": "The plug-in reads only “{number}” and leaves out the “px”: a value here is a part of " +
+        "the screen, not pixels. For {number} pixels on a 1920×1080 screen, write {fraction}.",
+    "report.unreadable-utf-16": "The file holds “{text}” here, but saved as UTF-16 (see above) the plug-in cannot " +
+        "read it, so this reads as 0.",
+    "report.second-holds": "The second `<SETTINGS>` part, on line {line}, holds “{text}” here, which the plug-in " +
+        "leaves out.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} holds “{text}”: write {code} for {name}.",
@@ -173,6 +186,7 @@ export const en = {
     "preview.fit": "fit on every screen",
     "preview.fitTitle": "Moves it across and down as little as needed",
     "preview.tooLarge": "The battery is too large to fit on every screen: make it smaller first.",
+    "preview.stepped": "{setting} now {value}",
     "warning.noSize": "With a size of 0 or less nothing shows.",
     "warning.comma": "{name} reads as 0 because of its decimal comma: write it with a full stop.",
     "warning.offHere": "At {size} the battery lies partly or wholly off the screen.",
@@ -198,6 +212,7 @@ export const en = {
     "phase.letGo": "let go: stays a moment, then fades out by 3 s",
     "phase.hidden": "hidden",
     "phase.solid": "fully visible",
+    "phase.solidFading": "still fully visible: the fade has begun",
     "phase.visible": "{percent} visible",
 
     // 3. The show key
@@ -236,6 +251,10 @@ export const en = {
         "administrators, as it keeps Program Files. It downloaded {file} instead: copy it into {folder}, next to " +
         "the game.",
     "save.nothingShows": "Note: with these settings nothing shows in the game. {problems}",
+    "save.ownValues": "Your file is saved as UTF-16, which the plug-in cannot read, so Save wrote its values as " +
+        "UTF-8 (shown above).",
+    "save.sampleValues": "Your file holds nothing the plug-in can read, so Save wrote the sample settings (shown " +
+        "above) instead of zeros: change them on this page and save again if you like.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).

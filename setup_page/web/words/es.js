@@ -45,11 +45,11 @@ export default {
     // Installing, in short
     "install.heading": "La instalación, en resumen",
     "install.hook": "Instala Script Hook V desde su página de descarga (www.dev-c.com/gtav/scripthookv/): copia " +
-        "`ScriptHookV.dll` y su cargador ASI de la carpeta `bin` de su zip a la carpeta del juego. El cargador " +
-        "es `dinput8.dll` para GTA V Legacy (`GTA5.exe`) y `xinput1_4.dll` para GTA V Enhanced " +
-        "(`GTA5_Enhanced.exe`).",
-    "install.plugin": "Copia `Tallowmark.asi` y la carpeta `battery_textures` del zip de Tallowmark a la " +
-        "carpeta del juego, junto a `GTA5.exe` o `GTA5_Enhanced.exe`.",
+        "`ScriptHookV.dll` y su cargador ASI de la carpeta `bin` de su zip a la carpeta del juego. El cargador es " +
+        "`dinput8.dll` para GTA V Legacy (`GTA5.exe`) y `xinput1_4.dll` para GTA V Enhanced (`GTA5_Enhanced.exe`). " +
+        "Después de cada actualización del juego, Script Hook V necesita su nueva versión.",
+    "install.plugin": "Copia `Tallowmark.asi` y la carpeta `battery_textures` del zip de Tallowmark directamente a " +
+        "la carpeta del juego, junto a `GTA5.exe` o `GTA5_Enhanced.exe`: no en una carpeta propia ni en `mods`.",
     "install.settings": "Copia también ahí `Tallowmark.xml`, o guarda uno desde esta página (sección 4).",
     "install.start": "Inicia el juego en modo historia y mantén pulsada {key}. Script Hook V solo funciona en " +
         "modo historia, nunca en GTA Online.",
@@ -60,7 +60,7 @@ export default {
         "la que contiene `GTA5.exe` (GTA V Legacy) o `GTA5_Enhanced.exe` (GTA V Enhanced). La página comprueba " +
         "Script Hook V, el cargador ASI, el plugin, sus imágenes, el archivo de ajustes y los registros que dejó " +
         "el juego, y te dice qué hacer.",
-    "folder.choose": "Elegir la carpeta del juego…",
+    "folder.choose": "elegir la carpeta del juego…",
     "folder.inputLabel": "la carpeta del juego",
     "folder.pick": "abrir la carpeta del juego y guardar en ella",
     "folder.note": "Tu navegador lo llama «subir» y te pregunta antes: solo deja que esta página lea los archivos " +
@@ -81,8 +81,10 @@ export default {
     "file.sampleName": "los ajustes de ejemplo",
     "file.read": "Leído de {name}.",
     "file.readWith": "Leído de {name}: {message}",
-    "file.edited": "Editado en esta página.",
-    "file.editedWith": "Editado en esta página: {message}",
+    "file.changed": "Has cambiado los valores en esta página: la tabla muestra el archivo tal como es, con los " +
+        "valores que se usan ahora al lado, y son estos los que se guardan.",
+    "file.changedNothingShows": "Has cambiado los valores en esta página (la tabla muestra el archivo tal como es, con los " +
+        "valores que se usan ahora al lado), y con ellos no se vería nada en el juego. {problems}",
     "file.nothingShows": "Con este archivo no se vería nada en el juego. {problems}",
     "file.nameTxt": "El archivo se llama {name}: Windows ocultó el `.txt` que añadió el Bloc de notas. El plugin " +
         "solo lee `Tallowmark.xml`: cámbiale el nombre (antes, en el Explorador de archivos, activa Vista, " +
@@ -100,6 +102,7 @@ export default {
     "report.noText": "(nada, o primero un comentario o una etiqueta)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, no es una tecla)",
+    "report.changed": "ahora {value} (cambiado en esta página)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -163,6 +166,17 @@ export default {
         "cuenta: solo se lee la primera. Deja solo una.",
     "report.second-on-line": "Solo se lee la primera parte `<SETTINGS>`, la de la línea {first}; la de la " +
         "línea {next} no se tiene en cuenta. Deja solo una.",
+    "report.size-screen-widths": "«{number}» hace la batería {number} veces más ancha que la pantalla: un tamaño es " +
+        "una parte del ancho de la pantalla, así que 0.05 es el 5 %. Para el {number} %, escribe {fraction}.",
+    "report.percent-written": "El plugin solo lee «{number}» y no tiene en cuenta el «%»: aquí un valor es una parte " +
+        "de 1, no un porcentaje. Para el {number} %, escribe {fraction}.",
+    "report.pixels-written": "El plugin solo lee «{number}» y no tiene en cuenta el «px»: aquí un valor es una parte " +
+        "de la pantalla, no un número de píxeles. Para {number} píxeles en una pantalla de 1920×1080, escribe " +
+        "{fraction}.",
+    "report.unreadable-utf-16": "Aquí el archivo tiene «{text}», pero como está guardado en UTF-16 (ver arriba) el " +
+        "plugin no puede leerlo, así que se lee como 0.",
+    "report.second-holds": "La segunda parte `<SETTINGS>`, en la línea {line}, tiene aquí «{text}», que el plugin no " +
+        "tiene en cuenta.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} contiene «{text}»: escribe {code} para {name}.",
@@ -211,6 +225,7 @@ export default {
     "preview.fitTitle": "La mueve en horizontal y en vertical lo justo para que quepa en todas las pantallas",
     "preview.tooLarge": "La batería es demasiado grande para caber en todas las pantallas: primero hazla más " +
         "pequeña.",
+    "preview.stepped": "{setting} ahora es {value}",
     "warning.noSize": "Con un tamaño de 0 o menos no se ve nada.",
     "warning.comma": "{name} se lee como 0 por su coma decimal: escríbelo con punto.",
     "warning.offHere": "En {size}, la batería queda en parte o del todo fuera de la pantalla.",
@@ -237,6 +252,7 @@ export default {
     "phase.letGo": "soltada: se queda un momento y a los 3 s se ha desvanecido",
     "phase.hidden": "oculta",
     "phase.solid": "totalmente visible",
+    "phase.solidFading": "aún totalmente visible: el desvanecimiento ha empezado",
     "phase.visible": "visible al {percent}",
 
     // 3. The show key
@@ -276,6 +292,10 @@ export default {
         "los administradores, como hace con Program Files. En su lugar, descargó {file}: cópialo en {folder}, " +
         "junto al juego.",
     "save.nothingShows": "Ojo: con estos ajustes no se ve nada en el juego. {problems}",
+    "save.ownValues": "Tu archivo está guardado en UTF-16, que el plugin no puede leer, así que se guardaron sus " +
+        "valores en UTF-8 (los de arriba).",
+    "save.sampleValues": "Tu archivo no tiene nada que el plugin pueda leer, así que se guardaron los ajustes de " +
+        "ejemplo (los de arriba) en lugar de ceros: cámbialos en esta página y vuelve a guardar si quieres.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other.
     "folder.then": "{first} {next}",

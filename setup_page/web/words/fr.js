@@ -42,11 +42,12 @@ export default {
     // Installing, in short
     "install.heading": "L’installation en bref",
     "install.hook": "Installez Script Hook V depuis sa page de téléchargement (www.dev-c.com/gtav/scripthookv/) : " +
-        "copiez `ScriptHookV.dll` et son chargeur ASI, qui sont dans le dossier `bin` de son zip, dans le dossier " +
-        "du jeu. Le chargeur est `dinput8.dll` pour GTA V Legacy (`GTA5.exe`) et `xinput1_4.dll` pour GTA V " +
-        "Enhanced (`GTA5_Enhanced.exe`).",
-    "install.plugin": "Copiez `Tallowmark.asi` et le dossier `battery_textures` du zip de Tallowmark dans le " +
-        "dossier du jeu, à côté de `GTA5.exe` ou de `GTA5_Enhanced.exe`.",
+        "copiez `ScriptHookV.dll` et son chargeur ASI, qui sont dans le dossier `bin` de son zip, dans le dossier du " +
+        "jeu. Le chargeur est `dinput8.dll` pour GTA V Legacy (`GTA5.exe`) et `xinput1_4.dll` pour GTA V Enhanced " +
+        "(`GTA5_Enhanced.exe`). Après chaque mise à jour du jeu, Script Hook V a besoin de sa nouvelle version.",
+    "install.plugin": "Copiez `Tallowmark.asi` et le dossier `battery_textures` du zip de Tallowmark directement " +
+        "dans le dossier du jeu, à côté de `GTA5.exe` ou de `GTA5_Enhanced.exe` : pas dans un dossier à part, pas " +
+        "dans `mods`.",
     "install.settings": "Copiez-y aussi `Tallowmark.xml`, ou enregistrez-en un depuis cette page (section 4).",
     "install.start": "Lancez le jeu en mode Histoire et maintenez {key}. Script Hook V ne fonctionne qu’en mode " +
         "Histoire, jamais dans GTA Online.",
@@ -57,7 +58,7 @@ export default {
         "jeu : celui qui contient `GTA5.exe` (GTA V Legacy) ou `GTA5_Enhanced.exe` (GTA V Enhanced). La page " +
         "vérifie Script Hook V, le chargeur ASI, le plug-in, ses images, le fichier de réglages et les journaux " +
         "laissés par le jeu, puis vous dit quoi faire.",
-    "folder.choose": "Choisir le dossier du jeu…",
+    "folder.choose": "choisir le dossier du jeu…",
     "folder.inputLabel": "le dossier du jeu",
     "folder.pick": "ouvrir le dossier du jeu, pour y enregistrer aussi",
     "folder.note": "Votre navigateur appelle cela « importer » et vous demande d’abord votre accord : cela permet " +
@@ -78,8 +79,10 @@ export default {
     "file.sampleName": "les réglages d’exemple",
     "file.read": "Lu dans {name}.",
     "file.readWith": "Lu dans {name} : {message}",
-    "file.edited": "Modifié sur cette page.",
-    "file.editedWith": "Modifié sur cette page : {message}",
+    "file.changed": "Vous avez modifié les valeurs sur cette page : le tableau montre le fichier tel qu’il est, avec " +
+        "à côté les valeurs utilisées maintenant, et ce sont elles qui seront enregistrées.",
+    "file.changedNothingShows": "Vous avez modifié les valeurs sur cette page (le tableau montre le fichier tel qu’il est, " +
+        "avec à côté les valeurs utilisées maintenant), et avec elles rien ne s’afficherait dans le jeu. {problems}",
     "file.nothingShows": "Avec ce fichier, rien ne s’afficherait dans le jeu. {problems}",
     "file.nameTxt": "Le fichier s’appelle {name} : Windows a masqué le `.txt` ajouté par le Bloc-notes. Le plug-in " +
         "ne lit que `Tallowmark.xml` : renommez-le (dans l’Explorateur de fichiers, activez d’abord Affichage, " +
@@ -97,6 +100,7 @@ export default {
     "report.noText": "(rien, ou d’abord un commentaire ou une balise)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, pas une touche)",
+    "report.changed": "maintenant {value} (modifié sur cette page)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -158,6 +162,17 @@ export default {
         "première est lue. N’en gardez qu’une.",
     "report.second-on-line": "Seule la première partie `<SETTINGS>` est lue, celle de la ligne {first} ; celle de " +
         "la ligne {next} est ignorée. N’en gardez qu’une.",
+    "report.size-screen-widths": "« {number} » donne à la batterie {number} fois la largeur de l’écran : une taille " +
+        "est une part de la largeur de l’écran, donc 0.05 correspond à 5 %. Pour {number} %, écrivez {fraction}.",
+    "report.percent-written": "Le plug-in ne lit que « {number} » et laisse de côté le « % » : une valeur ici est " +
+        "une part de 1, pas un pourcentage. Pour {number} %, écrivez {fraction}.",
+    "report.pixels-written": "Le plug-in ne lit que « {number} » et laisse de côté le « px » : une valeur ici est " +
+        "une part de l’écran, pas un nombre de pixels. Pour {number} pixels sur un écran 1920×1080, écrivez " +
+        "{fraction}.",
+    "report.unreadable-utf-16": "Le fichier contient ici « {text} », mais comme il est enregistré en UTF-16 (voir " +
+        "plus haut), le plug-in ne peut pas le lire, donc il lit 0.",
+    "report.second-holds": "La deuxième partie `<SETTINGS>`, à la ligne {line}, contient ici « {text} », que le " +
+        "plug-in ignore.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} contient « {text} » : écrivez {code} pour {name}.",
@@ -206,6 +221,7 @@ export default {
     "preview.fit": "ajuster à tous les écrans",
     "preview.fitTitle": "La déplace à l’horizontale et à la verticale, juste ce qu’il faut",
     "preview.tooLarge": "La batterie est trop grande pour tenir sur tous les écrans : réduisez-la d’abord.",
+    "preview.stepped": "{setting} vaut maintenant {value}",
     "warning.noSize": "Avec une taille de 0 ou moins, rien ne s’affiche.",
     "warning.comma": "{name} vaut 0 pour le plug-in à cause de sa virgule : écrivez un point à la place.",
     "warning.offHere": "En {size}, la batterie sort en partie ou entièrement de l’écran.",
@@ -232,6 +248,7 @@ export default {
     "phase.letGo": "touche relâchée : reste un instant, puis s’estompe jusqu’à disparaître à 3 s",
     "phase.hidden": "masquée",
     "phase.solid": "entièrement visible",
+    "phase.solidFading": "encore entièrement visible : le fondu a commencé",
     "phase.visible": "visible à {percent}",
 
     // 3. The show key
@@ -273,6 +290,11 @@ export default {
         "administrateurs, comme il le fait pour Program Files. Elle a donc téléchargé {file} : copiez-le dans " +
         "{folder}, à côté du jeu.",
     "save.nothingShows": "Attention : avec ces réglages, rien ne s’affiche dans le jeu. {problems}",
+    "save.ownValues": "Votre fichier est enregistré en UTF-16, que le plug-in ne sait pas lire : ses valeurs ont " +
+        "donc été enregistrées en UTF-8 (affichées plus haut).",
+    "save.sampleValues": "Votre fichier ne contient rien que le plug-in puisse lire : ce sont donc les réglages " +
+        "d’exemple (affichés plus haut) qui ont été enregistrés, plutôt que des zéros. Modifiez-les sur cette page " +
+        "et enregistrez à nouveau si vous le souhaitez.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).

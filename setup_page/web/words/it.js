@@ -40,11 +40,12 @@ export default {
     // Installing, in short
     "install.heading": "Installazione in breve",
     "install.hook": "Installa Script Hook V dalla sua pagina di download (www.dev-c.com/gtav/scripthookv/): copia " +
-        "`ScriptHookV.dll` e il suo loader ASI dalla cartella `bin` del suo zip nella cartella del gioco. Il " +
-        "loader è `dinput8.dll` per GTA V Legacy (`GTA5.exe`) e `xinput1_4.dll` per GTA V Enhanced " +
-        "(`GTA5_Enhanced.exe`).",
-    "install.plugin": "Copia `Tallowmark.asi` e la cartella `battery_textures` dallo zip di Tallowmark nella " +
-        "cartella del gioco, accanto a `GTA5.exe` o `GTA5_Enhanced.exe`.",
+        "`ScriptHookV.dll` e il suo loader ASI dalla cartella `bin` del suo zip nella cartella del gioco. Il loader " +
+        "è `dinput8.dll` per GTA V Legacy (`GTA5.exe`) e `xinput1_4.dll` per GTA V Enhanced (`GTA5_Enhanced.exe`). " +
+        "Dopo ogni aggiornamento del gioco, Script Hook V ha bisogno della sua nuova versione.",
+    "install.plugin": "Copia `Tallowmark.asi` e la cartella `battery_textures` dallo zip di Tallowmark direttamente " +
+        "nella cartella del gioco, accanto a `GTA5.exe` o `GTA5_Enhanced.exe`: non in una cartella a parte, non in " +
+        "`mods`.",
     "install.settings": "Copia lì anche `Tallowmark.xml`, oppure salvane uno da questa pagina (sezione 4).",
     "install.start": "Avvia il gioco in modalità storia e tieni premuto {key}. Script Hook V funziona solo in " +
         "modalità storia, mai in GTA Online.",
@@ -55,7 +56,7 @@ export default {
         "quella che contiene `GTA5.exe` (GTA V Legacy) o `GTA5_Enhanced.exe` (GTA V Enhanced). La pagina " +
         "controlla Script Hook V, il loader ASI, il plug-in, le sue immagini, il file delle impostazioni e i log " +
         "lasciati dal gioco, e ti dice cosa fare.",
-    "folder.choose": "Scegli la cartella del gioco…",
+    "folder.choose": "scegli la cartella del gioco…",
     "folder.inputLabel": "la cartella del gioco",
     "folder.pick": "apri la cartella del gioco, anche per salvarci",
     "folder.note": "Il tuo browser lo chiama «caricare» e prima ti chiede conferma: in realtà permette solo a " +
@@ -76,8 +77,10 @@ export default {
     "file.sampleName": "le impostazioni di esempio",
     "file.read": "In uso: {name}.",
     "file.readWith": "In uso: {name}. {message}",
-    "file.edited": "Modificate su questa pagina.",
-    "file.editedWith": "Modificate su questa pagina. {message}",
+    "file.changed": "Hai cambiato i valori su questa pagina: la tabella mostra il file così com'è, con accanto i " +
+        "valori in uso adesso, e sono questi che vengono salvati.",
+    "file.changedNothingShows": "Hai cambiato i valori su questa pagina (la tabella mostra il file così com'è, con accanto i " +
+        "valori in uso adesso), e con questi nel gioco non comparirebbe nulla. {problems}",
     "file.nothingShows": "Con questo file, nel gioco non comparirebbe nulla. {problems}",
     "file.nameTxt": "Il file si chiama {name}: Windows ha nascosto il `.txt` aggiunto dal Blocco note. Il plug-in " +
         "legge solo `Tallowmark.xml`: rinominalo (prima, in Esplora file, attiva «Visualizza» > «Estensioni nomi " +
@@ -95,6 +98,7 @@ export default {
     "report.noText": "(niente, oppure prima un commento o un tag)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, non è un tasto)",
+    "report.changed": "ora {value} (cambiato su questa pagina)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -153,6 +157,17 @@ export default {
         "solo la prima. Tienine una sola.",
     "report.second-on-line": "Viene letta solo la prima parte `<SETTINGS>`, quella alla riga {first}; quella alla " +
         "riga {next} viene ignorata. Tienine una sola.",
+    "report.size-screen-widths": "«{number}» rende la batteria {number} volte più larga dello schermo: una " +
+        "dimensione è una parte della larghezza dello schermo, quindi 0.05 è il 5 %. Per il {number} %, scrivi " +
+        "{fraction}.",
+    "report.percent-written": "Il plug-in legge solo «{number}» e ignora il «%»: qui un valore è una parte di 1, non " +
+        "una percentuale. Per il {number} %, scrivi {fraction}.",
+    "report.pixels-written": "Il plug-in legge solo «{number}» e ignora il «px»: qui un valore è una parte dello " +
+        "schermo, non un numero di pixel. Per {number} pixel su uno schermo 1920×1080, scrivi {fraction}.",
+    "report.unreadable-utf-16": "Qui il file contiene «{text}», ma è salvato in UTF-16 (vedi sopra) e il plug-in non " +
+        "riesce a leggerlo, quindi qui vale 0.",
+    "report.second-holds": "La seconda parte `<SETTINGS>`, alla riga {line}, contiene qui «{text}», che il plug-in " +
+        "ignora.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} contiene «{text}»: per {name} scrivi {code}.",
@@ -199,6 +214,7 @@ export default {
     "preview.fit": "adatta a ogni schermo",
     "preview.fitTitle": "La sposta in orizzontale e in verticale solo quanto serve",
     "preview.tooLarge": "La batteria è troppo grande per stare in ogni schermo: prima rimpiccioliscila.",
+    "preview.stepped": "{setting} ora è {value}",
     "warning.noSize": "Con una dimensione di 0 o meno non compare nulla.",
     "warning.comma": "{name} vale 0 per colpa della virgola: scrivilo con il punto.",
     "warning.offHere": "A {size} la batteria finisce in parte o del tutto fuori dallo schermo.",
@@ -225,6 +241,7 @@ export default {
     "phase.letGo": "lasciato: resta un attimo, poi svanisce entro 3 s",
     "phase.hidden": "nascosta",
     "phase.solid": "del tutto visibile",
+    "phase.solidFading": "ancora del tutto visibile: la dissolvenza è iniziata",
     "phase.visible": "visibile al {percent}",
 
     // 3. The show key
@@ -264,6 +281,11 @@ export default {
         "cartella agli amministratori, come fa con Program Files. Al suo posto ha scaricato {file}: copialo in " +
         "{folder}, accanto al gioco.",
     "save.nothingShows": "Attenzione: con queste impostazioni, nel gioco non compare nulla. {problems}",
+    "save.ownValues": "Il tuo file è salvato in UTF-16, che il plug-in non sa leggere, quindi i suoi valori sono " +
+        "stati salvati in UTF-8 (li vedi sopra).",
+    "save.sampleValues": "Il tuo file non contiene nulla che il plug-in sappia leggere, quindi al posto degli zeri " +
+        "sono state salvate le impostazioni di esempio (le vedi sopra): se vuoi, cambiale su questa pagina e salva " +
+        "di nuovo.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).

@@ -41,11 +41,11 @@ export default {
     // Installing, in short
     "install.heading": "Instalacja w skrócie",
     "install.hook": "Zainstaluj Script Hook V ze strony pobierania (www.dev-c.com/gtav/scripthookv/): skopiuj " +
-        "`ScriptHookV.dll` i jego loader ASI z folderu `bin` w archiwum zip do folderu gry. Loader to " +
-        "`dinput8.dll` dla GTA V Legacy (`GTA5.exe`) i `xinput1_4.dll` dla GTA V Enhanced " +
-        "(`GTA5_Enhanced.exe`).",
-    "install.plugin": "Skopiuj `Tallowmark.asi` i folder `battery_textures` z archiwum zip Tallowmark do " +
-        "folderu gry, obok `GTA5.exe` lub `GTA5_Enhanced.exe`.",
+        "`ScriptHookV.dll` i jego loader ASI z folderu `bin` w archiwum zip do folderu gry. Loader to `dinput8.dll` " +
+        "dla GTA V Legacy (`GTA5.exe`) i `xinput1_4.dll` dla GTA V Enhanced (`GTA5_Enhanced.exe`). Po każdej " +
+        "aktualizacji gry Script Hook V potrzebuje swojej nowej wersji.",
+    "install.plugin": "Skopiuj `Tallowmark.asi` i folder `battery_textures` z archiwum zip Tallowmark bezpośrednio " +
+        "do folderu gry, obok `GTA5.exe` lub `GTA5_Enhanced.exe`: nie do osobnego folderu ani nie do `mods`.",
     "install.settings": "Skopiuj tam też `Tallowmark.xml` albo zapisz ten plik z tej strony (sekcja 4).",
     "install.start": "Uruchom grę w trybie fabularnym i przytrzymaj {key}. Script Hook V działa tylko w trybie " +
         "fabularnym, nigdy w GTA Online.",
@@ -56,7 +56,7 @@ export default {
         "w którym jest `GTA5.exe` (GTA V Legacy) lub `GTA5_Enhanced.exe` (GTA V Enhanced). Strona sprawdzi " +
         "Script Hook V, loader ASI, wtyczkę, jej obrazki, plik ustawień i logi zostawione przez grę, a potem " +
         "powie, co zrobić.",
-    "folder.choose": "Wybierz folder gry…",
+    "folder.choose": "wybierz folder gry…",
     "folder.inputLabel": "folder gry",
     "folder.pick": "otwórz folder gry, by w nim też zapisywać",
     "folder.note": "Przeglądarka nazywa to „przesyłaniem” i najpierw pyta: w ten sposób pozwala tylko tej " +
@@ -77,8 +77,10 @@ export default {
     "file.sampleName": "przykładowe ustawienia",
     "file.read": "Wczytano {name}.",
     "file.readWith": "Wczytano {name}. {message}",
-    "file.edited": "Zmienione na tej stronie.",
-    "file.editedWith": "Zmienione na tej stronie. {message}",
+    "file.changed": "Wartości zmieniono na tej stronie: tabela pokazuje plik taki, jaki jest, a obok wartości, które " +
+        "obowiązują teraz; to one zostaną zapisane.",
+    "file.changedNothingShows": "Wartości zmieniono na tej stronie (tabela pokazuje plik taki, jaki jest, a obok wartości, " +
+        "które obowiązują teraz) i z nimi w grze nic się nie pokaże. {problems}",
     "file.nothingShows": "Z tym plikiem w grze nic się nie pokaże. {problems}",
     "file.nameTxt": "Plik nazywa się {name}: Windows ukrył końcówkę `.txt` dodaną przez Notatnik. Wtyczka " +
         "czyta tylko `Tallowmark.xml`: zmień nazwę pliku (najpierw włącz w Eksploratorze plików „Widok” → " +
@@ -96,6 +98,7 @@ export default {
     "report.noText": "(nic albo najpierw komentarz lub znacznik)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, to nie klawisz)",
+    "report.changed": "teraz {value} (zmienione na tej stronie)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -158,6 +161,15 @@ export default {
         "Zostaw jedną.",
     "report.second-on-line": "Wtyczka czyta tylko pierwszą część `<SETTINGS>`, tę w wierszu {first}; tę w " +
         "wierszu {next} pomija. Zostaw jedną.",
+    "report.size-screen-widths": "„{number}” sprawia, że bateria jest {number} razy szersza niż ekran: rozmiar to " +
+        "część szerokości ekranu, więc 0.05 to 5 %. Dla {number} % wpisz {fraction}.",
+    "report.percent-written": "Wtyczka czyta tylko „{number}” i pomija „%”: wartość to tu część jedności, a nie " +
+        "procenty. Dla {number} % wpisz {fraction}.",
+    "report.pixels-written": "Wtyczka czyta tylko „{number}” i pomija „px”: wartość to tu część ekranu, a nie " +
+        "piksele. Dla {number} px na ekranie 1920×1080 wpisz {fraction}.",
+    "report.unreadable-utf-16": "W pliku jest tu „{text}”, ale wtyczka nie odczyta pliku zapisanego w UTF-16 (patrz " +
+        "wyżej), więc przyjmie 0.",
+    "report.second-holds": "Druga część `<SETTINGS>`, w wierszu {line}, ma tu „{text}”, ale wtyczka ją pomija.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} ma wartość „{text}”: dla {name} wpisz {code}.",
@@ -204,6 +216,7 @@ export default {
     "preview.fit": "dopasuj do każdego ekranu",
     "preview.fitTitle": "Przesuwa ją w poziomie i w pionie tylko tyle, ile trzeba",
     "preview.tooLarge": "Bateria jest za duża, by zmieścić się na każdym ekranie: najpierw ją zmniejsz.",
+    "preview.stepped": "{setting} teraz {value}",
     "warning.noSize": "Przy rozmiarze 0 lub mniejszym nic się nie pokaże.",
     "warning.comma": "{name} przez przecinek daje 0: wpisz liczbę z kropką.",
     "warning.offHere": "Przy {size} bateria wypada częściowo lub całkiem poza ekran.",
@@ -229,6 +242,7 @@ export default {
     "phase.letGo": "puszczono: zostaje chwilę, potem znika do 3 s",
     "phase.hidden": "ukryta",
     "phase.solid": "w pełni widoczna",
+    "phase.solidFading": "wciąż w pełni widoczna: zanikanie się zaczęło",
     "phase.visible": "widoczna w {percent}",
 
     // 3. The show key
@@ -268,6 +282,10 @@ export default {
         "zapis tylko administratorom, tak jak w Program Files. Zamiast tego pobrała plik {file}: skopiuj go " +
         "do folderu {folder}, obok gry.",
     "save.nothingShows": "Uwaga: z tymi ustawieniami w grze nic się nie pokaże. {problems}",
+    "save.ownValues": "Twój plik jest zapisany w UTF-16, którego wtyczka nie odczyta, więc jego wartości zapisano w " +
+        "UTF-8 (widać je wyżej).",
+    "save.sampleValues": "W twoim pliku nie ma nic, co wtyczka odczyta, więc zamiast zer zapisano przykładowe " +
+        "ustawienia (widać je wyżej). Jeśli chcesz, zmień je na tej stronie i zapisz ponownie.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).

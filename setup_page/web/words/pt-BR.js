@@ -44,12 +44,12 @@ export default {
 
     // Installing, in short
     "install.heading": "Como instalar, em resumo",
-    "install.hook": "Instale o Script Hook V pela página de download dele (www.dev-c.com/gtav/scripthookv/): copie " +
-        "o `ScriptHookV.dll` e o carregador ASI dele da pasta `bin` do zip para a pasta do jogo. O carregador é o " +
+    "install.hook": "Instale o Script Hook V pela página de download dele (www.dev-c.com/gtav/scripthookv/): copie o " +
+        "`ScriptHookV.dll` e o carregador ASI dele da pasta `bin` do zip para a pasta do jogo. O carregador é o " +
         "`dinput8.dll` para o GTA V Legacy (`GTA5.exe`) e o `xinput1_4.dll` para o GTA V Enhanced " +
-        "(`GTA5_Enhanced.exe`).",
-    "install.plugin": "Copie o `Tallowmark.asi` e a pasta `battery_textures` do zip do Tallowmark para a pasta do " +
-        "jogo, ao lado do `GTA5.exe` ou do `GTA5_Enhanced.exe`.",
+        "(`GTA5_Enhanced.exe`). Depois de cada atualização do jogo, o Script Hook V precisa da nova versão dele.",
+    "install.plugin": "Copie o `Tallowmark.asi` e a pasta `battery_textures` do zip do Tallowmark direto para a " +
+        "pasta do jogo, ao lado do `GTA5.exe` ou do `GTA5_Enhanced.exe`: não numa pasta própria, nem em `mods`.",
     "install.settings": "Copie também o `Tallowmark.xml` para lá, ou salve um por esta página (seção 4).",
     "install.start": "Abra o jogo no modo história e segure {key}. O Script Hook V só funciona no modo história, " +
         "nunca no GTA Online.",
@@ -60,7 +60,7 @@ export default {
         "`GTA5.exe` (GTA V Legacy) ou o `GTA5_Enhanced.exe` (GTA V Enhanced). A página verifica o Script Hook V, o " +
         "carregador ASI, o plug-in, as imagens dele, o arquivo de configurações e os logs que o jogo deixou, e diz " +
         "o que fazer.",
-    "folder.choose": "Escolher a pasta do jogo…",
+    "folder.choose": "escolher a pasta do jogo…",
     "folder.inputLabel": "a pasta do jogo",
     "folder.pick": "abrir a pasta do jogo, para salvar nela também",
     "folder.note": "Seu navegador chama isso de “upload” e pergunta antes: isso só deixa esta página ler os " +
@@ -81,8 +81,10 @@ export default {
     "file.sampleName": "um arquivo de exemplo",
     "file.read": "Lido de {name}.",
     "file.readWith": "Lido de {name}: {message}",
-    "file.edited": "Editado nesta página.",
-    "file.editedWith": "Editado nesta página: {message}",
+    "file.changed": "Você mudou os valores nesta página: a tabela mostra o arquivo como ele é, com os valores em uso " +
+        "agora ao lado, e são esses que serão salvos.",
+    "file.changedNothingShows": "Você mudou os valores nesta página (a tabela mostra o arquivo como ele é, com os valores em " +
+        "uso agora ao lado), e com eles nada apareceria no jogo. {problems}",
     "file.nothingShows": "Com este arquivo, nada apareceria no jogo. {problems}",
     "file.nameTxt": "O arquivo se chama {name}: o Windows escondeu o `.txt` que o Bloco de Notas acrescentou. O " +
         "plug-in só lê `Tallowmark.xml`: renomeie o arquivo (no Explorador de Arquivos, ative antes Exibir, " +
@@ -100,6 +102,7 @@ export default {
     "report.noText": "(nada, ou um comentário ou uma tag antes)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, não é uma tecla)",
+    "report.changed": "agora {value} (mudado nesta página)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -157,6 +160,16 @@ export default {
         "primeira é lida. Deixe só uma.",
     "report.second-on-line": "Só a primeira parte `<SETTINGS>` é lida, a da linha {first}; a da linha {next} fica " +
         "de fora. Deixe só uma.",
+    "report.size-screen-widths": "“{number}” deixa a bateria {number} vezes mais larga que a tela: um tamanho é uma " +
+        "parte da largura da tela, então 0.05 é 5 %. Para {number} %, escreva {fraction}.",
+    "report.percent-written": "O plug-in só lê “{number}” e deixa o “%” de fora: aqui um valor é uma parte de 1, não " +
+        "uma porcentagem. Para {number} %, escreva {fraction}.",
+    "report.pixels-written": "O plug-in só lê “{number}” e deixa o “px” de fora: aqui um valor é uma parte da tela, " +
+        "não pixels. Para {number} pixels numa tela de 1920×1080, escreva {fraction}.",
+    "report.unreadable-utf-16": "Aqui o arquivo tem “{text}”, mas, como ele foi salvo em UTF-16 (veja acima), o " +
+        "plug-in não consegue ler isso, então isto vale 0.",
+    "report.second-holds": "A segunda parte `<SETTINGS>`, na linha {line}, tem “{text}” aqui, que o plug-in deixa de " +
+        "fora.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} tem “{text}”: para {name}, escreva {code}.",
@@ -201,6 +214,7 @@ export default {
     "preview.fit": "caber em qualquer tela",
     "preview.fitTitle": "Move a bateria para o lado e para baixo só o necessário",
     "preview.tooLarge": "A bateria é grande demais para caber em qualquer tela: diminua o tamanho antes.",
+    "preview.stepped": "{setting} agora é {value}",
     "warning.noSize": "Com tamanho 0 ou menor, nada aparece.",
     "warning.comma": "{name} vale 0 por causa da vírgula decimal: escreva com ponto.",
     "warning.offHere": "Em {size}, a bateria fica parcial ou totalmente fora da tela.",
@@ -226,6 +240,7 @@ export default {
     "phase.letGo": "solta: fica um instante e some até 3 s",
     "phase.hidden": "escondida",
     "phase.solid": "totalmente visível",
+    "phase.solidFading": "ainda totalmente visível: o esmaecimento começou",
     "phase.visible": "{percent} visível",
 
     // 3. The show key
@@ -265,6 +280,10 @@ export default {
         "administradores, como faz com Program Files. Em vez disso, ela baixou o {file}: copie-o para {folder}, " +
         "junto do jogo.",
     "save.nothingShows": "Atenção: com estas configurações, nada aparece no jogo. {problems}",
+    "save.ownValues": "Seu arquivo está salvo em UTF-16, que o plug-in não consegue ler, então os valores dele foram " +
+        "salvos em UTF-8 (mostrados acima).",
+    "save.sampleValues": "Seu arquivo não tem nada que o plug-in consiga ler, então foram salvas as configurações de " +
+        "exemplo (mostradas acima) em vez de zeros: mude-as nesta página e salve de novo, se quiser.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).

@@ -46,10 +46,11 @@ export default {
     // Installing, in short
     "install.heading": "Установка вкратце",
     "install.hook": "Установите Script Hook V со страницы загрузки (www.dev-c.com/gtav/scripthookv/): скопируйте " +
-        "`ScriptHookV.dll` и загрузчик ASI из папки `bin` его архива в папку игры. Загрузчик — это `dinput8.dll` " +
-        "для GTA V Legacy (`GTA5.exe`) и `xinput1_4.dll` для GTA V Enhanced (`GTA5_Enhanced.exe`).",
-    "install.plugin": "Скопируйте `Tallowmark.asi` и папку `battery_textures` из архива Tallowmark в папку игры, " +
-        "рядом с `GTA5.exe` или `GTA5_Enhanced.exe`.",
+        "`ScriptHookV.dll` и загрузчик ASI из папки `bin` его архива в папку игры. Загрузчик — это `dinput8.dll` для " +
+        "GTA V Legacy (`GTA5.exe`) и `xinput1_4.dll` для GTA V Enhanced (`GTA5_Enhanced.exe`). После каждого " +
+        "обновления игры Script Hook V нужна его новая версия.",
+    "install.plugin": "Скопируйте `Tallowmark.asi` и папку `battery_textures` из архива Tallowmark прямо в папку " +
+        "игры, рядом с `GTA5.exe` или `GTA5_Enhanced.exe`: не в отдельную папку и не в `mods`.",
     "install.settings": "Туда же скопируйте `Tallowmark.xml` или сохраните его с этой страницы (раздел 4).",
     "install.start": "Запустите игру в сюжетном режиме и удерживайте {key}. Script Hook V работает только в " +
         "сюжетном режиме, в GTA Online — никогда.",
@@ -60,7 +61,7 @@ export default {
         "ту, где лежит `GTA5.exe` (GTA V Legacy) или `GTA5_Enhanced.exe` (GTA V Enhanced). Страница проверит " +
         "Script Hook V, загрузчик ASI, плагин, его картинки, файл настроек и логи, оставленные игрой, и скажет, " +
         "что делать.",
-    "folder.choose": "Выбрать папку игры…",
+    "folder.choose": "выбрать папку игры…",
     "folder.inputLabel": "папка игры",
     "folder.pick": "открыть папку игры и сохранять в неё",
     "folder.note": "Ваш браузер называет это «загрузкой» и сначала спрашивает разрешения, но так он лишь " +
@@ -81,8 +82,10 @@ export default {
     "file.sampleName": "пример настроек",
     "file.read": "Прочитано: {name}.",
     "file.readWith": "Прочитано: {name}. {message}",
-    "file.edited": "Изменено на этой странице.",
-    "file.editedWith": "Изменено на этой странице. {message}",
+    "file.changed": "Вы изменили значения на этой странице: в таблице — файл как есть, рядом — значения, которые " +
+        "действуют сейчас; сохраняются именно они.",
+    "file.changedNothingShows": "Вы изменили значения на этой странице (в таблице — файл как есть, рядом — значения, которые " +
+        "действуют сейчас), и с ними в игре ничего не появится. {problems}",
     "file.nothingShows": "С этим файлом в игре ничего не появится. {problems}",
     "file.nameTxt": "Файл называется {name}: Windows скрыла `.txt`, который добавил Блокнот. Плагин читает только " +
         "`Tallowmark.xml`: переименуйте файл (сначала включите в Проводнике «Вид» → «Расширения имён файлов») или " +
@@ -100,6 +103,7 @@ export default {
     "report.noText": "(пусто, или сначала идёт комментарий или тег)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, не клавиша)",
+    "report.changed": "сейчас {value} (изменено на этой странице)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -158,6 +162,16 @@ export default {
         "первый. Оставьте один.",
     "report.second-on-line": "Читается только первый блок `<SETTINGS>`, тот, что в строке {first}; блок в строке " +
         "{next} пропускается. Оставьте один.",
+    "report.size-screen-widths": "«{number}» — это ширина экрана, умноженная на {number}: размер задаётся долей " +
+        "ширины экрана, так что 0.05 — это 5 %. Для {number} % напишите {fraction}.",
+    "report.percent-written": "Плагин читает только «{number}» и пропускает «%»: здесь значение — это доля от 1, а " +
+        "не проценты. Для {number} % напишите {fraction}.",
+    "report.pixels-written": "Плагин читает только «{number}» и пропускает «px»: здесь значение — это доля экрана, а " +
+        "не пиксели. Для {number} px на экране 1920×1080 напишите {fraction}.",
+    "report.unreadable-utf-16": "Здесь в файле написано «{text}», но файл сохранён в UTF-16 (см. выше), и плагин не " +
+        "может это прочитать, поэтому здесь будет 0.",
+    "report.second-holds": "Во втором блоке `<SETTINGS>`, в строке {line}, здесь написано «{text}», но плагин этот " +
+        "блок пропускает.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "В {setting} написано «{text}»: для {name} напишите {code}.",
@@ -205,6 +219,7 @@ export default {
     "preview.fit": "уместить на любом экране",
     "preview.fitTitle": "Сдвигает значок вбок и по вертикали ровно настолько, насколько нужно",
     "preview.tooLarge": "Значок батареи слишком большой, чтобы уместиться на любом экране: сначала уменьшите его.",
+    "preview.stepped": "{setting} теперь {value}",
     "warning.noSize": "При размере 0 или меньше ничего не появится.",
     "warning.comma": "Значение {name} читается как 0 из-за запятой в дробном числе: запишите его с точкой.",
     "warning.offHere": "При разрешении {size} значок батареи частично или целиком оказывается за краем экрана.",
@@ -231,6 +246,7 @@ export default {
     "phase.letGo": "клавиша отпущена: ещё миг виден, к 3 с погаснет",
     "phase.hidden": "скрыт",
     "phase.solid": "виден полностью",
+    "phase.solidFading": "ещё виден полностью: исчезновение началось",
     "phase.visible": "виден на {percent}",
 
     // 3. The show key
@@ -269,6 +285,10 @@ export default {
         "папку только администраторов, как в Program Files. Поэтому файл {file} скачан: скопируйте его в папку " +
         "{folder}, рядом с игрой.",
     "save.nothingShows": "Внимание: с этими настройками в игре ничего не появится. {problems}",
+    "save.ownValues": "Ваш файл сохранён в UTF-16, который плагин не читает, поэтому его значения сохранены в UTF-8 " +
+        "(они показаны выше).",
+    "save.sampleValues": "В вашем файле нет ничего, что плагин может прочитать, поэтому вместо нулей сохранены " +
+        "настройки из примера (они показаны выше). Если хотите, измените их на этой странице и сохраните ещё раз.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).

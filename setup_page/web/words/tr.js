@@ -42,12 +42,13 @@ export default {
 
     // Installing, in short
     "install.heading": "Kısaca kurulum",
-    "install.hook": "Script Hook V'yi indirme sayfasından (www.dev-c.com/gtav/scripthookv/) kurun: zip " +
-        "dosyasındaki `bin` klasöründen `ScriptHookV.dll` dosyasını ve ASI yükleyiciyi oyun klasörüne kopyalayın. " +
-        "Yükleyici, GTA V Legacy (`GTA5.exe`) için `dinput8.dll`, GTA V Enhanced (`GTA5_Enhanced.exe`) için " +
-        "`xinput1_4.dll` dosyasıdır.",
+    "install.hook": "Script Hook V'yi indirme sayfasından (www.dev-c.com/gtav/scripthookv/) kurun: zip dosyasındaki " +
+        "`bin` klasöründen `ScriptHookV.dll` dosyasını ve ASI yükleyiciyi oyun klasörüne kopyalayın. Yükleyici, GTA " +
+        "V Legacy (`GTA5.exe`) için `dinput8.dll`, GTA V Enhanced (`GTA5_Enhanced.exe`) için `xinput1_4.dll` " +
+        "dosyasıdır. Her oyun güncellemesinden sonra Script Hook V'nin yeni sürümü gerekir.",
     "install.plugin": "Tallowmark'ın zip dosyasındaki `Tallowmark.asi` dosyasını ve `battery_textures` klasörünü " +
-        "oyun klasörüne, `GTA5.exe` ya da `GTA5_Enhanced.exe` dosyasının yanına kopyalayın.",
+        "doğrudan oyun klasörüne, `GTA5.exe` ya da `GTA5_Enhanced.exe` dosyasının yanına kopyalayın: ayrı bir " +
+        "klasöre de, `mods` klasörüne de değil.",
     "install.settings": "`Tallowmark.xml` dosyasını da oraya kopyalayın ya da bu sayfadan bir tane kaydedin (4. " +
         "bölüm).",
     "install.start": "Oyunu hikâye modunda başlatın ve şu tuşu basılı tutun: {key}. Script Hook V yalnızca hikâye " +
@@ -59,7 +60,7 @@ export default {
         "Legacy) ya da `GTA5_Enhanced.exe` (GTA V Enhanced) dosyasının bulunduğu klasörü seçin. Sayfa; Script Hook " +
         "V'yi, ASI yükleyiciyi, eklentiyi ve görsellerini, ayar dosyasını ve oyunun bıraktığı günlükleri kontrol " +
         "eder ve ne yapmanız gerektiğini söyler.",
-    "folder.choose": "Oyun klasörünü seçin…",
+    "folder.choose": "oyun klasörünü seçin…",
     "folder.inputLabel": "oyun klasörü",
     "folder.pick": "oyun klasörünü açın, içine de kaydetmek için",
     "folder.note": "Tarayıcınız buna “yükleme” der ve önce sizden onay ister: bu yalnızca bu sayfanın " +
@@ -80,8 +81,10 @@ export default {
     "file.sampleName": "Örnek ayarlar",
     "file.read": "{name} okundu.",
     "file.readWith": "{name} okundu: {message}",
-    "file.edited": "Bu sayfada değiştirildi.",
-    "file.editedWith": "Bu sayfada değiştirildi: {message}",
+    "file.changed": "Değerleri bu sayfada değiştirdiniz: tablo dosyayı olduğu gibi, yanında da şu an geçerli olan " +
+        "değerleri gösterir; kaydedilen bu değerlerdir.",
+    "file.changedNothingShows": "Değerleri bu sayfada değiştirdiniz (tablo dosyayı olduğu gibi, yanında da şu an geçerli olan " +
+        "değerleri gösterir) ve bu değerlerle oyunda hiçbir şey görünmez. {problems}",
     "file.nothingShows": "Bu dosyayla oyunda hiçbir şey görünmez. {problems}",
     "file.nameTxt": "Dosyanın adı {name}: Not Defteri'nin eklediği `.txt` uzantısını Windows gizledi. Eklenti " +
         "yalnızca `Tallowmark.xml` dosyasını okur: dosyanın adını değiştirin (önce Dosya Gezgini'nde Görünüm " +
@@ -99,6 +102,7 @@ export default {
     "report.noText": "(boş ya da önce bir yorum veya etiket var)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, tuş değil)",
+    "report.changed": "şimdi {value} (bu sayfada değiştirildi)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -157,6 +161,16 @@ export default {
         "okunur. Yalnızca birini bırakın.",
     "report.second-on-line": "Yalnızca ilk `<SETTINGS>` bölümü, yani {first}. satırdaki okunur; {next}. satırdaki " +
         "yok sayılır. Yalnızca birini bırakın.",
+    "report.size-screen-widths": "“{number}”, pili ekran genişliğinin {number} katı yapar: boyut, ekran genişliğinin " +
+        "bir payıdır, yani 0.05 %5 demektir. %{number} için {fraction} yazın.",
+    "report.percent-written": "Eklenti yalnızca “{number}” değerini okur, “%” işaretini yok sayar: buradaki değer " +
+        "1'in bir payıdır, yüzde değildir. %{number} için {fraction} yazın.",
+    "report.pixels-written": "Eklenti yalnızca “{number}” değerini okur, “px” kısmını yok sayar: buradaki değer " +
+        "ekranın bir payıdır, piksel değildir. 1920×1080 bir ekranda {number} piksel için {fraction} yazın.",
+    "report.unreadable-utf-16": "Dosyada burada “{text}” yazıyor, ama dosya UTF-16 olarak kaydedildiği için " +
+        "(yukarıya bakın) eklenti bunu okuyamıyor, bu yüzden 0 olarak okunur.",
+    "report.second-holds": "{line}. satırdaki ikinci `<SETTINGS>` bölümünde burada “{text}” yazıyor; eklenti bu " +
+        "bölümü yok sayar.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} ayarında “{text}” yazıyor: {name} için {code} yazın.",
@@ -206,6 +220,7 @@ export default {
     "preview.fit": "her ekrana sığdırın",
     "preview.fitTitle": "Gerektiği kadar az, yana ve aşağı kaydırır",
     "preview.tooLarge": "Pil her ekrana sığmayacak kadar büyük: önce küçültün.",
+    "preview.stepped": "{setting} artık {value}",
     "warning.noSize": "Boyut 0 ya da daha küçük olunca hiçbir şey görünmez.",
     "warning.comma": "{name} değeri ondalık virgül yüzünden 0 olarak okunur: noktayla yazın.",
     "warning.offHere": "Bu ekranda ({size}) pil kısmen ya da tamamen ekranın dışında kalır.",
@@ -232,6 +247,7 @@ export default {
     "phase.letGo": "bırakıldı: bir an kalır, sonra 3 sn içinde solar",
     "phase.hidden": "gizli",
     "phase.solid": "tamamen görünür",
+    "phase.solidFading": "hâlâ tamamen görünür: solma başladı",
     "phase.visible": "{percent} görünür",
 
     // 3. The show key
@@ -272,6 +288,10 @@ export default {
         "yöneticilere açık tutuyor olabilir. Bunun yerine {file} dosyasını indirdi: onu {folder} klasörüne, oyunun " +
         "yanına kopyalayın.",
     "save.nothingShows": "Not: bu ayarlarla oyunda hiçbir şey görünmez. {problems}",
+    "save.ownValues": "Dosyanız eklentinin okuyamadığı UTF-16 ile kaydedilmiş; bu yüzden değerleri UTF-8 olarak " +
+        "kaydedildi (yukarıda görünüyor).",
+    "save.sampleValues": "Dosyanızda eklentinin okuyabileceği hiçbir şey yok; bu yüzden sıfırlar yerine örnek " +
+        "ayarlar kaydedildi (yukarıda görünüyor). İsterseniz bu sayfada değiştirip yeniden kaydedin.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).

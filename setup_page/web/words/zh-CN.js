@@ -24,11 +24,11 @@ export default {
     "page.failed": "插件的代码无法启动：{error}。",
 
     "install.heading": "安装步骤（简要）",
-    "install.hook": "从 Script Hook V 的下载页面（www.dev-c.com/gtav/scripthookv/）下载并安装：把它压缩包里 `bin` " +
-        "文件夹中的 `ScriptHookV.dll` 和 ASI 加载器复制到游戏文件夹。GTA V Legacy（`GTA5.exe`）的加载器是 " +
-        "`dinput8.dll`，GTA V Enhanced（`GTA5_Enhanced.exe`）的是 `xinput1_4.dll`。",
-    "install.plugin": "把 Tallowmark 压缩包里的 `Tallowmark.asi` 和 `battery_textures` 文件夹复制到游戏文件夹，" +
-        "放在 `GTA5.exe` 或 `GTA5_Enhanced.exe` 旁边。",
+    "install.hook": "从 Script Hook V 的下载页面（www.dev-c.com/gtav/scripthookv/）下载并安装：把它压缩包里 `bin` 文件夹中的 " +
+        "`ScriptHookV.dll` 和 ASI 加载器复制到游戏文件夹。GTA V Legacy（`GTA5.exe`）的加载器是 `dinput8.dll`，GTA V " +
+        "Enhanced（`GTA5_Enhanced.exe`）的是 `xinput1_4.dll`。每次游戏更新后，Script Hook V 都需要安装它的新版本。",
+    "install.plugin": "把 Tallowmark 压缩包里的 `Tallowmark.asi` 和 `battery_textures` 文件夹直接复制到游戏文件夹，放在 `GTA5.exe` 或 " +
+        "`GTA5_Enhanced.exe` 旁边：不要放进单独的文件夹，也不要放进 `mods`。",
     "install.settings": "把 `Tallowmark.xml` 也复制过去，或者在本页面保存一个（第 4 部分）。",
     "install.start": "在故事模式下启动游戏，然后按住 {key}。Script Hook V 只在故事模式下工作，在 GTA Online 中不会运行。",
 
@@ -55,8 +55,8 @@ export default {
     "file.sampleName": "示例设置",
     "file.read": "读取自 {name}。",
     "file.readWith": "读取自 {name}：{message}",
-    "file.edited": "已在本页面修改。",
-    "file.editedWith": "已在本页面修改：{message}",
+    "file.changed": "你在本页面修改了数值：表格显示文件本来的内容，旁边是现在使用的数值，保存时写入的也是这些数值。",
+    "file.changedNothingShows": "你在本页面修改了数值（表格显示文件本来的内容，旁边是现在使用的数值），用这些数值时游戏里什么都不会显示。{problems}",
     "file.nothingShows": "使用这个文件时，游戏里什么都不会显示。{problems}",
     "file.nameTxt": "文件名是 {name}：Windows 隐藏了记事本加上的 `.txt`。插件只读取 `Tallowmark.xml`：" +
         "请重命名它（先在资源管理器中打开“查看”里的“文件扩展名”），或者在本页面保存一个。",
@@ -72,6 +72,7 @@ export default {
     "report.noText": "（空，或者前面是注释或标签）",
     "value.key": "{value}（{code}，{name}）",
     "value.noKey": "{value}（{code}，不是按键）",
+    "report.changed": "现在是 {value}（已在本页面修改）",
 
     "report.key-no-digits": "没有数字：按键要写成 Windows 按键代码，例如 0x72（F3），所以这里读作 0。",
     "report.key-name": "“{text}”是按键的名称，但插件需要它的代码：{name} 请写 {code}。在改好之前这里读作 0。",
@@ -112,6 +113,12 @@ export default {
         "请检查每个 `<NAME>` 都有对应的 `</NAME>`，或者在本页面保存一个新文件。",
     "report.second-same-line": "文件里有第二个 `<SETTINGS>` 部分，插件会忽略它：只读取第一个。请只保留一个。",
     "report.second-on-line": "只读取第一个 `<SETTINGS>` 部分，即第 {first} 行的那个；第 {next} 行的那个被忽略。请只保留一个。",
+    "report.size-screen-widths": "“{number}”会让电池宽度变成屏幕宽度的 {number} 倍：大小是屏幕宽度的一部分，所以 0.05 就是 5%。如果想要 {number}%，请写 " +
+        "{fraction}。",
+    "report.percent-written": "插件只读取“{number}”，忽略了“%”：这里的数值是 1 的一部分，不是百分比。如果想要 {number}%，请写 {fraction}。",
+    "report.pixels-written": "插件只读取“{number}”，忽略了“px”：这里的数值是屏幕的一部分，不是像素。在 1920×1080 的屏幕上想要 {number} 像素，请写 {fraction}。",
+    "report.unreadable-utf-16": "文件这里写的是“{text}”，但文件以 UTF-16 保存（见上文），插件无法读取，所以这里读作 0。",
+    "report.second-holds": "第 {line} 行的第二个 `<SETTINGS>` 部分这里写的是“{text}”，插件会忽略它。",
 
     "problem.keyMeant": "{setting} 写的是“{text}”：{name} 请写 {code}。",
     "problem.key": "{setting} 写的是“{text}”，读作按键代码 {value}，但它不是按键：请写一个按键代码，例如 0x72（F3）。",
@@ -150,6 +157,7 @@ export default {
     "preview.fit": "适配所有屏幕",
     "preview.fitTitle": "尽量少地左右上下移动它",
     "preview.tooLarge": "电池太大，无法放进所有屏幕：请先把它调小。",
+    "preview.stepped": "{setting} 现在是 {value}",
     "warning.noSize": "大小为 0 或更小时，什么都不会显示。",
     "warning.comma": "{name} 因为用了逗号作小数点而读作 0：请用小数点来写。",
     "warning.offHere": "在 {size} 下，电池部分或全部在屏幕外面。",
@@ -173,6 +181,7 @@ export default {
     "phase.letGo": "已松开：会停留片刻，然后在 3 秒内淡出",
     "phase.hidden": "已隐藏",
     "phase.solid": "完全可见",
+    "phase.solidFading": "仍完全可见：淡出已经开始",
     "phase.visible": "可见度 {percent}",
 
     "key.heading": "3. 显示键",
@@ -206,6 +215,8 @@ export default {
     "save.failed": "页面无法写入 {folder}（{error}）；Windows 可能只允许管理员写入这个文件夹，就像 Program Files 一样。" +
         "页面已改为下载 {file}：请把它复制到 {folder}，放在游戏旁边。",
     "save.nothingShows": "注意：使用这些设置时，游戏里什么都不会显示。{problems}",
+    "save.ownValues": "你的文件以插件无法读取的 UTF-16 保存，所以已把其中的数值以 UTF-8 保存（见上方）。",
+    "save.sampleValues": "你的文件里没有插件能读取的内容，所以保存的是示例设置（见上方），而不是全部为 0 的数值。如有需要，可在本页面修改后再次保存。",
 
     "folder.then": "{first}{next}",
     "folder.settingsIn": "{folder} 中的 {file}",
