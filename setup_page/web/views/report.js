@@ -41,7 +41,8 @@ export function renderReport(problems, problemsNow) {
     const naming = state.opened ? fileNameWords(state.ownFileName, tables().settingsFileName) : "";
     const changed = !state.edited ? "" : problemsNow.length
         ? words("file.changedNothingShows", { problems: problemsNow.join(" ") }) : words("file.changed");
-    show($("file-status"), nothing + [origin, naming, changed].filter(Boolean).join(" "));
+    // The values in use first: once changed here, they are what Save writes.
+    show($("file-status"), [changed, nothing + origin, naming].filter(Boolean).join(" "));
     $("file-status").classList.toggle("warning", report.file.code !== "ok" || problems.length > 0 || naming !== "" ||
                                                  (state.edited && problemsNow.length > 0));
     $("sample-note").hidden = state.opened;

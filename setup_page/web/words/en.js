@@ -41,7 +41,7 @@ export const en = {
         "on your computer. Nothing leaves your computer.",
     "folder.pickNote": "This browser also offers “open the game folder, to save into it too”: then Save writes " +
         "`Tallowmark.xml` straight into the folder. Browsers refuse that for folders inside Program Files, where " +
-        "“Choose the game folder…” still works.",
+        "“choose the game folder…” still works.",
     "folder.again": "check this folder again",
     "folder.copy": "copy the report for a help thread",
     "folder.reportLabel": "The report for a help thread (in English)",
@@ -433,9 +433,9 @@ export const en = {
     "folder.status.couldNotRead": "The page could not read that folder: {error}.",
     "folder.status.noFiles": "That folder holds no files: pick the game folder, the one with {executables}.",
     "folder.status.noPicker": "No folder was opened: the picker was cancelled, or the browser refused the folder " +
-        "(Chromium and Edge refuse system folders and all inside them, Program Files among them, where Steam, " +
-        "Epic and Rockstar install the game by default). Use \"choose the game folder\" (the first button) " +
-        "instead; Save then downloads the file.",
+        "(Chromium and Edge refuse system folders and all inside them, Program Files among them, where Steam, Epic " +
+        "and Rockstar install the game by default). Use \"choose the game folder\" (the first button) instead; Save " +
+        "then downloads the file.",
     "folder.status.copied": "The report is copied: paste it into your request for help. It holds no Windows " +
         "user name.",
     "folder.status.copyRefused": "The browser did not let the page copy. The report is below: select it and " +

@@ -67,7 +67,7 @@ export default {
         "de tu PC. Nada sale de tu PC.",
     "folder.pickNote": "Este navegador también ofrece «abrir la carpeta del juego y guardar en ella»: así, al " +
         "guardar, `Tallowmark.xml` se escribe directamente en la carpeta. Los navegadores no lo permiten con " +
-        "carpetas dentro de Program Files; ahí sigue funcionando «Elegir la carpeta del juego…».",
+        "carpetas dentro de Program Files; ahí sigue funcionando «elegir la carpeta del juego…».",
     "folder.again": "volver a comprobar esta carpeta",
     "folder.copy": "copiar el informe para pedir ayuda",
     "folder.reportLabel": "El informe para pedir ayuda (en inglés)",
@@ -480,9 +480,9 @@ export default {
     "folder.status.noFiles": "Esa carpeta no contiene archivos: elige la carpeta del juego, la que tiene " +
         "{executables}.",
     "folder.status.noPicker": "No se abrió ninguna carpeta: se canceló la selección, o el navegador rechazó la " +
-        "carpeta (Chromium y Edge rechazan las carpetas del sistema y todo lo que hay dentro, entre ellas " +
-        "Program Files, donde Steam, Epic y Rockstar instalan el juego por defecto). Usa en su lugar «Elegir la " +
-        "carpeta del juego…» (el primer botón); entonces, al guardar, se descarga el archivo.",
+        "carpeta (Chromium y Edge rechazan las carpetas del sistema y todo lo que hay dentro, entre ellas Program " +
+        "Files, donde Steam, Epic y Rockstar instalan el juego por defecto). Usa en su lugar «elegir la carpeta del " +
+        "juego…» (el primer botón); entonces, al guardar, se descarga el archivo.",
     "folder.status.copied": "Informe copiado: pégalo en tu petición de ayuda. No contiene tu nombre de usuario " +
         "de Windows.",
     "folder.status.copyRefused": "El navegador no dejó que la página copiara. El informe está abajo: " +

@@ -64,8 +64,8 @@ export default {
     "folder.note": "Votre navigateur appelle cela « importer » et vous demande d’abord votre accord : cela permet " +
         "seulement à cette page de lire les fichiers de votre ordinateur. Rien ne quitte votre ordinateur.",
     "folder.pickNote": "Ce navigateur propose aussi « ouvrir le dossier du jeu, pour y enregistrer aussi » : vous " +
-        "pouvez alors enregistrer `Tallowmark.xml` directement dans le dossier. Les navigateurs le refusent pour " +
-        "les dossiers situés dans Program Files, où « Choisir le dossier du jeu… » fonctionne toujours.",
+        "pouvez alors enregistrer `Tallowmark.xml` directement dans le dossier. Les navigateurs le refusent pour les " +
+        "dossiers situés dans Program Files, où « choisir le dossier du jeu… » fonctionne toujours.",
     "folder.again": "vérifier à nouveau ce dossier",
     "folder.copy": "copier le rapport pour demander de l’aide",
     "folder.reportLabel": "Le rapport pour demander de l’aide (en anglais)",
@@ -483,9 +483,9 @@ export default {
     "folder.status.noFiles": "Ce dossier ne contient aucun fichier : choisissez le dossier du jeu, celui qui " +
         "contient {executables}.",
     "folder.status.noPicker": "Aucun dossier n’a été ouvert : le choix a été annulé, ou le navigateur a refusé le " +
-        "dossier (Chromium et Edge refusent les dossiers système et tout ce qu’ils contiennent, dont Program " +
-        "Files, où Steam, Epic et Rockstar installent le jeu par défaut). Utilisez plutôt « Choisir le dossier du " +
-        "jeu » (le premier bouton) ; le fichier sera alors téléchargé quand vous l’enregistrerez.",
+        "dossier (Chromium et Edge refusent les dossiers système et tout ce qu’ils contiennent, dont Program Files, " +
+        "où Steam, Epic et Rockstar installent le jeu par défaut). Utilisez plutôt « choisir le dossier du jeu » (le " +
+        "premier bouton) ; le fichier sera alors téléchargé quand vous l’enregistrerez.",
     "folder.status.copied": "Le rapport est copié : collez-le dans votre demande d’aide. Il ne contient pas votre " +
         "nom d’utilisateur Windows.",
     "folder.status.copyRefused": "Le navigateur n’a pas laissé la page copier. Le rapport est ci-dessous : " +

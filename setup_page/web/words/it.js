@@ -63,7 +63,7 @@ export default {
         "questa pagina di leggere i file sul tuo computer. Nulla esce dal tuo computer.",
     "folder.pickNote": "Questo browser offre anche «apri la cartella del gioco, anche per salvarci»: così, quando " +
         "salvi, `Tallowmark.xml` finisce direttamente nella cartella. I browser non lo permettono per le cartelle " +
-        "dentro Program Files, dove «Scegli la cartella del gioco…» funziona comunque.",
+        "dentro Program Files, dove «scegli la cartella del gioco…» funziona comunque.",
     "folder.again": "ricontrolla questa cartella",
     "folder.copy": "copia il resoconto per chiedere aiuto",
     "folder.reportLabel": "Il resoconto per chiedere aiuto (in inglese)",
@@ -470,10 +470,10 @@ export default {
     "folder.status.couldNotRead": "La pagina non è riuscita a leggere quella cartella: {error}.",
     "folder.status.noFiles": "Quella cartella non contiene file: scegli la cartella del gioco, quella con " +
         "{executables}.",
-    "folder.status.noPicker": "Nessuna cartella aperta: la scelta è stata annullata, oppure il browser ha " +
-        "rifiutato la cartella (Chromium ed Edge rifiutano le cartelle di sistema e tutto quello che contengono, " +
-        "tra cui Program Files, dove Steam, Epic e Rockstar installano il gioco di solito). Usa invece «Scegli la " +
-        "cartella del gioco» (il primo pulsante); così, quando salvi, il file viene scaricato.",
+    "folder.status.noPicker": "Nessuna cartella aperta: la scelta è stata annullata, oppure il browser ha rifiutato " +
+        "la cartella (Chromium ed Edge rifiutano le cartelle di sistema e tutto quello che contengono, tra cui " +
+        "Program Files, dove Steam, Epic e Rockstar installano il gioco di solito). Usa invece «scegli la cartella " +
+        "del gioco» (il primo pulsante); così, quando salvi, il file viene scaricato.",
     "folder.status.copied": "Resoconto copiato: incollalo nella tua richiesta di aiuto. Non contiene il tuo nome " +
         "utente di Windows.",
     "folder.status.copyRefused": "Il browser non ha permesso alla pagina di copiare. Il resoconto è qui sotto: " +

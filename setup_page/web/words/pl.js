@@ -62,8 +62,8 @@ export default {
     "folder.note": "Przeglądarka nazywa to „przesyłaniem” i najpierw pyta: w ten sposób pozwala tylko tej " +
         "stronie odczytać pliki z twojego komputera. Nic nie opuszcza twojego komputera.",
     "folder.pickNote": "Ta przeglądarka ma też przycisk „otwórz folder gry, by w nim też zapisywać”: wtedy " +
-        "zapisywanie umieszcza `Tallowmark.xml` prosto w folderze gry. Przeglądarki nie pozwalają na to w " +
-        "folderach wewnątrz Program Files, ale tam nadal działa „Wybierz folder gry…”.",
+        "zapisywanie umieszcza `Tallowmark.xml` prosto w folderze gry. Przeglądarki nie pozwalają na to w folderach " +
+        "wewnątrz Program Files, ale tam nadal działa „wybierz folder gry…”.",
     "folder.again": "sprawdź ten folder jeszcze raz",
     "folder.copy": "skopiuj raport do prośby o pomoc",
     "folder.reportLabel": "Raport do prośby o pomoc (po angielsku)",
@@ -465,10 +465,10 @@ export default {
         "zamiast twoich zmian na tej stronie):",
     "folder.status.couldNotRead": "Strona nie mogła odczytać tego folderu: {error}.",
     "folder.status.noFiles": "W tym folderze nie ma plików: wybierz folder gry, ten z plikiem {executables}.",
-    "folder.status.noPicker": "Nie otwarto folderu: wybór anulowano albo przeglądarka nie dała dostępu do " +
-        "folderu (Chromium i Edge nie dają go do folderów systemowych i wszystkiego w nich, w tym do Program " +
-        "Files, gdzie Steam, Epic i Rockstar domyślnie instalują grę). Użyj zamiast tego „Wybierz folder gry…” " +
-        "(pierwszy przycisk); wtedy zapisywanie pobiera plik.",
+    "folder.status.noPicker": "Nie otwarto folderu: wybór anulowano albo przeglądarka nie dała dostępu do folderu " +
+        "(Chromium i Edge nie dają go do folderów systemowych i wszystkiego w nich, w tym do Program Files, gdzie " +
+        "Steam, Epic i Rockstar domyślnie instalują grę). Użyj zamiast tego „wybierz folder gry…” (pierwszy " +
+        "przycisk); wtedy zapisywanie pobiera plik.",
     "folder.status.copied": "Raport jest skopiowany: wklej go do prośby o pomoc. Nie ma w nim nazwy " +
         "użytkownika Windows.",
     "folder.status.copyRefused": "Przeglądarka nie pozwoliła stronie skopiować raportu. Raport jest poniżej: " +

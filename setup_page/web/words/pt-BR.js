@@ -67,7 +67,7 @@ export default {
         "arquivos do seu computador. Nada sai do seu computador.",
     "folder.pickNote": "Este navegador também oferece “abrir a pasta do jogo, para salvar nela também”: aí, ao " +
         "salvar, o `Tallowmark.xml` vai direto para a pasta. Os navegadores não deixam fazer isso em pastas dentro " +
-        "de Program Files; nelas, “Escolher a pasta do jogo…” continua funcionando.",
+        "de Program Files; nelas, “escolher a pasta do jogo…” continua funcionando.",
     "folder.again": "verificar a pasta de novo",
     "folder.copy": "copiar o relatório para pedir ajuda",
     "folder.reportLabel": "O relatório para um tópico de ajuda (em inglês)",
@@ -463,10 +463,10 @@ export default {
         "das suas mudanças nesta página):",
     "folder.status.couldNotRead": "A página não conseguiu ler essa pasta: {error}.",
     "folder.status.noFiles": "Essa pasta não tem arquivos: escolha a pasta do jogo, a que tem {executables}.",
-    "folder.status.noPicker": "Nenhuma pasta foi aberta: a escolha foi cancelada, ou o navegador recusou a pasta " +
-        "(o Chromium e o Edge recusam pastas do sistema e tudo o que há dentro delas, como Program Files, onde " +
-        "Steam, Epic e Rockstar instalam o jogo por padrão). Use “Escolher a pasta do jogo…” (o primeiro botão); " +
-        "aí, ao salvar, o arquivo é baixado.",
+    "folder.status.noPicker": "Nenhuma pasta foi aberta: a escolha foi cancelada, ou o navegador recusou a pasta (o " +
+        "Chromium e o Edge recusam pastas do sistema e tudo o que há dentro delas, como Program Files, onde Steam, " +
+        "Epic e Rockstar instalam o jogo por padrão). Use “escolher a pasta do jogo…” (o primeiro botão); aí, ao " +
+        "salvar, o arquivo é baixado.",
     "folder.status.copied": "O relatório foi copiado: cole no seu pedido de ajuda. Ele não tem o seu nome de " +
         "usuário do Windows.",
     "folder.status.copyRefused": "O navegador não deixou a página copiar. O relatório está abaixo: selecione e " +

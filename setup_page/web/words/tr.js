@@ -65,9 +65,9 @@ export default {
     "folder.pick": "oyun klasörünü açın, içine de kaydetmek için",
     "folder.note": "Tarayıcınız buna “yükleme” der ve önce sizden onay ister: bu yalnızca bu sayfanın " +
         "bilgisayarınızdaki dosyaları okumasına izin verir. Hiçbir şey bilgisayarınızdan dışarı çıkmaz.",
-    "folder.pickNote": "Bu tarayıcı ayrıca “oyun klasörünü açın, içine de kaydetmek için” seçeneğini sunar: o " +
-        "zaman kaydetme düğmesi `Tallowmark.xml` dosyasını doğrudan klasöre yazar. Tarayıcılar bunu Program Files " +
-        "içindeki klasörlerde reddeder; orada “Oyun klasörünü seçin…” yine çalışır.",
+    "folder.pickNote": "Bu tarayıcı ayrıca “oyun klasörünü açın, içine de kaydetmek için” seçeneğini sunar: o zaman " +
+        "kaydetme düğmesi `Tallowmark.xml` dosyasını doğrudan klasöre yazar. Tarayıcılar bunu Program Files içindeki " +
+        "klasörlerde reddeder; orada “oyun klasörünü seçin…” yine çalışır.",
     "folder.again": "bu klasörü yeniden kontrol edin",
     "folder.copy": "yardım konusu için raporu kopyalayın",
     "folder.reportLabel": "Yardım konusu için rapor (İngilizce)",
@@ -475,10 +475,10 @@ export default {
     "folder.status.couldNotRead": "Sayfa bu klasörü okuyamadı: {error}.",
     "folder.status.noFiles": "Bu klasörde hiç dosya yok: oyun klasörünü, yani {executables} dosyasının bulunduğu " +
         "klasörü seçin.",
-    "folder.status.noPicker": "Hiçbir klasör açılmadı: seçim iptal edildi ya da tarayıcı klasörü reddetti " +
-        "(Chromium ve Edge, sistem klasörlerini ve içlerindeki her şeyi reddeder; Steam, Epic ve Rockstar'ın oyunu " +
-        "varsayılan olarak kurduğu Program Files da bunlardan biridir). Bunun yerine “Oyun klasörünü seçin…” " +
-        "düğmesini (ilk düğme) kullanın; o zaman kaydetme düğmesi dosyayı indirir.",
+    "folder.status.noPicker": "Hiçbir klasör açılmadı: seçim iptal edildi ya da tarayıcı klasörü reddetti (Chromium " +
+        "ve Edge, sistem klasörlerini ve içlerindeki her şeyi reddeder; Steam, Epic ve Rockstar'ın oyunu varsayılan " +
+        "olarak kurduğu Program Files da bunlardan biridir). Bunun yerine “oyun klasörünü seçin…” düğmesini (ilk " +
+        "düğme) kullanın; o zaman kaydetme düğmesi dosyayı indirir.",
     "folder.status.copied": "Rapor kopyalandı: yardım isteğinize yapıştırın. İçinde Windows kullanıcı adınız yok.",
     "folder.status.copyRefused": "Tarayıcı, sayfanın kopyalamasına izin vermedi. Rapor aşağıda: seçip kopyalayın.",
     // A link after the settings finding, to section 1's report on the file
