@@ -346,9 +346,15 @@ class AroundThePage(SecondLook):
         self.assertTrue(section.is_displayed())
         for words in ["www.dev-c.com/gtav/scripthookv/", "story mode", "Tallowmark.asi", "battery_textures"]:
             self.assertIn(words, section.text)
-        install = release_text("INSTALL.txt")
+        install = " ".join(release_text("INSTALL.txt").split())
         for words in ["www.dev-c.com/gtav/scripthookv/", "story mode"]:
             self.assertIn(words, install)
+        # What INSTALL.txt warns of, the page's steps say too.
+        shown = " ".join(section.text.split())
+        for words in ["not in a folder of their own, not in mods", "After every game update, Script Hook V needs its "
+                      "new release"]:
+            self.assertIn(words, install)
+            self.assertIn(words, shown)
 
 
 class Accessible(SecondLook):
