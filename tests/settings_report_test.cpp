@@ -3,12 +3,14 @@
 // reader reads back exactly.
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <limits>
 
 #include <set>
 #include <sstream>
+#include <string>
 
 #include "host/substitute/working_folder.h"
 #include "settings/number_forms.h"
@@ -251,11 +253,12 @@ TEST(KeyTable, EachBrowserKeyStandsForOneCodeAndEachCodeHasOneName) {
     EXPECT_TRUE(browserCodes.contains("F24") && browserCodes.contains("KeyZ") && browserCodes.contains("Numpad9"));
 }
 
-// Key capture takes the code of the key whose browser codes hold the pressed
-// key's KeyboardEvent.code. A page cannot tell Windows' left and right codes
-// (0xA0 to 0xA5) apart from what it sees, so either Shift, Ctrl or Alt gives
-// the code the game reads for both.
-TEST(KeyTable, KeyCaptureGivesEachBrowserKeyItsWindowsCode) {
+// Where a browser gives no key code of its own, key capture takes the code
+// of the key whose browser codes hold the pressed key's position
+// (KeyboardEvent.code). Each side of Shift, Ctrl and Alt is then its own
+// Windows code, as the plug-in tells them apart: left Shift sprints in the
+// game, right Shift does not; the code of either side stands for no position.
+TEST(KeyTable, EachKeyPositionGivesItsWindowsCode) {
     const auto codeOf = [](const std::string& browserCode) {
         for (const Key& key : keys) {
             std::istringstream words(key.browserCodes);
@@ -269,10 +272,40 @@ TEST(KeyTable, KeyCaptureGivesEachBrowserKeyItsWindowsCode) {
         const char* browserCode;
         std::int32_t code;
     };
-    for (const Case c : {Case{"ShiftLeft", 0x10}, Case{"ShiftRight", 0x10}, Case{"ControlLeft", 0x11},
-                         Case{"ControlRight", 0x11}, Case{"AltLeft", 0x12}, Case{"AltRight", 0x12},
-                         Case{"F3", 0x72}, Case{"KeyK", 0x4B}, Case{"Numpad0", 0x60}}) {
+    for (const Case c : {Case{"ShiftLeft", 0xA0}, Case{"ShiftRight", 0xA1}, Case{"ControlLeft", 0xA2},
+                         Case{"ControlRight", 0xA3}, Case{"AltLeft", 0xA4}, Case{"AltRight", 0xA5},
+                         Case{"F3", 0x72}, Case{"KeyK", 0x4B}, Case{"Numpad0", 0x60}, Case{"Minus", 0xBD},
+                         Case{"Semicolon", 0xBA}, Case{"Backquote", 0xC0}}) {
         EXPECT_EQ(codeOf(c.browserCode), c.code) << c.browserCode;
+    }
+    for (const std::int32_t either : {0x10, 0x11, 0x12}) {
+        const auto key = std::ranges::find(keys, either, &Key::code);
+        ASSERT_NE(key, keys.end());
+        EXPECT_STREQ(key->browserCodes, "") << key->name;
+    }
+}
+
+// What a key does in the game on foot (GTA V's default controls) or in
+// Windows before the game sees it, for the page's note on that key.
+TEST(KeyTable, EachKeyTheGameOrWindowsTakesSaysWhatItDoes) {
+    const auto useOf = [](std::int32_t code) {
+        const auto key = std::ranges::find(keys, code, &Key::code);
+        return key == keys.end() ? std::string("(no such key)") : std::string(key->use);
+    };
+    struct Case {
+        std::int32_t code;
+        const char* use;
+    };
+    for (const Case c : {Case{'W', "move"}, Case{'A', "move"}, Case{'S', "move"}, Case{'D', "move"},
+                         Case{0x20, "jump"}, Case{0xA0, "sprint"}, Case{0x10, "sprintEither"}, Case{0xA1, ""},
+                         Case{0xA2, "stealth"}, Case{0x11, "stealthEither"}, Case{0xA3, ""},
+                         Case{0xA4, "characterWheel"}, Case{0x12, "characterWheelEither"}, Case{0xA5, ""},
+                         Case{'E', "context"}, Case{'F', "vehicle"}, Case{'Q', "cover"}, Case{'R', "reload"},
+                         Case{0x09, "weaponWheel"}, Case{0x01, "attack"}, Case{0x02, "aim"}, Case{0x04, "phone"},
+                         Case{0x05, ""}, Case{0x06, ""}, Case{0x1B, "pause"}, Case{'P', "pause"},
+                         Case{0x5B, "startMenu"}, Case{0x5C, "startMenu"}, Case{0x2C, "screenshot"},
+                         Case{0x72, ""}, Case{0x77, ""}}) {
+        EXPECT_EQ(useOf(c.code), c.use) << keyName(c.code);
     }
 }
 

@@ -8,11 +8,11 @@
 import { $ } from "./dom.js";
 import { embeddedImageFiles, embeddedImageKey, pageData, unpacked } from "./page_data.js";
 import {
-    chooseCharge, engine, onChange, readAside, revert, rewordReport, runFrame, setFile, setKeepShape, setScreen, setValues,
-    startEngine, state, tables, useBattery,
+    chooseCharge, engine, markSaved, onChange, readAside, revert, rewordReport, runFrame, setFile, setKeepShape, setScreen,
+    setValues, startEngine, state, tables, unsavedEdits, useBattery,
 } from "./state.js";
 import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, shapeKept, steppedValues } from "./rules/layout.js";
-import { keysByBrowserCode, virtualKey } from "./rules/keys.js";
+import { ESCAPE, LEFT_BUTTON, isDown, keyReader, mouseButtonCode } from "./rules/keys.js";
 import { settingsProblems, unreadableAsAWhole } from "./rules/settings_problems.js";
 import { readableAsSaved } from "./rules/encoding.js";
 import { errorText, say, show, showStaticWords, speaker, speaking, useSpeaker, words } from "./words/say.js";
@@ -25,7 +25,7 @@ import {
     setShownWidth,
 } from "./views/layout.js";
 import {
-    cancelledNote, capturedNote, renderKey, renderKeyList, renderKeyNote, unknownKeyNote,
+    cancelledNote, capturedNote, leftButtonQuestion, renderKey, renderKeyList, renderKeyNote, unknownKeyNote,
 } from "./views/key.js";
 import { loadImages, renderScreen } from "./views/screen.js";
 import { renderPhase } from "./views/phase.js";
@@ -246,6 +246,8 @@ async function save() {
     // the problems as they were at the save, said in the language of the moment.
     const problems = problemsNow();
     const warning = () => (problems.length ? " " + words("save.nothingShows", { problems: sayProblems(problems) }) : "");
+    // Written into the folder or downloaded, the values are in a file now.
+    markSaved();
     if (!folder) {
         download(text);
         showTransient("save-status", () => before() + words("save.downloaded", { file }) + warning());
@@ -523,19 +525,25 @@ function setUpDragging() {
 }
 
 function setUpKeys() {
-    const byBrowserCode = keysByBrowserCode(tables().keys);
+    const readKey = keyReader(tables().keys);
     const list = /** @type {HTMLSelectElement} */ ($("key-list"));
     const capture = $("key-capture");
     renderKeyList();
     /** @param {number} code @param {() => string} note */
     const setKey = (code, note) => {
+        state.confirmingLeftButton = false;
         renderKeyNote(note);
         setValues({ showIndicatorKey: code });
     };
     list.addEventListener("change", () => setKey(Number(list.value), () => ""));
     capture.addEventListener("click", () => {
         state.capturingKey = true;
-        renderKey();
+        state.confirmingLeftButton = false;
+        renderKeyNote(() => "");
+    });
+    $("key-left").addEventListener("click", () => {
+        setKey(LEFT_BUTTON, capturedNote(LEFT_BUTTON, false));
+        capture.focus();
     });
     // Capture ends when the button loses the focus, so that keys typed
     // elsewhere afterwards never become the show key.
@@ -545,26 +553,74 @@ function setUpKeys() {
         renderKey();
     });
     window.addEventListener("keydown", (event) => {
-        const code = virtualKey(event, byBrowserCode);
+        const { code, byPosition } = readKey(event);
         if (state.capturingKey) {
             event.preventDefault();
             state.capturingKey = false;
             // Esc cancels: in the game it opens the pause menu, so it makes a
-            // poor show key (the list still offers it).
-            if (code !== 0 && code === byBrowserCode.get("Escape")) {
+            // poor show key (the list still offers it, and says so).
+            if (code === ESCAPE) {
                 renderKeyNote(cancelledNote());
                 return;
             }
             if (code === 0) setKey(engine.settings.showIndicatorKey, unknownKeyNote(event));
-            else setKey(code, capturedNote(code));
+            else setKey(code, capturedNote(code, byPosition));
             return;
         }
         if (event.target instanceof HTMLInputElement && event.target.type === "text") return;
         if (code !== 0) state.pressedKeys.add(code);
-        if (engine.settings && code === engine.settings.showIndicatorKey) event.preventDefault();
+        if (engine.settings && code !== 0 && isDown(new Set([code]), engine.settings.showIndicatorKey)) {
+            event.preventDefault();
+        }
     });
-    window.addEventListener("keyup", (event) => { state.pressedKeys.delete(virtualKey(event, byBrowserCode)); });
+    window.addEventListener("keyup", (event) => { state.pressedKeys.delete(readKey(event).code); });
     window.addEventListener("blur", () => state.pressedKeys.clear());
+
+    // While the page waits for a key, a mouse button pressed anywhere is the
+    // key: taken as it goes down, and the rest of that click (the focus
+    // moving, a context menu, the back and forward buttons' navigation) is
+    // the page's, so nothing else happens. The left button, which also
+    // chooses everything on the page, is taken only when the player says so.
+    let clickTaken = false;
+    window.addEventListener("pointerdown", (event) => {
+        clickTaken = false;
+        if (!state.capturingKey || event.pointerType !== "mouse") return;
+        const code = mouseButtonCode(event.button);
+        if (code === 0) return;
+        event.stopPropagation();
+        clickTaken = true;
+        state.capturingKey = false;
+        if (code !== LEFT_BUTTON) {
+            setKey(code, capturedNote(code, false));
+            return;
+        }
+        state.confirmingLeftButton = true;
+        renderKeyNote(leftButtonQuestion());
+    }, true);
+    for (const type of ["mousedown", "mouseup", "click", "auxclick", "contextmenu", "pointerup"]) {
+        window.addEventListener(type, (event) => {
+            if (!clickTaken) return;
+            event.preventDefault();
+            event.stopPropagation();
+            // The focus goes to the question once the click is over.
+            if (type === "mouseup" && state.confirmingLeftButton) $("key-left").focus();
+        }, true);
+    }
+    window.addEventListener("keydown", () => { clickTaken = false; }, true);
+}
+
+// Edits are never lost to a navigation unasked: while some are not saved,
+// the browser asks before it leaves the page (the back button, a reload, a
+// closed tab). Browsers say their own words in that question, and ask only
+// on a page the player has used (edits without that came from a script).
+function setUpLeaving() {
+    const activation = /** @type {{userActivation?: {hasBeenActive: boolean}}} */ (navigator).userActivation;
+    window.addEventListener("beforeunload", (event) => {
+        if (!unsavedEdits() || (activation && !activation.hasBeenActive)) return;
+        event.preventDefault();
+        // Browsers from before preventDefault asked only for a return value.
+        event.returnValue = true;
+    });
 }
 
 function setUpFolderCheck() {
@@ -620,6 +676,7 @@ async function start() {
     setUpNumbers();
     setUpDragging();
     setUpKeys();
+    setUpLeaving();
     setUpFolderCheck();
     setUpLanguage();
     renderValues();

@@ -10,6 +10,7 @@ import * as host from "./engine_host.js";
 import { withMessages } from "./words/report.js";
 import { sameBytes } from "./bytes.js";
 import { hasShape } from "./rules/layout.js";
+import { isDown } from "./rules/keys.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
 /** @typedef {import("../engine/engine").SettingsReport} SettingsReport */
@@ -48,6 +49,8 @@ export const state = {
     edited: false,
     /** whether a changed size moves the other one with it, for the battery's 5:9 shape */
     keepShape: true,
+    /** @type {Uint8Array | null} the file as the page saved it last: the values are saved while it is the file in use */
+    savedBytes: null,
     screen: { width: 1920, height: 1080 },
     /** @type {ImageBitmap | null} */
     screenshot: null,
@@ -59,6 +62,8 @@ export const state = {
     /** @type {Set<number>} */
     pressedKeys: new Set(),
     capturingKey: false,
+    /** whether the page asks if the left mouse button, pressed while it waited for a key, is meant */
+    confirmingLeftButton: false,
 };
 
 export const engine = {
@@ -112,7 +117,7 @@ const POWER_SAMPLE_MS = 10000;
 
 /** Whether the show key is held on the page, by the button or the keyboard. */
 export function showKeyHeld() {
-    return state.holdButton || (engine.settings !== null && state.pressedKeys.has(engine.settings.showIndicatorKey));
+    return state.holdButton || (engine.settings !== null && isDown(state.pressedKeys, engine.settings.showIndicatorKey));
 }
 
 /**
@@ -138,7 +143,7 @@ function world() {
         // The plug-in joins its folder and each image's relative path.
         image: (path) => (path.startsWith(MODULE_FOLDER) ? imageBelowPlugin(path.slice(MODULE_FOLDER.length)) : null),
         tick: () => (primingCharge ? tick() - POWER_SAMPLE_MS : tick()),
-        keyDown: (code) => state.pressedKeys.has(code) || (state.holdButton && engine.settings !== null &&
+        keyDown: (code) => isDown(state.pressedKeys, code) || (state.holdButton && engine.settings !== null &&
                                                             code === engine.settings.showIndicatorKey),
         power: () => ({ ok: true, percent: primingCharge ? chargeBefore : chargeNow() }),
         aspectRatio: () => Math.fround(state.screen.width / state.screen.height),
@@ -281,6 +286,16 @@ export function revert() {
     const mine = state.myFile;
     if (mine) setFile(mine.bytes, mine.name, mine.ownFileName, mine.folder);
     else if (state.openedBytes) setFile(state.openedBytes, "");
+}
+
+/** Whether the page holds edits that no Save has written: leaving the page would lose them. */
+export function unsavedEdits() {
+    return state.edited && state.fileBytes !== state.savedBytes;
+}
+
+/** Notes that Save wrote the values in use. */
+export function markSaved() {
+    state.savedBytes = state.fileBytes;
 }
 
 /** Whether "back to my file" would change anything: edits, or the sample standing in for the player's file. */

@@ -313,10 +313,10 @@ FOLDERS = [
          gives=["texture-unreadable", "textures-created"], never=["texture-missing", "all-good"], not_good=["textures-created"],
          words={"texture-unreadable": ["battery-30.png is not an image the game can load", "from 21% to 30%",
                                        "The game still starts"],
-                "textures-created": "10 of Tallowmark's eleven images created, not battery-30.png"}),
+                "textures-created": "10 of Tallowmark's eleven images created, but not battery-30.png"}),
     dict(name="the 100 image a JPEG", changes=[write_bytes("battery_textures/battery-100.png", b"\xff\xd8\xff\xe0" + bytes(200))],
          gives=["texture-unreadable"], never=["all-good"],
-         words={"texture-unreadable": "from 91% to 100% and with no reading"}),
+         words={"texture-unreadable": "from 91% to 100%, or when there is no reading"}),
     dict(name="Script Hook V ended the game on an image",
          changes=[log("ScriptHookV.log", HOOK_RUNNING + texture_lines(names=IMAGE_NAMES[:5]) +
                       [f"[12:00:10] FATAL: directx texture creation failed {GAME_PATH}battery_textures/battery-50.png"])],

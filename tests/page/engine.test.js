@@ -1,6 +1,7 @@
 // The page's engine in Node: its reader gives exactly what the plug-in's
 // native reader gives, its file writer writes files that the native reader
-// reads back as the same values, and its boundary is what the page declares.
+// reads back as the same values, its boundary is what the page declares, and
+// the page's side of it answers as the real host does.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
@@ -8,7 +9,9 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "n
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
-import { encode, engineBytes, loadEngine } from "./engine_world.js";
+import { HostExit } from "../../setup_page/web/engine_host.js";
+import { encode, engineBytes, loadEngine, MODULE_FOLDER, releaseImageAt } from "./engine_world.js";
+import { cutAfterHeader, jpeg } from "./fixtures/images.js";
 
 const source = process.env.TALLOWMARK_SOURCE_DIR || join(import.meta.dirname, "..", "..");
 const readSettings = process.env.TALLOWMARK_READ_SETTINGS;
@@ -134,4 +137,21 @@ test("the engine's boundary is the one engine.d.ts declares and imports.txt list
     assert.deepEqual(envImports, members("EngineImports"));
     const listed = readFileSync(join(source, "host/browser/imports.txt"), "utf8").split("\n").filter(Boolean).sort();
     assert.deepEqual(envImports, listed);
+});
+
+test("the page's createTexture ends the engine with the real host's message on an image it cannot load", async (t) => {
+    // The file passes the plug-in's check and is then taken away or replaced
+    // before the host loads it (an antivirus's quarantine does that).
+    const BATTERY_05 = `${MODULE_FOLDER}battery_textures/battery-05.png`;
+    for (const [name, afterCheck] of [["removed", null], ["replaced by a JPEG", jpeg()], ["cut short", cutAfterHeader()]]) {
+        await t.test(name, () => {
+            let reads = 0;
+            const { plugin } = loadEngine(null, { images: (path) => (path === BATTERY_05 && reads++ > 0 ? afterCheck :
+                releaseImageAt(path)) });
+            const stopped = plugin.stopped();
+            assert.ok(stopped instanceof HostExit, String(stopped));
+            assert.equal(stopped.message, `fatal error: directx texture creation failed ${BATTERY_05}`);
+            assert.equal(plugin.runFrame(), false);
+        });
+    }
 });

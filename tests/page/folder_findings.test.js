@@ -164,9 +164,10 @@ const ROWS = [
         { version: null, also: ["plugin-not-ours"], not: "still starts",
             effect: "A Tallowmark.asi older than version 1.1.0 ends the game at start-up on such an image; from 1.1.0 on" },
     ].flatMap(({ version, effect, not, also = [] }) => [
-        ["battery-05.png", "at a charge from 1% to 5% no battery shows."],
-        ["battery-50.png", "at a charge from 41% to 50% no battery shows."],
-        ["battery-100.png", "at a charge from 91% to 100% and with no reading (a desktop PC) no battery shows."],
+        ["battery-05.png", "while the charge is from 1% to 5%, no battery shows."],
+        ["battery-50.png", "while the charge is from 41% to 50%, no battery shows."],
+        ["battery-100.png", "while the charge is from 91% to 100%, or when there is no reading (a desktop PC), " +
+            "no battery shows."],
     ].flatMap(([name, charges]) => ["missing", "unreadable"].map((kind) => {
         const code = kind === "missing" ? "texture-missing" : "texture-unreadable";
         return { name: `${name} ${kind}, the plug-in ${version ? version.number.join(".") : "of no known version"}`,
@@ -193,11 +194,11 @@ const ROWS = [
     { name: "the log shows ten images created, not battery-50.png",
         changes: [launchedThen(textureLines(GAME_D, IMAGES.filter((p) => !p.endsWith("-50.png"))))],
         gives: GOOD, exact: true,
-        words: { "textures-created": "10 of Tallowmark's eleven images created, not battery-50.png." } },
+        words: { "textures-created": "10 of Tallowmark's eleven images created, but not battery-50.png." } },
     { name: "two copies of the plug-in in two folders",
         changes: [launchedThen(`${textureLines(GAME_D)}\n${textureLines(`${GAME_D}scripts\\`, IMAGES.slice(0, 4))}`)],
         gives: GOOD, exact: true, words: { "textures-created": ["created 2 times", `all eleven in ${GAME_D}`,
-            `4 of eleven in ${GAME_D}scripts\\, not battery-40.png, battery-50.png`] } },
+            `4 of eleven in ${GAME_D}scripts\\, but not battery-40.png, battery-50.png`] } },
     { name: "two copies of the plug-in in one folder",
         changes: [launchedThen(`${textureLines(GAME_D)}\n${textureLines(GAME_D)}`)],
         gives: GOOD, exact: true, words: { "textures-created": `created 2 times, once for each load of the plug-in ` +
@@ -220,7 +221,8 @@ const ROWS = [
     { name: "Script Hook V ended the game on an image, the plug-in of 1.0.0 installed",
         changes: [launchedThen(TEXTURE_FATAL), merge("plugin", { version: { number: [1, 0, 0, 0], ours: true } })],
         gives: ["hook-fatal", "plugin-version"], words: { "hook-fatal": ["battery-50.png",
-            "This Tallowmark.asi is version 1.0.0.0, which hands every image to Script Hook V unexamined"] } },
+            "This Tallowmark.asi is version 1.0.0.0, which hands every image to Script Hook V unexamined: copy " +
+            "Tallowmark.asi from the zip too."] } },
     { name: "the fatal line on an image in a log older than the plug-in",
         changes: [launchedThen(TEXTURE_FATAL), merge("plugin", { newerThanHookLog: true })],
         gives: GOOD_NO_TEXTURE_LINES, exact: true },

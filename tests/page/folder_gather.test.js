@@ -97,7 +97,7 @@ const ROWS = [
         ["a GIF", "battery-05.png", gif(), "from 1% to 5%"],
         ["20000 x 20000", "battery-30.png", png(20000, 20000), "from 21% to 30%"],
         ["cut short after its header", "battery-70.png", cutAfterHeader(), "from 61% to 70%"],
-        ["width 0", "battery-100.png", png(0, 180), "from 91% to 100% and with no reading"],
+        ["width 0", "battery-100.png", png(0, 180), "from 91% to 100%, or when there is no reading"],
     ].map(([what, name, bytes, charges]) => ({ name: `${name} ${what}`, changes: [image(name, bytes)],
         gives: ["texture-unreadable"], never: ["texture-missing", "textures-missing"],
         words: { "texture-unreadable": [`${name} is not an image the game can load`, charges, "The game still starts"] } })),

@@ -1,15 +1,14 @@
 // The plug-in's image check as the page uses it, in Node: the engine's
 // export on a file's size and its first and last bytes (as the folder check
-// reads a player's image), the plug-in's own check through the page's file
-// system (it creates a texture only of an image that passes), and the page's
-// createTexture, which ends the engine as Script Hook V ends the game when
-// asked for an image it cannot load.
+// reads a player's image), and the plug-in's own check through the page's
+// file system (it creates a texture only of an image that passes; the page's
+// createTexture, tested with the engine's boundary, would end the engine on
+// any other).
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readdirSync } from "node:fs";
 import { join } from "node:path";
 
-import { HostExit } from "../../setup_page/web/engine_host.js";
 import { imageLoadable } from "../../setup_page/web/folder/io.js";
 import { loadEngine, MODULE_FOLDER, releaseImage, releaseImageAt } from "./engine_world.js";
 import { cut, cutAfterHeader, gif, jpeg, png } from "./fixtures/images.js";
@@ -76,23 +75,6 @@ test("with the release's images the page draws each charge's image, as the game 
             const { plugin } = loadEngine(null, { percent });
             assert.equal(plugin.stopped(), null);
             assert.equal(plugin.probe()?.path, image(name));
-        });
-    }
-});
-
-test("the page's createTexture ends the engine with the real host's message on an image it cannot load", async (t) => {
-    // The file passes the plug-in's check and is then taken away or replaced
-    // before the host loads it (an antivirus's quarantine does that).
-    const BATTERY_05 = `${MODULE_FOLDER}battery_textures/battery-05.png`;
-    for (const [name, afterCheck] of [["removed", null], ["replaced by a JPEG", jpeg()], ["cut short", cutAfterHeader()]]) {
-        await t.test(name, () => {
-            let reads = 0;
-            const { plugin } = loadEngine(null, { images: (path) => (path === BATTERY_05 && reads++ > 0 ? afterCheck :
-                releaseImageAt(path)) });
-            const stopped = plugin.stopped();
-            assert.ok(stopped instanceof HostExit, String(stopped));
-            assert.equal(stopped.message, `fatal error: directx texture creation failed ${BATTERY_05}`);
-            assert.equal(plugin.runFrame(), false);
         });
     }
 });

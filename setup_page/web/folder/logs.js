@@ -119,7 +119,7 @@ const TEXTURE = /^CORE: Creating texture '(.+)', id -?\d+$/;
  * starts there). Null when it names none.
  * @param {string} text
  * @param {string[]} imagePaths
- * @returns {{path: string, folderEnd: number} | null} the image's path and where its folder ends in `text`
+ * @returns {string | null} the image's path, as the plug-in names it
  */
 function ourImageIn(text, imagePaths) {
     const lower = text.toLowerCase();
@@ -128,10 +128,23 @@ function ourImageIn(text, imagePaths) {
         for (let at = lower.indexOf(tail); at >= 0; at = lower.indexOf(tail, at + 1)) {
             const before = at === 0 ? "" : lower[at - 1];
             const after = lower[at + tail.length] || "";
-            if (/^[\\/'" ]?$/.test(before) && /^[^\w.\\/-]?$/.test(after)) return { path, folderEnd: at };
+            if (/^[\\/'" ]?$/.test(before) && /^[^\w.\\/-]?$/.test(after)) return path;
         }
     }
     return null;
+}
+
+/**
+ * The plug-in's image that a whole path ends in, as ourImageIn matches it,
+ * with the folder before it; null for any other path.
+ * @param {string} path
+ * @param {string[]} imagePaths
+ */
+function ourImageAtEnd(path, imagePaths) {
+    const lower = path.toLowerCase();
+    const image = imagePaths.find((p) => lower.endsWith(p.toLowerCase()) &&
+        /^[\\/]?$/.test(lower.charAt(lower.length - p.length - 1)));
+    return image ? { image, folder: path.slice(0, path.length - image.length) } : null;
 }
 
 /** The file name at the end of one of the plug-in's image paths. @param {string} path */
@@ -162,13 +175,13 @@ export function parseHookLog(lines, pluginFileName, imagePaths) {
         const text = entry[1];
         let match;
         const texture = TEXTURE.exec(text);
-        const image = texture ? ourImageIn(texture[1], imagePaths) : null;
-        if (texture && image && image.folderEnd + image.path.length === texture[1].length) {
+        const created = texture ? ourImageAtEnd(texture[1], imagePaths) : null;
+        if (created) {
             // One load of the plug-in creates each image once, in one folder: an
             // image again, or another folder, is the next load (a second copy
             // of the plug-in, or the same one loaded again).
-            const folder = texture[1].slice(0, image.folderEnd);
-            const name = imageName(image.path);
+            const { folder } = created;
+            const name = imageName(created.image);
             if (!textureSet || !sameName(folder, textureSet.folder) || textureSet.created.includes(name)) {
                 textureSet = { folder, created: [] };
                 log.textureSets.push(textureSet);
@@ -180,7 +193,7 @@ export function parseHookLog(lines, pluginFileName, imagePaths) {
         const fatalImage = /^FATAL\b/.test(text) ? ourImageIn(text, imagePaths) : null;
         if (fatalImage) {
             // Whatever its wording: the host ends the game on an image it cannot load.
-            log.textureFatal = log.textureFatal || { name: imageName(fatalImage.path), text };
+            log.textureFatal = log.textureFatal || { name: imageName(fatalImage), text };
             log.notable.push(line.trim());
         } else if (/^FATAL: Unknown game version$/.test(text)) {
             log.unknownGame = true;

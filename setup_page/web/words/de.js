@@ -263,12 +263,62 @@ export default {
     "key.orChoose": "oder wähle",
     "key.option": "{name} ({code})",
     "key.captured": "{name} hat den Windows-Tastencode {code}.",
+    "key.capturedByPosition": "{name} hat den Windows-Tastencode {code}, ermittelt aus der Lage der Taste wie auf " +
+        "einer US-Tastatur: Der Browser hat für sie keinen eigenen Code gemeldet (etwa während eine Eingabemethode " +
+        "aktiv ist). Bei einem anderen Layout kann Windows diese Taste anders nennen; erscheint der Akku im Spiel " +
+        "nicht, wähle die Taste aus der Liste.",
+    "key.leftButtonAsk": "Das war die linke Maustaste. Soll sie die Anzeigetaste werden?",
+    "key.useLeftButton": "linke Maustaste nehmen",
     "key.cancelled": "Abgebrochen: Die Anzeigetaste bleibt {name}.",
     "key.cancelledNoKey": "Abgebrochen: Die Anzeigetaste bleibt, wie sie war.",
     "key.unknown": "Der Browser meldet diese Taste als „{key}“, und dafür gibt es hier keinen " +
         "Windows-Tastencode: Wähle sie aus der Liste.",
-    "key.gameKey": "{name} macht im Spiel zu Fuß auch etwas, und wenn du sie hältst, um den Akku zu sehen, " +
-        "passiert das ebenfalls. Du kannst sie behalten; eine Taste wie F3 macht sonst nichts.",
+    "key.use.move": "Zu Fuß bewegst du dich in GTA V mit {name}; hältst du sie, um den Akku zu sehen, läufst du " +
+        "also auch los.",
+    "key.use.jump": "Zu Fuß springst du in GTA V mit {name}; hältst du sie, um den Akku zu sehen, springst du also " +
+        "auch.",
+    "key.use.sprint": "Zu Fuß sprintest du in GTA V mit {name}; hältst du sie, um den Akku zu sehen, sprintest du " +
+        "also auch.",
+    "key.use.sprintEither": "Der Akku erscheint mit jeder der beiden Shift-Tasten. Zu Fuß sprintest du in GTA V " +
+        "mit der linken Shift-Taste; hältst du sie, um den Akku zu sehen, sprintest du also auch.",
+    "key.use.stealth": "Zu Fuß wechselst du in GTA V mit {name} in den Schleichmodus (du duckst dich); hältst du " +
+        "sie, um den Akku zu sehen, passiert das also auch.",
+    "key.use.stealthEither": "Der Akku erscheint mit jeder der beiden Strg-Tasten. Zu Fuß wechselst du in GTA V " +
+        "mit der linken Strg-Taste in den Schleichmodus; hältst du sie, um den Akku zu sehen, passiert das also auch.",
+    "key.use.characterWheel": "Hältst du in GTA V {name}, öffnet sich das Rad zum Wechseln der Figur – also auch, " +
+        "wenn du sie hältst, um den Akku zu sehen.",
+    "key.use.characterWheelEither": "Der Akku erscheint mit jeder der beiden Alt-Tasten. Hältst du in GTA V die " +
+        "linke Alt-Taste, öffnet sich das Rad zum Wechseln der Figur – also auch, wenn du sie hältst, um den Akku " +
+        "zu sehen.",
+    "key.use.context": "Zu Fuß sprichst du in GTA V mit {name} Leute an, hebst Dinge auf und tust, was das Spiel " +
+        "gerade anbietet; hältst du sie, um den Akku zu sehen, kann das also auch passieren.",
+    "key.use.vehicle": "In GTA V steigst du mit {name} in ein Fahrzeug ein und wieder aus; hältst du sie neben " +
+        "einem Auto, um den Akku zu sehen, steigst du also ein.",
+    "key.use.cover": "Zu Fuß gehst du in GTA V mit {name} in Deckung (im Kampf ist sie der schwere Schlag); hältst " +
+        "du sie, um den Akku zu sehen, passiert das also auch.",
+    "key.use.reload": "Zu Fuß lädst du in GTA V mit {name} deine Waffe nach (im Kampf ist sie der leichte Schlag); " +
+        "hältst du sie, um den Akku zu sehen, passiert das also auch.",
+    "key.use.weaponWheel": "Hältst du in GTA V {name}, öffnet sich das Waffenrad und das Spiel läuft langsamer – " +
+        "also auch, wenn du sie hältst, um den Akku zu sehen.",
+    "key.use.attack": "Zu Fuß schießt oder schlägst du in GTA V mit {name}; hältst du sie, um den Akku zu sehen, " +
+        "passiert das also auch.",
+    "key.use.aim": "Zu Fuß zielst du in GTA V mit {name}; hältst du sie, um den Akku zu sehen, zielst du also auch.",
+    "key.use.phone": "In GTA V holst du mit {name} das Handy heraus; drückst du sie, um den Akku zu sehen, " +
+        "passiert das also auch.",
+    "key.use.pause": "In GTA V öffnet {name} das Pausenmenü und hält das Spiel an: Jedes Mal, wenn du auf den Akku " +
+        "schaust, steht das Spiel still. Wähle eine andere Taste.",
+    "key.use.lookBehind": "Zu Fuß schaust du in GTA V mit {name} hinter dich; hältst du sie, um den Akku zu sehen, " +
+        "dreht sich also auch die Kamera.",
+    "key.use.camera": "In GTA V wechselst du mit {name} die Kameraansicht; drückst du sie, um den Akku zu sehen, " +
+        "wechselt also auch die Ansicht.",
+    "key.use.grenade": "Zu Fuß wirfst du in GTA V mit {name} die Granate oder andere Wurfwaffe, die du dabeihast; " +
+        "hältst du sie, um den Akku zu sehen, fliegt also womöglich eine.",
+    "key.use.character": "Im Story-Modus wechselst du mit {name} zu einer anderen Figur (F5 Michael, F6 Franklin, " +
+        "F7 Trevor); drückst du sie, um den Akku zu sehen, wechselst du also auch.",
+    "key.use.startMenu": "Windows nimmt {name}, bevor das Spiel sie sieht: Die Taste öffnet das Startmenü und holt " +
+        "dich aus dem Spiel. Wähle eine andere Taste.",
+    "key.use.screenshot": "Windows nimmt {name} für ein Bildschirmfoto, bevor das Spiel sie sieht: Das Spiel merkt " +
+        "womöglich nie, dass sie gehalten wird, und der Akku erscheint nicht. Wähle eine andere Taste.",
     "key.browserNote": "Ein Browser sieht nicht jede Taste: Die Windows-Taste, die Druck-Taste (Print Screen), " +
         "die Fn-Taste und Tasten, die der Browser oder Windows für sich behalten (etwa F11 oder Alt+Tab), kommen " +
         "nie bei einer Seite an, und manche Browser unterscheiden nicht zwischen linker und rechter Shift-, " +
@@ -341,8 +391,8 @@ export default {
         "Das Spiel konnte dieses Bild nicht laden: Kopiere den Ordner battery_textures noch einmal aus der " +
         "ZIP-Datei, mit allen elf Bildern.",
     "finding.hook-fatal.texture.old": "Diese {plugin} hat Version {installed} und gibt jedes Bild ungeprüft an " +
-        "Script Hook V weiter; die aus der ZIP-Datei, Version {page}, lässt ein Bild, das das Spiel nicht " +
-        "laden kann, weg, und das Spiel startet.",
+        "Script Hook V weiter: Kopiere auch {plugin} aus der ZIP-Datei. Die dortige, Version {page}, lässt ein " +
+        "Bild, das das Spiel nicht laden kann, weg, und das Spiel startet.",
     "finding.asi-loader-missing": "{loader}, der ASI-Loader, der bei Script Hook V für {edition} dabei ist, " +
         "fehlt: Ohne Loader startet kein .asi-Plug-in. Kopiere ihn aus der ZIP-Datei von Script Hook V.",
     "finding.asi-loader-missing.below": "{loader}, der ASI-Loader, der bei Script Hook V dabei ist, liegt nicht " +

@@ -225,12 +225,56 @@ export const en = {
     "key.orChoose": "or choose",
     "key.option": "{name} ({code})",
     "key.captured": "{name} has the Windows key code {code}.",
+    "key.capturedByPosition": "{name} has the Windows key code {code}, taken from where the key lies as on a US " +
+        "keyboard: the browser gave no code of its own for it (as while an input method is on). On another layout " +
+        "Windows may call that key something else; if the battery does not show in the game, choose the key from " +
+        "the list.",
+    "key.leftButtonAsk": "That was the left mouse button. Make it the show key?",
+    "key.useLeftButton": "use the left mouse button",
     "key.cancelled": "Cancelled: the show key is still {name}.",
     "key.cancelledNoKey": "Cancelled: the show key stays as it was.",
     "key.unknown": "The browser reports that key as “{key}”, which has no Windows key code here: choose it from " +
         "the list.",
-    "key.gameKey": "{name} also does something in the game on foot, so holding it to see the battery does that " +
-        "too. You may keep it; a key such as F3 does nothing else.",
+    "key.use.move": "On foot in GTA V, {name} moves you, so holding it to see the battery moves you too.",
+    "key.use.jump": "On foot in GTA V, {name} jumps, so holding it to see the battery makes you jump too.",
+    "key.use.sprint": "On foot in GTA V, {name} sprints, so holding it to see the battery makes you sprint too.",
+    "key.use.sprintEither": "The battery shows with either Shift. On foot in GTA V, Left Shift sprints, so holding " +
+        "it to see the battery makes you sprint too.",
+    "key.use.stealth": "On foot in GTA V, {name} puts you in stealth mode (you crouch), so holding it to see the " +
+        "battery does that too.",
+    "key.use.stealthEither": "The battery shows with either Ctrl. On foot in GTA V, Left Ctrl puts you in stealth " +
+        "mode, so holding it to see the battery does that too.",
+    "key.use.characterWheel": "In GTA V, holding {name} opens the wheel for switching characters, so holding it to " +
+        "see the battery opens it too.",
+    "key.use.characterWheelEither": "The battery shows with either Alt. In GTA V, holding Left Alt opens the wheel " +
+        "for switching characters, so holding it to see the battery opens it too.",
+    "key.use.context": "On foot in GTA V, {name} talks to people, picks things up and does what the game offers on " +
+        "screen, so holding it to see the battery may do that too.",
+    "key.use.vehicle": "In GTA V, {name} gets you into a vehicle and out of it, so holding it to see the battery " +
+        "beside a car gets you in.",
+    "key.use.cover": "On foot in GTA V, {name} takes cover (in a fight it is the heavy attack), so holding it to " +
+        "see the battery does that too.",
+    "key.use.reload": "On foot in GTA V, {name} reloads your weapon (in a fight it is the light attack), so " +
+        "holding it to see the battery does that too.",
+    "key.use.weaponWheel": "In GTA V, holding {name} opens the weapon wheel and slows the game down, so holding it " +
+        "to see the battery does that too.",
+    "key.use.attack": "On foot in GTA V, {name} shoots or punches, so holding it to see the battery does that too.",
+    "key.use.aim": "On foot in GTA V, {name} aims your weapon, so holding it to see the battery aims too.",
+    "key.use.phone": "In GTA V, {name} takes out the phone, so pressing it to see the battery does that too.",
+    "key.use.pause": "In GTA V, {name} opens the pause menu and pauses the game, so the game stops each time you " +
+        "look at the battery. Choose another key.",
+    "key.use.lookBehind": "On foot in GTA V, holding {name} looks behind you, so holding it to see the battery " +
+        "turns the camera too.",
+    "key.use.camera": "In GTA V, {name} changes the camera view, so pressing it to see the battery changes the " +
+        "view too.",
+    "key.use.grenade": "On foot in GTA V, {name} throws the grenade or other thrown weapon you carry, so holding " +
+        "it to see the battery can throw one too.",
+    "key.use.character": "In story mode, {name} switches to another character (F5 Michael, F6 Franklin, F7 " +
+        "Trevor), so pressing it to see the battery switches too.",
+    "key.use.startMenu": "Windows takes {name} before the game does: it opens the Start menu and takes you out of " +
+        "the game. Choose another key.",
+    "key.use.screenshot": "Windows takes {name} before the game does, for a screenshot, so the game may never see " +
+        "it held and the battery may not show. Choose another key.",
     "key.browserNote": "A browser cannot see every key: the Windows key, Print Screen, the Fn key and keys the " +
         "browser or Windows keep for themselves (such as F11 or Alt+Tab) never reach a page, and some browsers " +
         "do not tell left and right Shift, Ctrl and Alt apart. Choose those from the list.",
@@ -297,8 +341,8 @@ export const en = {
         "game could not load that image: copy the battery_textures folder from the zip again, with all eleven " +
         "images.",
     "finding.hook-fatal.texture.old": "This {plugin} is version {installed}, which hands every image to Script " +
-        "Hook V unexamined; the one in the zip, version {page}, leaves out an image the game cannot load, and the " +
-        "game starts.",
+        "Hook V unexamined: copy {plugin} from the zip too. The one there, version {page}, leaves out an image " +
+        "the game cannot load, and the game starts.",
     "finding.asi-loader-missing": "{loader}, the ASI loader that comes with Script Hook V for {edition}, is " +
         "missing: without a loader no .asi plug-in starts. Copy it from Script Hook V's zip.",
     "finding.asi-loader-missing.below": "{loader}, the ASI loader that comes with Script Hook V, is not in the " +
@@ -348,22 +392,22 @@ export const en = {
         "or damaged, or it is larger than the game takes): copy it from the zip again.",
     // The charges one image shows ({from} and {to} as percentages), put into the sentences below as {charges}.
     "finding.texture-charges": "from {from} to {to}",
-    "finding.texture-charges.no-reading": "from {from} to {to} and with no reading (a desktop PC)",
+    "finding.texture-charges.no-reading": "from {from} to {to}, or when there is no reading (a desktop PC)",
     // What a missing or broken image does, after the sentence that names it: with the installed plug-in
     // from version {since} on ("new"), older ("old", version {installed}; the zip's is {page}), or of a
     // version the page cannot tell ("unknown"); ".all" when every image is wanting.
-    "finding.texture-effect.new": "The game still starts: the plug-in leaves the image out, and at a charge " +
-        "{charges} no battery shows.",
+    "finding.texture-effect.new": "The game still starts: the plug-in leaves the image out, and while the " +
+        "charge is {charges}, no battery shows.",
     "finding.texture-effect.new.all": "The game still starts: the plug-in leaves the images out, and no battery " +
         "shows at any charge.",
     "finding.texture-effect.old": "This {plugin} is version {installed}, which ends the game at start-up on such " +
-        "an image. The one in the zip, version {page}, does not: with it the game starts, and at a charge " +
-        "{charges} no battery shows.",
+        "an image. The one in the zip, version {page}, does not: with it the game starts, and while the charge " +
+        "is {charges}, no battery shows.",
     "finding.texture-effect.old.all": "This {plugin} is version {installed}, which ends the game at start-up " +
         "when its images are missing. The one in the zip, version {page}, does not: with it the game starts, " +
         "but no battery shows until the images are in place.",
     "finding.texture-effect.unknown": "A {plugin} older than version {since} ends the game at start-up on such " +
-        "an image; from {since} on the game starts, and at a charge {charges} no battery shows.",
+        "an image; from {since} on the game starts, and while the charge is {charges}, no battery shows.",
     "finding.texture-effect.unknown.all": "A {plugin} older than version {since} ends the game at start-up when " +
         "its images are missing; from {since} on the game starts, but no battery shows until the images are in " +
         "place.",
@@ -414,12 +458,12 @@ export const en = {
     "finding.textures-created": "Script Hook V's log shows all eleven of Tallowmark's images created.",
     // {count} of the eleven images created; {missing} lists the others.
     "finding.textures-created.partial": "Script Hook V's log shows {count} of Tallowmark's eleven images created, " +
-        "not {missing}.",
+        "but not {missing}.",
     // {count} loads of the plug-in, each with its images; {sets} lists them, each as one of the two entries below.
     "finding.textures-created.sets": "Script Hook V's log shows Tallowmark's images created {count} times, once " +
         "for each load of the plug-in (more than one copy of {plugin}, or the plug-in loaded again): {sets}.",
     "finding.textures-created.set": "all eleven in {folder}",
-    "finding.textures-created.set.partial": "{count} of eleven in {folder}, not {missing}",
+    "finding.textures-created.set.partial": "{count} of eleven in {folder}, but not {missing}",
     "finding.all-good": "Nothing here stands in the way: hold {key} in the game.",
     "finding.all-good.no-key": "Nothing here stands in the way: hold the show key in the game.",
 

@@ -265,12 +265,61 @@ export default {
     "key.orChoose": "o elige",
     "key.option": "{name} ({code})",
     "key.captured": "{name} tiene el código de tecla de Windows {code}.",
+    "key.capturedByPosition": "{name} tiene el código de tecla de Windows {code}, sacado del sitio donde está la " +
+        "tecla en un teclado estadounidense: el navegador no dio un código propio para ella (como pasa con un " +
+        "editor de métodos de entrada activo). Con otra distribución, Windows puede verla como otra tecla; si la " +
+        "batería no aparece en el juego, elige la tecla de la lista.",
+    "key.leftButtonAsk": "Eso fue el botón izquierdo del ratón. ¿Quieres que sea la tecla de mostrar?",
+    "key.useLeftButton": "usar el botón izquierdo del ratón",
     "key.cancelled": "Cancelado: la tecla de mostrar sigue siendo {name}.",
     "key.cancelledNoKey": "Cancelado: la tecla de mostrar se queda como estaba.",
     "key.unknown": "El navegador llama a esa tecla «{key}», y aquí no tiene código de tecla de Windows: elígela " +
         "de la lista.",
-    "key.gameKey": "{name} también hace algo en el juego cuando vas a pie, así que, al mantenerla pulsada para " +
-        "ver la batería, también pasa eso. Puedes dejarla; una tecla como F3 no hace nada más.",
+    "key.use.move": "A pie en GTA V, {name} te mueve, así que al mantenerla pulsada para ver la batería también te " +
+        "mueves.",
+    "key.use.jump": "A pie en GTA V, {name} salta, así que al mantenerla pulsada para ver la batería también saltas.",
+    "key.use.sprint": "A pie en GTA V, {name} esprinta, así que al mantenerla pulsada para ver la batería también " +
+        "echas a correr.",
+    "key.use.sprintEither": "La batería aparece con cualquiera de las dos Mayús. A pie en GTA V, la Mayús " +
+        "izquierda esprinta, así que al mantenerla pulsada para ver la batería también echas a correr.",
+    "key.use.stealth": "A pie en GTA V, {name} activa el modo sigilo (te agachas), así que al mantenerla pulsada " +
+        "para ver la batería también pasa eso.",
+    "key.use.stealthEither": "La batería aparece con cualquiera de las dos Ctrl. A pie en GTA V, la Ctrl izquierda " +
+        "activa el modo sigilo, así que al mantenerla pulsada para ver la batería también pasa eso.",
+    "key.use.characterWheel": "En GTA V, mantener pulsada {name} abre la rueda para cambiar de personaje, así que " +
+        "al mantenerla para ver la batería también se abre.",
+    "key.use.characterWheelEither": "La batería aparece con cualquiera de las dos Alt. En GTA V, mantener pulsada " +
+        "la Alt izquierda abre la rueda para cambiar de personaje, así que al mantenerla para ver la batería " +
+        "también se abre.",
+    "key.use.context": "A pie en GTA V, {name} sirve para hablar con la gente, recoger cosas y hacer lo que el " +
+        "juego ofrece en pantalla, así que al mantenerla pulsada para ver la batería puede pasar eso también.",
+    "key.use.vehicle": "En GTA V, {name} te sube a un vehículo y te baja de él, así que al mantenerla pulsada " +
+        "junto a un coche para ver la batería te subes.",
+    "key.use.cover": "A pie en GTA V, {name} te pone a cubierto (en una pelea es el golpe fuerte), así que al " +
+        "mantenerla pulsada para ver la batería también pasa eso.",
+    "key.use.reload": "A pie en GTA V, {name} recarga el arma (en una pelea es el golpe ligero), así que al " +
+        "mantenerla pulsada para ver la batería también pasa eso.",
+    "key.use.weaponWheel": "En GTA V, mantener pulsada {name} abre la rueda de armas y ralentiza el juego, así que " +
+        "al mantenerla para ver la batería también pasa eso.",
+    "key.use.attack": "A pie en GTA V, {name} dispara o da puñetazos, así que al mantenerlo pulsado para ver la " +
+        "batería también pasa eso.",
+    "key.use.aim": "A pie en GTA V, {name} apunta con el arma, así que al mantenerlo pulsado para ver la batería " +
+        "también apuntas.",
+    "key.use.phone": "En GTA V, {name} saca el teléfono: si lo usas para ver la batería, también sacas el teléfono.",
+    "key.use.pause": "En GTA V, {name} abre el menú de pausa y pausa el juego, así que el juego se para cada vez " +
+        "que miras la batería. Elige otra tecla.",
+    "key.use.lookBehind": "A pie en GTA V, mantener pulsada {name} mira hacia atrás, así que al mantenerla para " +
+        "ver la batería también gira la cámara.",
+    "key.use.camera": "En GTA V, {name} cambia la vista de la cámara, así que al pulsarla para ver la batería " +
+        "también cambia la vista.",
+    "key.use.grenade": "A pie en GTA V, {name} lanza la granada u otra arma arrojadiza que lleves, así que al " +
+        "mantenerla pulsada para ver la batería puedes lanzar una.",
+    "key.use.character": "En el modo historia, {name} cambia a otro personaje (F5 Michael, F6 Franklin, F7 " +
+        "Trevor), así que al pulsarla para ver la batería también cambias.",
+    "key.use.startMenu": "Windows se queda con {name} antes que el juego: abre el menú Inicio y te saca del juego. " +
+        "Elige otra tecla.",
+    "key.use.screenshot": "Windows se queda con {name} antes que el juego, para una captura de pantalla, así que " +
+        "puede que el juego nunca la vea pulsada y la batería no aparezca. Elige otra tecla.",
     "key.browserNote": "Un navegador no ve todas las teclas: la tecla Windows, Impr Pant, la tecla Fn y las " +
         "teclas que el navegador o Windows se reservan (como F11 o Alt+Tab) nunca llegan a una página, y " +
         "algunos navegadores no distinguen entre Shift, Ctrl y Alt izquierdos y derechos. Esas, elígelas de " +
@@ -339,8 +388,8 @@ export default {
         "El juego no pudo cargar esa imagen: vuelve a copiar la carpeta battery_textures del zip, con sus once " +
         "imágenes.",
     "finding.hook-fatal.texture.old": "Este {plugin} es la versión {installed}, que le pasa cada imagen a " +
-        "Script Hook V sin revisarla; el del zip, la versión {page}, deja fuera una imagen que el juego no " +
-        "puede cargar, y el juego arranca.",
+        "Script Hook V sin revisarla: copia también {plugin} del zip. El de ahí, la versión {page}, deja fuera " +
+        "una imagen que el juego no puede cargar, y el juego arranca.",
     "finding.asi-loader-missing": "Falta {loader}, el cargador ASI que viene con Script Hook V para {edition}: " +
         "sin un cargador no arranca ningún plugin .asi. Cópialo del zip de Script Hook V.",
     "finding.asi-loader-missing.below": "{loader}, el cargador ASI que viene con Script Hook V, no está en la " +

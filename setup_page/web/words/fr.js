@@ -261,12 +261,62 @@ export default {
     "key.orChoose": "ou choisissez",
     "key.option": "{name} ({code})",
     "key.captured": "{name} a le code de touche Windows {code}.",
+    "key.capturedByPosition": "{name} a le code de touche Windows {code}, déduit de la place de la touche sur un " +
+        "clavier américain : le navigateur n’a donné aucun code propre pour elle (par exemple quand un éditeur de " +
+        "méthode d’entrée est actif). Avec une autre disposition, Windows peut y voir une autre touche ; si la " +
+        "batterie n’apparaît pas dans le jeu, choisissez la touche dans la liste.",
+    "key.leftButtonAsk": "C’était le bouton gauche de la souris. En faire la touche d’affichage ?",
+    "key.useLeftButton": "utiliser le bouton gauche de la souris",
     "key.cancelled": "Annulé : la touche d’affichage reste {name}.",
     "key.cancelledNoKey": "Annulé : la touche d’affichage ne change pas.",
     "key.unknown": "Le navigateur appelle cette touche « {key} », et elle n’a pas de code de touche Windows ici : " +
         "choisissez-la dans la liste.",
-    "key.gameKey": "{name} a aussi une action dans le jeu quand vous êtes à pied : la maintenir pour voir la " +
-        "batterie déclenche aussi cette action. Vous pouvez la garder ; une touche comme F3 ne fait rien d’autre.",
+    "key.use.move": "À pied dans GTA V, {name} vous déplace : la maintenir pour voir la batterie vous déplace donc " +
+        "aussi.",
+    "key.use.jump": "À pied dans GTA V, {name} fait sauter : la maintenir pour voir la batterie vous fait donc " +
+        "sauter aussi.",
+    "key.use.sprint": "À pied dans GTA V, {name} fait sprinter : la maintenir pour voir la batterie vous fait donc " +
+        "sprinter aussi.",
+    "key.use.sprintEither": "La batterie s’affiche avec l’une ou l’autre touche Maj. À pied dans GTA V, Maj gauche " +
+        "fait sprinter : la maintenir pour voir la batterie vous fait donc sprinter aussi.",
+    "key.use.stealth": "À pied dans GTA V, {name} passe en mode furtif (vous vous accroupissez) : la maintenir " +
+        "pour voir la batterie le fait donc aussi.",
+    "key.use.stealthEither": "La batterie s’affiche avec l’une ou l’autre touche Ctrl. À pied dans GTA V, Ctrl " +
+        "gauche passe en mode furtif : la maintenir pour voir la batterie le fait donc aussi.",
+    "key.use.characterWheel": "Dans GTA V, maintenir {name} ouvre la roue de changement de personnage : la " +
+        "maintenir pour voir la batterie l’ouvre donc aussi.",
+    "key.use.characterWheelEither": "La batterie s’affiche avec l’une ou l’autre touche Alt. Dans GTA V, maintenir " +
+        "Alt gauche ouvre la roue de changement de personnage : la maintenir pour voir la batterie l’ouvre donc " +
+        "aussi.",
+    "key.use.context": "À pied dans GTA V, {name} sert à parler aux gens, ramasser des objets et faire ce que le " +
+        "jeu propose à l’écran : la maintenir pour voir la batterie peut donc le faire aussi.",
+    "key.use.vehicle": "Dans GTA V, {name} fait monter dans un véhicule et en descendre : la maintenir près d’une " +
+        "voiture pour voir la batterie vous y fait donc monter.",
+    "key.use.cover": "À pied dans GTA V, {name} met à couvert (en combat, c’est l’attaque lourde) : la maintenir " +
+        "pour voir la batterie le fait donc aussi.",
+    "key.use.reload": "À pied dans GTA V, {name} recharge votre arme (en combat, c’est l’attaque légère) : la " +
+        "maintenir pour voir la batterie le fait donc aussi.",
+    "key.use.weaponWheel": "Dans GTA V, maintenir {name} ouvre la roue des armes et ralentit le jeu : la maintenir " +
+        "pour voir la batterie le fait donc aussi.",
+    "key.use.attack": "À pied dans GTA V, {name} fait tirer ou frapper : le maintenir pour voir la batterie le " +
+        "fait donc aussi.",
+    "key.use.aim": "À pied dans GTA V, {name} fait viser avec votre arme : le maintenir pour voir la batterie vous " +
+        "fait donc viser aussi.",
+    "key.use.phone": "Dans GTA V, {name} sort le téléphone : l’enfoncer pour voir la batterie le fait donc aussi.",
+    "key.use.pause": "Dans GTA V, {name} ouvre le menu pause et met le jeu en pause : le jeu s’arrête donc chaque " +
+        "fois que vous regardez la batterie. Choisissez une autre touche.",
+    "key.use.lookBehind": "À pied dans GTA V, maintenir {name} fait regarder derrière vous : la maintenir pour " +
+        "voir la batterie tourne donc aussi la caméra.",
+    "key.use.camera": "Dans GTA V, {name} change la vue de la caméra : l’enfoncer pour voir la batterie change " +
+        "donc aussi la vue.",
+    "key.use.grenade": "À pied dans GTA V, {name} lance la grenade ou l’arme de jet que vous portez : la maintenir " +
+        "pour voir la batterie peut donc en lancer une.",
+    "key.use.character": "En mode histoire, {name} fait passer à un autre personnage (F5 Michael, F6 Franklin, F7 " +
+        "Trevor) : l’enfoncer pour voir la batterie change donc aussi de personnage.",
+    "key.use.startMenu": "Windows prend {name} avant le jeu : elle ouvre le menu Démarrer et vous fait sortir du " +
+        "jeu. Choisissez une autre touche.",
+    "key.use.screenshot": "Windows prend {name} avant le jeu, pour une capture d’écran : le jeu peut ne jamais la " +
+        "voir maintenue, et la batterie ne pas s’afficher. Choisissez une autre touche.",
     "key.browserNote": "Un navigateur ne voit pas toutes les touches : la touche Windows, Print Screen, la touche " +
         "Fn et les touches que le navigateur ou Windows gardent pour eux (comme F11 ou Alt+Tab) n’arrivent jamais " +
         "jusqu’à une page, et certains navigateurs ne distinguent pas Shift, Ctrl et Alt de gauche et de droite. " +
@@ -339,8 +389,8 @@ export default {
         "». Le jeu n’a pas pu charger cette image : copiez à nouveau le dossier battery_textures depuis le " +
         "zip, avec ses onze images.",
     "finding.hook-fatal.texture.old": "Ce {plugin} est en version {installed} : il confie chaque image à " +
-        "Script Hook V sans la vérifier ; celui du zip, en version {page}, laisse de côté une image que le jeu " +
-        "ne peut pas charger, et le jeu démarre.",
+        "Script Hook V sans la vérifier. Copiez aussi {plugin} depuis le zip : celui-là, en version {page}, " +
+        "laisse de côté une image que le jeu ne peut pas charger, et le jeu démarre.",
     "finding.asi-loader-missing": "{loader}, le chargeur ASI fourni avec Script Hook V pour {edition}, est " +
         "absent : sans chargeur, aucun plug-in .asi ne démarre. Copiez-le depuis le zip de Script Hook V.",
     "finding.asi-loader-missing.below": "{loader}, le chargeur ASI fourni avec Script Hook V, n’est pas dans le " +

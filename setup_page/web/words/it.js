@@ -254,12 +254,64 @@ export default {
     "key.orChoose": "oppure scegli",
     "key.option": "{name} ({code})",
     "key.captured": "In Windows, {name} ha il codice tasto {code}.",
+    "key.capturedByPosition": "In Windows, {name} ha il codice tasto {code}, ricavato dalla posizione del tasto " +
+        "come su una tastiera americana: il browser non ha dato un codice suo per questo tasto (come succede con " +
+        "un editor del metodo di input attivo). Con un altro layout Windows può vederlo come un altro tasto; se la " +
+        "batteria non appare nel gioco, scegli il tasto dall'elenco.",
+    "key.leftButtonAsk": "Era il tasto sinistro del mouse. Vuoi che sia il tasto della batteria?",
+    "key.useLeftButton": "usa il tasto sinistro del mouse",
     "key.cancelled": "Annullato: il tasto della batteria resta {name}.",
     "key.cancelledNoKey": "Annullato: il tasto della batteria resta com'era.",
     "key.unknown": "Il browser chiama quel tasto «{key}», e qui non ha un codice tasto di Windows: sceglilo " +
         "dall'elenco.",
-    "key.gameKey": "{name} fa anche qualcosa nel gioco quando sei a piedi, quindi tenendolo premuto per vedere la " +
-        "batteria fai anche quello. Puoi tenerlo; un tasto come F3 non fa nient'altro.",
+    "key.use.move": "A piedi in GTA V, {name} ti fa muovere, quindi tenendolo premuto per vedere la batteria ti " +
+        "muovi anche.",
+    "key.use.jump": "A piedi in GTA V, {name} fa saltare, quindi tenendolo premuto per vedere la batteria salti " +
+        "anche.",
+    "key.use.sprint": "A piedi in GTA V, {name} fa scattare, quindi tenendolo premuto per vedere la batteria " +
+        "scatti anche.",
+    "key.use.sprintEither": "La batteria appare con l'uno o l'altro Maiusc. A piedi in GTA V, il Maiusc sinistro " +
+        "fa scattare, quindi tenendolo premuto per vedere la batteria scatti anche.",
+    "key.use.stealth": "A piedi in GTA V, {name} attiva la modalità furtiva (ti abbassi), quindi tenendolo premuto " +
+        "per vedere la batteria succede anche questo.",
+    "key.use.stealthEither": "La batteria appare con l'uno o l'altro Ctrl. A piedi in GTA V, il Ctrl sinistro " +
+        "attiva la modalità furtiva, quindi tenendolo premuto per vedere la batteria succede anche questo.",
+    "key.use.characterWheel": "In GTA V, tenere premuto {name} apre la ruota per cambiare personaggio, quindi " +
+        "tenendolo premuto per vedere la batteria si apre anche quella.",
+    "key.use.characterWheelEither": "La batteria appare con l'uno o l'altro Alt. In GTA V, tenere premuto l'Alt " +
+        "sinistro apre la ruota per cambiare personaggio, quindi tenendolo premuto per vedere la batteria si apre " +
+        "anche quella.",
+    "key.use.context": "A piedi in GTA V, {name} serve a parlare con le persone, raccogliere oggetti e fare ciò " +
+        "che il gioco propone sullo schermo, quindi tenendolo premuto per vedere la batteria può succedere anche " +
+        "questo.",
+    "key.use.vehicle": "In GTA V, {name} fa salire su un veicolo e scendere, quindi tenendolo premuto vicino a " +
+        "un'auto per vedere la batteria ci sali.",
+    "key.use.cover": "A piedi in GTA V, {name} ti mette al riparo (in una rissa è il colpo pesante), quindi " +
+        "tenendolo premuto per vedere la batteria succede anche questo.",
+    "key.use.reload": "A piedi in GTA V, {name} ricarica l'arma (in una rissa è il colpo leggero), quindi " +
+        "tenendolo premuto per vedere la batteria succede anche questo.",
+    "key.use.weaponWheel": "In GTA V, tenere premuto {name} apre la ruota delle armi e rallenta il gioco, quindi " +
+        "tenendolo premuto per vedere la batteria succede anche questo.",
+    "key.use.attack": "A piedi in GTA V, {name} spara o tira pugni, quindi tenendolo premuto per vedere la " +
+        "batteria succede anche questo.",
+    "key.use.aim": "A piedi in GTA V, {name} prende la mira con l'arma, quindi tenendolo premuto per vedere la " +
+        "batteria prendi anche la mira.",
+    "key.use.phone": "In GTA V, {name} tira fuori il telefono, quindi premendolo per vedere la batteria lo tiri " +
+        "fuori anche.",
+    "key.use.pause": "In GTA V, {name} apre il menu di pausa e mette in pausa il gioco, quindi il gioco si ferma " +
+        "ogni volta che guardi la batteria. Scegli un altro tasto.",
+    "key.use.lookBehind": "A piedi in GTA V, tenere premuto {name} fa guardare dietro di te, quindi tenendolo " +
+        "premuto per vedere la batteria gira anche la visuale.",
+    "key.use.camera": "In GTA V, {name} cambia la visuale, quindi premendolo per vedere la batteria cambia anche " +
+        "la visuale.",
+    "key.use.grenade": "A piedi in GTA V, {name} lancia la granata o l'arma da lancio che hai con te, quindi " +
+        "tenendolo premuto per vedere la batteria puoi lanciarne una.",
+    "key.use.character": "In modalità storia, {name} passa a un altro personaggio (F5 Michael, F6 Franklin, F7 " +
+        "Trevor), quindi premendolo per vedere la batteria cambi anche personaggio.",
+    "key.use.startMenu": "Windows si prende {name} prima del gioco: apre il menu Start e ti porta fuori dal gioco. " +
+        "Scegli un altro tasto.",
+    "key.use.screenshot": "Windows si prende {name} prima del gioco, per uno screenshot, quindi il gioco potrebbe " +
+        "non vederlo mai premuto e la batteria non apparire. Scegli un altro tasto.",
     "key.browserNote": "Un browser non vede tutti i tasti: il tasto Windows, Stamp, il tasto Fn e i tasti che il " +
         "browser o Windows tengono per sé (come F11 o Alt+Tab) non arrivano mai alla pagina, e alcuni browser non " +
         "distinguono tra Shift, Ctrl e Alt di sinistra e di destra. Quei tasti sceglili dall'elenco.",
@@ -331,8 +383,8 @@ export default {
         "«{fatal}». Il gioco non è riuscito a caricare quell'immagine: copia di nuovo la cartella " +
         "battery_textures dallo zip, con tutte e undici le immagini.",
     "finding.hook-fatal.texture.old": "Questo {plugin} è la versione {installed}, che passa ogni immagine a " +
-        "Script Hook V senza controllarla; quello dello zip, la versione {page}, lascia fuori un'immagine che " +
-        "il gioco non può caricare, e il gioco parte.",
+        "Script Hook V senza controllarla: copia dallo zip anche {plugin}. Quello lì, la versione {page}, " +
+        "lascia fuori un'immagine che il gioco non può caricare, e il gioco parte.",
     "finding.asi-loader-missing": "Manca {loader}, il loader ASI che viene con Script Hook V per {edition}: senza " +
         "un loader non parte nessun plug-in .asi. Copialo dallo zip di Script Hook V.",
     "finding.asi-loader-missing.below": "{loader}, il loader ASI che viene con Script Hook V, non è nella " +

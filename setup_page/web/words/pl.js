@@ -255,12 +255,61 @@ export default {
     "key.orChoose": "albo wybierz",
     "key.option": "{name} ({code})",
     "key.captured": "{name} ma w Windows kod klawisza {code}.",
+    "key.capturedByPosition": "{name} ma w Windows kod klawisza {code}, ustalony z miejsca klawisza na klawiaturze " +
+        "amerykańskiej: przeglądarka nie podała dla niego własnego kodu (tak bywa, gdy działa edytor metody " +
+        "wprowadzania). W innym układzie Windows może uznać go za inny klawisz; jeśli bateria nie pojawia się w " +
+        "grze, wybierz klawisz z listy.",
+    "key.leftButtonAsk": "To był lewy przycisk myszy. Ustawić go jako klawisz baterii?",
+    "key.useLeftButton": "użyj lewego przycisku myszy",
     "key.cancelled": "Anulowano: klawisz baterii to nadal {name}.",
     "key.cancelledNoKey": "Anulowano: klawisz baterii zostaje bez zmian.",
     "key.unknown": "Przeglądarka podaje ten klawisz jako „{key}”, a on nie ma tu kodu klawisza Windows: " +
         "wybierz go z listy.",
-    "key.gameKey": "Klawisz {name} robi też coś w grze, gdy chodzisz pieszo, więc przytrzymanie go, by " +
-        "zobaczyć baterię, zrobi także to. Możesz go zostawić; klawisz taki jak F3 nie robi nic innego.",
+    "key.use.move": "Gdy chodzisz pieszo w GTA V, {name} porusza postacią, więc przytrzymanie go, by zobaczyć " +
+        "baterię, też cię poruszy.",
+    "key.use.jump": "Gdy chodzisz pieszo w GTA V, {name} to skok, więc przytrzymanie go, by zobaczyć baterię, też " +
+        "sprawi, że podskoczysz.",
+    "key.use.sprint": "Gdy chodzisz pieszo w GTA V, {name} to sprint, więc przytrzymanie go, by zobaczyć baterię, " +
+        "też sprawi, że pobiegniesz.",
+    "key.use.sprintEither": "Bateria pokazuje się z każdym z dwóch klawiszy Shift. Gdy chodzisz pieszo w GTA V, " +
+        "lewy Shift to sprint, więc przytrzymanie go, by zobaczyć baterię, też sprawi, że pobiegniesz.",
+    "key.use.stealth": "Gdy chodzisz pieszo w GTA V, {name} włącza tryb skradania (postać kuca), więc " +
+        "przytrzymanie go, by zobaczyć baterię, też to zrobi.",
+    "key.use.stealthEither": "Bateria pokazuje się z każdym z dwóch klawiszy Ctrl. Gdy chodzisz pieszo w GTA V, " +
+        "lewy Ctrl włącza tryb skradania, więc przytrzymanie go, by zobaczyć baterię, też to zrobi.",
+    "key.use.characterWheel": "W GTA V przytrzymanie klawisza {name} otwiera koło zmiany postaci, więc " +
+        "przytrzymanie go, by zobaczyć baterię, też je otworzy.",
+    "key.use.characterWheelEither": "Bateria pokazuje się z każdym z dwóch klawiszy Alt. W GTA V przytrzymanie " +
+        "lewego Alt otwiera koło zmiany postaci, więc przytrzymanie go, by zobaczyć baterię, też je otworzy.",
+    "key.use.context": "Gdy chodzisz pieszo w GTA V, {name} służy do rozmowy z ludźmi, podnoszenia rzeczy i tego, " +
+        "co gra akurat proponuje na ekranie, więc przytrzymanie go, by zobaczyć baterię, może też to zrobić.",
+    "key.use.vehicle": "W GTA V {name} służy do wsiadania do pojazdu i wysiadania, więc przytrzymanie go obok " +
+        "auta, by zobaczyć baterię, sprawi, że wsiądziesz.",
+    "key.use.cover": "Gdy chodzisz pieszo w GTA V, {name} to chowanie się za osłoną (w bójce to mocny cios), więc " +
+        "przytrzymanie go, by zobaczyć baterię, też to zrobi.",
+    "key.use.reload": "Gdy chodzisz pieszo w GTA V, {name} przeładowuje broń (w bójce to lekki cios), więc " +
+        "przytrzymanie go, by zobaczyć baterię, też to zrobi.",
+    "key.use.weaponWheel": "W GTA V przytrzymanie klawisza {name} otwiera koło broni i spowalnia grę, więc " +
+        "przytrzymanie go, by zobaczyć baterię, też to zrobi.",
+    "key.use.attack": "Gdy chodzisz pieszo w GTA V, {name} strzela albo zadaje cios, więc przytrzymanie go, by " +
+        "zobaczyć baterię, też to zrobi.",
+    "key.use.aim": "Gdy chodzisz pieszo w GTA V, {name} służy do celowania, więc przytrzymanie go, by zobaczyć " +
+        "baterię, też sprawi, że wycelujesz.",
+    "key.use.phone": "W GTA V {name} wyjmuje telefon, więc naciśnięcie go, by zobaczyć baterię, też go wyjmie.",
+    "key.use.pause": "W GTA V {name} otwiera menu pauzy i wstrzymuje grę, więc gra staje za każdym razem, gdy " +
+        "spojrzysz na baterię. Wybierz inny klawisz.",
+    "key.use.lookBehind": "Gdy chodzisz pieszo w GTA V, przytrzymanie klawisza {name} pozwala spojrzeć za siebie, " +
+        "więc przytrzymanie go, by zobaczyć baterię, też obróci kamerę.",
+    "key.use.camera": "W GTA V {name} zmienia widok kamery, więc naciśnięcie go, by zobaczyć baterię, też zmieni " +
+        "widok.",
+    "key.use.grenade": "Gdy chodzisz pieszo w GTA V, {name} rzuca granatem lub inną bronią miotaną, którą masz, " +
+        "więc przytrzymanie go, by zobaczyć baterię, może też nią rzucić.",
+    "key.use.character": "W trybie fabularnym {name} przełącza na inną postać (F5 Michael, F6 Franklin, F7 " +
+        "Trevor), więc naciśnięcie go, by zobaczyć baterię, też zmieni postać.",
+    "key.use.startMenu": "Windows przejmuje {name}, zanim zobaczy go gra: otwiera menu Start i wyrzuca cię z gry. " +
+        "Wybierz inny klawisz.",
+    "key.use.screenshot": "Windows przejmuje {name}, zanim zobaczy go gra, żeby zrobić zrzut ekranu, więc gra może " +
+        "nigdy nie zauważyć, że jest przytrzymany, a bateria się nie pojawi. Wybierz inny klawisz.",
     "key.browserNote": "Przeglądarka nie widzi każdego klawisza: klawisz Windows, Print Screen, klawisz Fn " +
         "i klawisze, które przeglądarka lub Windows zostawiają dla siebie (np. F11 czy Alt+Tab), nigdy nie " +
         "docierają do strony, a niektóre przeglądarki nie odróżniają lewego i prawego Shift, Ctrl i Alt. " +
@@ -328,8 +377,8 @@ export default {
         "nie mogła wczytać tego obrazka: skopiuj jeszcze raz folder battery_textures z archiwum zip, ze " +
         "wszystkimi jedenastoma obrazkami.",
     "finding.hook-fatal.texture.old": "Ten plik {plugin} ma wersję {installed}, która przekazuje każdy obrazek " +
-        "do Script Hook V bez sprawdzania; ten z archiwum zip, w wersji {page}, pomija obrazek, którego gra " +
-        "nie może wczytać, i gra się uruchamia.",
+        "do Script Hook V bez sprawdzania: skopiuj z archiwum zip także {plugin}. Ten stamtąd, w wersji " +
+        "{page}, pomija obrazek, którego gra nie może wczytać, i gra się uruchamia.",
     "finding.asi-loader-missing": "Brakuje pliku {loader}, czyli loadera ASI dołączonego do Script Hook V dla " +
         "edycji {edition}: bez loadera żadna wtyczka .asi nie ruszy. Skopiuj go z archiwum zip Script Hook V.",
     "finding.asi-loader-missing.below": "Pliku {loader}, czyli loadera ASI dołączonego do Script Hook V, nie ma " +

@@ -253,12 +253,60 @@ export default {
     "key.orChoose": "ou escolha",
     "key.option": "{name} ({code})",
     "key.captured": "{name} é o código de tecla {code} do Windows.",
+    "key.capturedByPosition": "{name} é o código de tecla {code} do Windows, tirado do lugar da tecla num teclado " +
+        "americano: o navegador não deu um código próprio para ela (como acontece com um editor de método de " +
+        "entrada ativo). Em outro layout, o Windows pode ver essa tecla como outra; se a bateria não aparecer no " +
+        "jogo, escolha a tecla na lista.",
+    "key.leftButtonAsk": "Esse foi o botão esquerdo do mouse. Usar como tecla de mostrar?",
+    "key.useLeftButton": "usar o botão esquerdo do mouse",
     "key.cancelled": "Cancelado: a tecla de mostrar continua sendo {name}.",
     "key.cancelledNoKey": "Cancelado: a tecla de mostrar continua como estava.",
     "key.unknown": "O navegador informa essa tecla como “{key}”, que não tem código de tecla do Windows aqui: " +
         "escolha na lista.",
-    "key.gameKey": "{name} também faz algo no jogo quando você está a pé, então segurar essa tecla para ver a " +
-        "bateria faz isso também. Você pode ficar com ela; uma tecla como F3 não faz mais nada.",
+    "key.use.move": "A pé no GTA V, {name} movimenta você, então segurar essa tecla para ver a bateria também faz " +
+        "você andar.",
+    "key.use.jump": "A pé no GTA V, {name} pula, então segurar essa tecla para ver a bateria também faz você pular.",
+    "key.use.sprint": "A pé no GTA V, {name} faz correr, então segurar essa tecla para ver a bateria também faz " +
+        "você correr.",
+    "key.use.sprintEither": "A bateria aparece com qualquer um dos dois Shift. A pé no GTA V, o Shift esquerdo faz " +
+        "correr, então segurar essa tecla para ver a bateria também faz você correr.",
+    "key.use.stealth": "A pé no GTA V, {name} ativa o modo furtivo (você se agacha), então segurar essa tecla para " +
+        "ver a bateria também faz isso.",
+    "key.use.stealthEither": "A bateria aparece com qualquer um dos dois Ctrl. A pé no GTA V, o Ctrl esquerdo " +
+        "ativa o modo furtivo, então segurar essa tecla para ver a bateria também faz isso.",
+    "key.use.characterWheel": "No GTA V, segurar {name} abre a roda de troca de personagem, então segurar essa " +
+        "tecla para ver a bateria também abre a roda.",
+    "key.use.characterWheelEither": "A bateria aparece com qualquer um dos dois Alt. No GTA V, segurar o Alt " +
+        "esquerdo abre a roda de troca de personagem, então segurar essa tecla para ver a bateria também abre a roda.",
+    "key.use.context": "A pé no GTA V, {name} serve para falar com as pessoas, pegar coisas e fazer o que o jogo " +
+        "oferece na tela, então segurar essa tecla para ver a bateria pode fazer isso também.",
+    "key.use.vehicle": "No GTA V, {name} faz entrar e sair de um veículo, então segurar essa tecla perto de um " +
+        "carro para ver a bateria faz você entrar nele.",
+    "key.use.cover": "A pé no GTA V, {name} faz se proteger (numa briga, é o golpe pesado), então segurar essa " +
+        "tecla para ver a bateria também faz isso.",
+    "key.use.reload": "A pé no GTA V, {name} recarrega a arma (numa briga, é o golpe leve), então segurar essa " +
+        "tecla para ver a bateria também faz isso.",
+    "key.use.weaponWheel": "No GTA V, segurar {name} abre a roda de armas e deixa o jogo mais lento, então segurar " +
+        "essa tecla para ver a bateria também faz isso.",
+    "key.use.attack": "A pé no GTA V, {name} atira ou dá socos, então segurar esse botão para ver a bateria também " +
+        "faz isso.",
+    "key.use.aim": "A pé no GTA V, {name} mira a arma, então segurar esse botão para ver a bateria também faz você " +
+        "mirar.",
+    "key.use.phone": "No GTA V, {name} pega o celular, então apertar para ver a bateria também pega o celular.",
+    "key.use.pause": "No GTA V, {name} abre o menu de pausa e pausa o jogo, então o jogo para toda vez que você " +
+        "olha a bateria. Escolha outra tecla.",
+    "key.use.lookBehind": "A pé no GTA V, segurar {name} faz olhar para trás, então segurar essa tecla para ver a " +
+        "bateria também vira a câmera.",
+    "key.use.camera": "No GTA V, {name} muda a visão da câmera, então apertar essa tecla para ver a bateria também " +
+        "muda a visão.",
+    "key.use.grenade": "A pé no GTA V, {name} arremessa a granada ou outra arma de arremesso que você carrega, " +
+        "então segurar essa tecla para ver a bateria pode arremessar uma.",
+    "key.use.character": "No modo história, {name} troca para outro personagem (F5 Michael, F6 Franklin, F7 " +
+        "Trevor), então apertar essa tecla para ver a bateria também troca.",
+    "key.use.startMenu": "O Windows pega {name} antes do jogo: ela abre o menu Iniciar e tira você do jogo. " +
+        "Escolha outra tecla.",
+    "key.use.screenshot": "O Windows pega {name} antes do jogo, para uma captura de tela, então o jogo pode nunca " +
+        "ver a tecla segurada e a bateria não aparecer. Escolha outra tecla.",
     "key.browserNote": "O navegador não vê todas as teclas: a tecla do Windows, Print Screen, a tecla Fn e as " +
         "teclas que o navegador ou o Windows guardam para si (como F11 ou Alt+Tab) nunca chegam a uma página, e " +
         "alguns navegadores não diferenciam Shift, Ctrl e Alt da esquerda e da direita. Escolha essas na lista.",
@@ -327,8 +375,8 @@ export default {
         "jogo não conseguiu carregar essa imagem: copie a pasta battery_textures do zip de novo, com as onze " +
         "imagens.",
     "finding.hook-fatal.texture.old": "Este {plugin} é a versão {installed}, que entrega toda imagem ao Script " +
-        "Hook V sem conferir; o do zip, versão {page}, deixa de fora uma imagem que o jogo não consegue " +
-        "carregar, e o jogo abre.",
+        "Hook V sem conferir: copie também o {plugin} do zip. O de lá, versão {page}, deixa de fora uma imagem " +
+        "que o jogo não consegue carregar, e o jogo abre.",
     "finding.asi-loader-missing": "Falta o {loader}, o carregador ASI que vem com o Script Hook V para o " +
         "{edition}: sem um carregador, nenhum plug-in .asi inicia. Copie-o do zip do Script Hook V.",
     "finding.asi-loader-missing.below": "O {loader}, o carregador ASI que vem com o Script Hook V, não está na " +

@@ -260,12 +260,58 @@ export default {
     "key.orChoose": "ya da listeden seçin",
     "key.option": "{name} ({code})",
     "key.captured": "{name} tuşunun Windows tuş kodu: {code}.",
+    "key.capturedByPosition": "{name} tuşunun Windows tuş kodu: {code}. Bu kod tuşun ABD klavyesindeki yerinden " +
+        "alındı, çünkü tarayıcı bu tuş için kendi kodunu vermedi (bir giriş yöntemi düzenleyicisi açıkken olduğu " +
+        "gibi). Başka bir düzende Windows bu tuşu başka bir tuş sayabilir; pil oyunda görünmezse tuşu listeden seçin.",
+    "key.leftButtonAsk": "Bu, farenin sol düğmesiydi. Gösterme tuşu o olsun mu?",
+    "key.useLeftButton": "farenin sol düğmesini kullan",
     "key.cancelled": "İptal edildi: gösterme tuşu hâlâ {name}.",
     "key.cancelledNoKey": "İptal edildi: gösterme tuşu olduğu gibi kalıyor.",
     "key.unknown": "Tarayıcı bu tuşu “{key}” olarak bildiriyor ve bunun burada bir Windows tuş kodu yok: tuşu " +
         "listeden seçin.",
-    "key.gameKey": "{name} tuşunun oyunda yürürken de bir işi var; pili görmek için basılı tuttuğunuzda o işi de " +
-        "yapar. Yine de kullanabilirsiniz; F3 gibi bir tuşun başka bir işi yoktur.",
+    "key.use.move": "GTA V'te yürürken {name} sizi hareket ettirir; pili görmek için basılı tuttuğunuzda da " +
+        "hareket edersiniz.",
+    "key.use.jump": "GTA V'te yürürken {name} zıplatır; pili görmek için basılı tuttuğunuzda da zıplarsınız.",
+    "key.use.sprint": "GTA V'te yürürken {name} koşturur; pili görmek için basılı tuttuğunuzda da koşarsınız.",
+    "key.use.sprintEither": "Pil iki Shift tuşundan biriyle de görünür. GTA V'te yürürken sol Shift koşturur; pili " +
+        "görmek için basılı tuttuğunuzda da koşarsınız.",
+    "key.use.stealth": "GTA V'te yürürken {name} gizlilik moduna geçirir (karakter eğilir); pili görmek için " +
+        "basılı tuttuğunuzda bu da olur.",
+    "key.use.stealthEither": "Pil iki Ctrl tuşundan biriyle de görünür. GTA V'te yürürken sol Ctrl gizlilik moduna " +
+        "geçirir; pili görmek için basılı tuttuğunuzda bu da olur.",
+    "key.use.characterWheel": "GTA V'te {name} basılı tutulunca karakter değiştirme çarkı açılır; pili görmek için " +
+        "basılı tuttuğunuzda çark da açılır.",
+    "key.use.characterWheelEither": "Pil iki Alt tuşundan biriyle de görünür. GTA V'te sol Alt basılı tutulunca " +
+        "karakter değiştirme çarkı açılır; pili görmek için basılı tuttuğunuzda çark da açılır.",
+    "key.use.context": "GTA V'te yürürken {name} insanlarla konuşur, eşya alır ve oyunun ekranda sunduğu işi " +
+        "yapar; pili görmek için basılı tuttuğunuzda bunlar da olabilir.",
+    "key.use.vehicle": "GTA V'te {name} araca bindirir ve araçtan indirir; bir arabanın yanında pili görmek için " +
+        "basılı tuttuğunuzda arabaya binersiniz.",
+    "key.use.cover": "GTA V'te yürürken {name} siper aldırır (dövüşte ağır vuruştur); pili görmek için basılı " +
+        "tuttuğunuzda bu da olur.",
+    "key.use.reload": "GTA V'te yürürken {name} silahı doldurur (dövüşte hafif vuruştur); pili görmek için basılı " +
+        "tuttuğunuzda bu da olur.",
+    "key.use.weaponWheel": "GTA V'te {name} basılı tutulunca silah çarkı açılır ve oyun yavaşlar; pili görmek için " +
+        "basılı tuttuğunuzda bu da olur.",
+    "key.use.attack": "GTA V'te yürürken {name} ateş eder ya da yumruk atar; pili görmek için basılı tuttuğunuzda " +
+        "bu da olur.",
+    "key.use.aim": "GTA V'te yürürken {name} silahla nişan aldırır; pili görmek için basılı tuttuğunuzda nişan da " +
+        "alırsınız.",
+    "key.use.phone": "GTA V'te {name} telefonu çıkarır; pili görmek için bastığınızda telefon da çıkar.",
+    "key.use.pause": "GTA V'te {name} duraklatma menüsünü açar ve oyunu duraklatır; pile her baktığınızda oyun " +
+        "durur. Başka bir tuş seçin.",
+    "key.use.lookBehind": "GTA V'te yürürken {name} basılı tutulunca arkanıza bakarsınız; pili görmek için basılı " +
+        "tuttuğunuzda kamera da döner.",
+    "key.use.camera": "GTA V'te {name} kamera görünümünü değiştirir; pili görmek için bastığınızda görünüm de " +
+        "değişir.",
+    "key.use.grenade": "GTA V'te yürürken {name} taşıdığınız el bombasını ya da başka bir fırlatılan silahı atar; " +
+        "pili görmek için basılı tuttuğunuzda bir tane atabilirsiniz.",
+    "key.use.character": "Hikâye modunda {name} başka bir karaktere geçirir (F5 Michael, F6 Franklin, F7 Trevor); " +
+        "pili görmek için bastığınızda karakter de değişir.",
+    "key.use.startMenu": "Windows {name} tuşunu oyundan önce alır: Başlat menüsünü açar ve sizi oyundan çıkarır. " +
+        "Başka bir tuş seçin.",
+    "key.use.screenshot": "Windows {name} tuşunu ekran görüntüsü için oyundan önce alır; oyun tuşun basılı " +
+        "tutulduğunu hiç görmeyebilir ve pil görünmeyebilir. Başka bir tuş seçin.",
     "key.browserNote": "Tarayıcı her tuşu göremez: Windows tuşu, Print Screen, Fn tuşu ve tarayıcının ya da " +
         "Windows'un kendine ayırdığı tuşlar (F11 ya da Alt+Tab gibi) sayfaya hiç ulaşmaz; bazı tarayıcılar da sol " +
         "ve sağ Shift, Ctrl ve Alt tuşlarını ayırt etmez. Bu tuşları listeden seçin.",
@@ -335,7 +381,8 @@ export default {
         "Oyun bu görseli yükleyemedi: zip dosyasındaki battery_textures klasörünü, on bir görselin hepsiyle " +
         "birlikte yeniden kopyalayın.",
     "finding.hook-fatal.texture.old": "Bu {plugin} {installed} sürümü; her görseli kontrol etmeden Script Hook " +
-        "V'ye verir. Zip dosyasındaki {page} sürümü ise oyunun yükleyemeyeceği bir görseli atlar ve oyun açılır.",
+        "V'ye verir: {plugin} dosyasını da zip dosyasından kopyalayın. Oradaki {page} sürümü, oyunun " +
+        "yükleyemeyeceği bir görseli atlar ve oyun açılır.",
     "finding.asi-loader-missing": "{edition} için Script Hook V ile birlikte gelen ASI yükleyici ({loader}) eksik: " +
         "yükleyici olmadan hiçbir .asi eklentisi başlamaz. Onu Script Hook V'nin zip dosyasından kopyalayın.",
     "finding.asi-loader-missing.below": "Script Hook V ile birlikte gelen ASI yükleyici ({loader}) oyun klasöründe " +

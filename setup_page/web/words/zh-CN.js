@@ -193,11 +193,36 @@ export default {
     "key.orChoose": "或者选择",
     "key.option": "{name}（{code}）",
     "key.captured": "{name} 的 Windows 按键代码是 {code}。",
+    "key.capturedByPosition": "{name} 的 Windows 按键代码是 {code}，这是按该键在美式键盘上的位置得出的：浏览器没有给出这个键自己的代码（例如输入法开启时）。在其他键盘布局下，" +
+        "Windows 可能把它当作别的键；如果游戏里不显示电池，请从列表中选择这个键。",
+    "key.leftButtonAsk": "刚才按的是鼠标左键。要把它设为显示键吗？",
+    "key.useLeftButton": "使用鼠标左键",
     "key.cancelled": "已取消：显示键仍然是 {name}。",
     "key.cancelledNoKey": "已取消：显示键保持不变。",
     "key.unknown": "浏览器把这个键报告为“{key}”，这里没有对应的 Windows 按键代码：请从列表中选择。",
-    "key.gameKey": "{name} 在游戏中步行时也有作用，所以按住它查看电池时，也会触发那个操作。你可以保留它；" +
-        "像 F3 这样的键则没有其他作用。",
+    "key.use.move": "在 GTA V 中步行时，{name} 用来移动，所以按住它查看电池时，你也会走动。",
+    "key.use.jump": "在 GTA V 中步行时，{name} 是跳跃，所以按住它查看电池时，你也会跳起来。",
+    "key.use.sprint": "在 GTA V 中步行时，{name} 是冲刺，所以按住它查看电池时，你也会冲刺。",
+    "key.use.sprintEither": "左右两个 Shift 都能显示电池。在 GTA V 中步行时，左 Shift 是冲刺，所以按住它查看电池时，你也会冲刺。",
+    "key.use.stealth": "在 GTA V 中步行时，{name} 进入潜行模式（角色会蹲下），所以按住它查看电池时也会这样。",
+    "key.use.stealthEither": "左右两个 Ctrl 都能显示电池。在 GTA V 中步行时，左 Ctrl 进入潜行模式，所以按住它查看电池时也会这样。",
+    "key.use.characterWheel": "在 GTA V 中按住 {name} 会打开切换角色的轮盘，所以按住它查看电池时也会打开轮盘。",
+    "key.use.characterWheelEither": "左右两个 Alt 都能显示电池。在 GTA V 中按住左 Alt 会打开切换角色的轮盘，所以按住它查看电池时也会打开轮盘。",
+    "key.use.context": "在 GTA V 中步行时，{name} 用来和人交谈、捡东西，以及执行屏幕上提示的操作，所以按住它查看电池时也可能触发这些。",
+    "key.use.vehicle": "在 GTA V 中，{name} 用来上车和下车，所以在车旁按住它查看电池时，你会上车。",
+    "key.use.cover": "在 GTA V 中步行时，{name} 用来找掩护（格斗时是重击），所以按住它查看电池时也会这样。",
+    "key.use.reload": "在 GTA V 中步行时，{name} 用来给武器装弹（格斗时是轻击），所以按住它查看电池时也会这样。",
+    "key.use.weaponWheel": "在 GTA V 中按住 {name} 会打开武器轮盘并让游戏变慢，所以按住它查看电池时也会这样。",
+    "key.use.attack": "在 GTA V 中步行时，{name} 用来射击或出拳，所以按住它查看电池时也会这样。",
+    "key.use.aim": "在 GTA V 中步行时，{name} 用来瞄准，所以按住它查看电池时你也会瞄准。",
+    "key.use.phone": "在 GTA V 中，{name} 会拿出手机，所以按它查看电池时也会拿出手机。",
+    "key.use.pause": "在 GTA V 中，{name} 会打开暂停菜单并暂停游戏，所以每次查看电池时游戏都会停下。请换一个键。",
+    "key.use.lookBehind": "在 GTA V 中步行时，按住 {name} 会向后看，所以按住它查看电池时镜头也会转过去。",
+    "key.use.camera": "在 GTA V 中，{name} 会切换镜头视角，所以按它查看电池时视角也会切换。",
+    "key.use.grenade": "在 GTA V 中步行时，{name} 会扔出你带着的手榴弹或其他投掷武器，所以按住它查看电池时可能会扔出一个。",
+    "key.use.character": "在故事模式中，{name} 会切换到另一个角色（F5 麦克、F6 富兰克林、F7 崔佛），所以按它查看电池时也会切换角色。",
+    "key.use.startMenu": "Windows 会先于游戏拿走 {name}：它会打开“开始”菜单，让你离开游戏。请换一个键。",
+    "key.use.screenshot": "Windows 会先于游戏拿走 {name} 用于截屏，所以游戏可能根本看不到它被按住，电池也就不会显示。请换一个键。",
     "key.browserNote": "浏览器无法识别所有按键：Windows 键、Print Screen、Fn 键，以及浏览器或 Windows 自己保留的键" +
         "（例如 F11 或 Alt+Tab）都不会传到网页，而且有些浏览器分不清左右的 Shift、Ctrl 和 Alt。这些键请从列表中选择。",
 
@@ -246,8 +271,8 @@ export default {
     "finding.hook-fatal": "Script Hook V 因“{fatal}”而停止。请安装它的最新版本；如果还不行，请逐个移除其他插件。",
     "finding.hook-fatal.texture": "Script Hook V 在 Tallowmark 的图片 {name} " +
         "上结束了游戏：“{fatal}”。游戏无法加载这张图片：请从压缩包中重新复制 battery_textures 文件夹，连同全部十一张图片。",
-    "finding.hook-fatal.texture.old": "这个 {plugin} 是 {installed} 版，它会把每张图片不经检查就交给 Script Hook V；压缩包里的 {page} " +
-        "版会跳过游戏无法加载的图片，游戏照常启动。",
+    "finding.hook-fatal.texture.old": "这个 {plugin} 是 {installed} 版，它会把每张图片不经检查就交给 Script Hook V：请也从压缩包中复制 " +
+        "{plugin}。压缩包里的 {page} 版会跳过游戏无法加载的图片，游戏照常启动。",
     "finding.asi-loader-missing": "缺少 {loader}，即 Script Hook V 为 {edition} 附带的 ASI 加载器：没有加载器，" +
         "任何 .asi 插件都不会启动。请从 Script Hook V 的压缩包中复制它。",
     "finding.asi-loader-missing.below": "{loader}，即 Script Hook V 附带的 ASI 加载器，不在游戏文件夹里。它在 {path}，" +
