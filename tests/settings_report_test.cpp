@@ -197,8 +197,10 @@ TEST_F(SettingsReportTest, APercentageOrPixelsWrittenAsTheyAreGetTheFractionMean
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.element) + " " + c.text);
         const std::string element = c.element;
-        EXPECT_EQ(reasonWordsOf(reportFor(settingsWith("<" + element + ">" + c.text + "</" + element + ">")), element),
-                  c.words);
+        std::string children = "<" + element + ">";
+        children += c.text;
+        children += "</" + element + ">";
+        EXPECT_EQ(reasonWordsOf(reportFor(settingsWith(children)), element), c.words);
     }
 }
 
