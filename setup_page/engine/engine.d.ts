@@ -64,7 +64,7 @@ export interface PageTables {
     pluginFileName: string;
     images: { path: string; percent: number }[];
     imageCheck: { headSize: number; tailSize: number };
-    keys: { code: number; name: string; browserCodes: string[] }[];
+    keys: { code: number; name: string; browserCodes: string[]; use: string }[];
 }
 
 /** The five values the plug-in stores. */

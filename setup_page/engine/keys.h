@@ -1,6 +1,8 @@
 // The Windows virtual-key codes the setup page knows: each with the name a
-// player sees and the browser's KeyboardEvent.code values that stand for it.
-// The page's key list, its key capture and the report all speak from here.
+// player sees, the browser's KeyboardEvent.code values (key positions) that
+// stand for it where a browser gives no key code of its own, and what it does
+// in the game or in Windows. The page's key list, its key capture, its notes
+// on keys and the report all speak from here.
 #pragma once
 
 #include <cstdint>
@@ -10,7 +12,8 @@
 struct Key {
     std::int32_t code;        // Windows virtual-key code
     const char* name;         // "F3", "Numpad 0", "Left mouse button"
-    const char* browserCodes; // space-separated KeyboardEvent.code values; "" when no page sees the key
+    const char* browserCodes; // space-separated KeyboardEvent.code values; "" when no position stands for it
+    const char* use = "";     // what it does in GTA V on foot or in Windows ("sprint", "pause" …); "" for nothing
 };
 
 // Every named key, in the order of their codes.

@@ -129,7 +129,9 @@ std::string pageTablesJson(const PageTables& tables) {
             }
             codes = space == std::string_view::npos ? std::string_view() : codes.substr(space + 1);
         }
-        out += "]}";
+        out += "],\"use\":";
+        appendString(out, key.use);
+        out += '}';
     }
     out += "]}";
     return out;

@@ -17,7 +17,7 @@ std::string reportJson(const SettingsReport& report);
 // What the page asks for once: {"settings": [{"element", "member", "form":
 // "integer"|"decimal", "role": "key"|"size"|"position", "offset"}], "settingsFileName", "pluginFileName",
 // "images": [{"path", "percent"}, ...], "imageCheck": {"headSize", "tailSize"},
-// "keys": [{"code", "name", "browserCodes": [...]}]}. "offset" is the
+// "keys": [{"code", "name", "browserCodes": [...], "use"}]}. "offset" is the
 // setting's byte offset in IndicatorSettings, where the page reads and writes
 // its value; "images" are the plug-in's, in its order, each with the lowest
 // charge above which it shows (255 is "no reading"); "imageCheck" says how

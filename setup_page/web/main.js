@@ -8,22 +8,24 @@
 import { $ } from "./dom.js";
 import { embeddedImageFiles, embeddedImageKey, pageData, unpacked } from "./page_data.js";
 import {
-    chooseCharge, engine, onChange, readAside, revert, rewordReport, runFrame, setFile, setScreen, setValues, startEngine, state,
-    tables, useBattery,
+    chooseCharge, engine, markSaved, onChange, readAside, revert, rewordReport, runFrame, setFile, setKeepShape, setScreen,
+    setValues, startEngine, state, tables, unsavedEdits, useBattery,
 } from "./state.js";
 import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, shapeKept, steppedValues } from "./rules/layout.js";
-import { keysByBrowserCode, virtualKey } from "./rules/keys.js";
-import { settingsProblems } from "./rules/settings_problems.js";
+import { ESCAPE, LEFT_BUTTON, isDown, keyReader, mouseButtonCode } from "./rules/keys.js";
+import { settingsProblems, unreadableAsAWhole } from "./rules/settings_problems.js";
+import { readableAsSaved } from "./rules/encoding.js";
 import { errorText, say, show, showStaticWords, speaker, speaking, useSpeaker, words } from "./words/say.js";
 import { en } from "./words/en.js";
 import { LANGUAGES, chooseLanguage, isLanguage } from "./words/languages.js";
 import { withMessages } from "./words/report.js";
 import { renderReport } from "./views/report.js";
 import {
-    boxAt, numberFields, pageScale, renderBox, renderNumbers, renderTooLargeToFit, renderWarnings, setShownWidth,
+    boxAt, numberFields, pageScale, renderBox, renderNumbers, renderStepped, renderTooLargeToFit, renderWarnings,
+    setShownWidth,
 } from "./views/layout.js";
 import {
-    cancelledNote, capturedNote, renderKey, renderKeyList, renderKeyNote, unknownKeyNote,
+    cancelledNote, capturedNote, leftButtonQuestion, renderKey, renderKeyList, renderKeyNote, unknownKeyNote,
 } from "./views/key.js";
 import { loadImages, renderScreen } from "./views/screen.js";
 import { renderPhase } from "./views/phase.js";
@@ -45,6 +47,10 @@ let sizeExamples = { sizeX: "", sizeY: "" };
 /** Why nothing at all would show with the values in use. */
 const problemsNow = () => settingsProblems(engine.report, engine.settings, { keyName, floatText }, sizeExamples);
 
+/** Why nothing at all would show with the file as it was opened. */
+const fileProblems = () => state.edited
+    ? settingsProblems(engine.fileReport, engine.fileSettings, { keyName, floatText }, sizeExamples) : problemsNow();
+
 /** Problems in the page's language now, one sentence each. @param {import("./rules/settings_problems.js").Problem[]} problems */
 const sayProblems = (problems) => problems.map((p) => say(p.words, p.params)).join(" ");
 
@@ -60,8 +66,11 @@ function renderValues() {
         renderStaticWords();
         if (folderCheck) folderCheck.keyChanged();
     }
-    renderReport(problemsNow().map((p) => p.message));
+    const now = problemsNow().map((p) => p.message);
+    renderReport(fileProblems().map((p) => p.message), now);
     renderNumbers();
+    /** @type {HTMLInputElement} */ ($("keep-shape")).checked = state.keepShape;
+    forgetStaleSave();
     renderKey();
     renderBox();
     renderWarnings();
@@ -195,27 +204,62 @@ function download(text) {
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 }
 
+/** The file Save wrote last, while the page still shows its values; "" otherwise. */
+let savedText = "";
+
+/** Save's status goes once the values it spoke of are no longer the ones shown. */
+function forgetStaleSave() {
+    if (savedText && engine.plugin.fileText(engine.settings) !== savedText) {
+        savedText = "";
+        showTransient("save-status", () => "");
+    }
+}
+
+/**
+ * Before Save writes a file the plug-in cannot read at all, the values it
+ * should write instead, with the words that say so: the file's own where it
+ * is only saved in another encoding, else the sample's. Put in as edits, so
+ * that the page shows what Save writes. Null where the file is readable.
+ * @returns {(() => string) | null}
+ */
+function replaceUnreadable() {
+    if (state.edited || !unreadableAsAWhole(engine.report) || !state.fileBytes) return null;
+    const asSaved = readableAsSaved(state.fileBytes);
+    const own = asSaved ? readAside(asSaved, (p) => ({ report: withMessages(p.report()), values: p.settings() })) : null;
+    if (own && settingsProblems(own.report, own.values, { keyName, floatText }, sizeExamples).length === 0) {
+        setValues(own.values);
+        return () => words("save.ownValues");
+    }
+    setValues(readAside(sampleBytes(), (p) => p.settings()));
+    return () => words("save.sampleValues");
+}
+
 // Into the game folder when one was opened to save into, else a download.
 async function save() {
     const file = tables().settingsFileName;
+    const replaced = replaceUnreadable();
+    const before = () => (replaced ? replaced() + " " : "");
     const text = engine.plugin.fileText(engine.settings);
+    savedText = text;
     const folder = folderCheck.pickedFolder();
     // Saved all the same, since the player may mean it, but said plainly;
     // the problems as they were at the save, said in the language of the moment.
     const problems = problemsNow();
     const warning = () => (problems.length ? " " + words("save.nothingShows", { problems: sayProblems(problems) }) : "");
+    // Written into the folder or downloaded, the values are in a file now.
+    markSaved();
     if (!folder) {
         download(text);
-        showTransient("save-status", () => words("save.downloaded", { file }) + warning());
+        showTransient("save-status", () => before() + words("save.downloaded", { file }) + warning());
         return;
     }
     try {
         const saved = await folderCheck.saveInto(folder, text);
-        showTransient("save-status", () => saved() + warning());
+        showTransient("save-status", () => before() + saved() + warning());
     } catch (error) {
         download(text);
-        showTransient("save-status", () => words("save.failed", { folder: folder.name, error: saveErrorWords(error), file }) +
-            warning());
+        showTransient("save-status", () => before() +
+            words("save.failed", { folder: folder.name, error: saveErrorWords(error), file }) + warning());
     }
 }
 
@@ -353,7 +397,6 @@ function setUpFile() {
     $("file-choose").addEventListener("click", () => fileInput.click());
     $("reset").addEventListener("click", () => {
         renderKeyNote(() => "");
-        showTransient("save-status", () => "");
         setFile(sampleBytes(), "");
     });
     $("revert").addEventListener("click", () => {
@@ -405,6 +448,7 @@ const DECIMAL_COMMA = /^\s*([+-]?\d*),(\d+)\s*$/;
 
 function setUpNumbers() {
     const keepShape = /** @type {HTMLInputElement} */ ($("keep-shape"));
+    keepShape.addEventListener("change", () => setKeepShape(keepShape.checked));
     for (const { element, member, id } of numberFields()) {
         const input = /** @type {HTMLInputElement} */ ($(id));
         input.addEventListener("change", () => {
@@ -419,7 +463,7 @@ function setUpNumbers() {
             setValues({}, typed);
             // A typed size moves the other one with it, unless it reads as 0.
             const value = engine.settings[member];
-            if ((member === "sizeX" || member === "sizeY") && keepShape.checked && value > 0) {
+            if ((member === "sizeX" || member === "sizeY") && state.keepShape && value > 0) {
                 setValues({ [member === "sizeX" ? "sizeY" : "sizeX"]: shapeKept(member, value) }, typed);
             }
         });
@@ -437,7 +481,6 @@ function setUpNumbers() {
 // dragging its corner scales SIZE_X and SIZE_Y with the box's width and height.
 function setUpDragging() {
     const element = $("box");
-    const keepShape = /** @type {HTMLInputElement} */ ($("keep-shape"));
     /** @type {{x: number, y: number, resize: boolean, start: Settings, box: import("./engine_host.js").Box} | null} */
     let drag = null;
     element.addEventListener("pointerdown", (event) => {
@@ -454,7 +497,7 @@ function setUpDragging() {
         if (!drag) return;
         const scale = 1 / pageScale();
         const dx = (event.clientX - drag.x) * scale, dy = (event.clientY - drag.y) * scale;
-        setValues(draggedValues(drag, dx, dy, state.screen, keepShape.checked));
+        setValues(draggedValues(drag, dx, dy, state.screen, state.keepShape));
     });
     const end = () => { drag = null; };
     element.addEventListener("pointerup", end);
@@ -466,28 +509,41 @@ function setUpDragging() {
     /** @type {Record<string, [number, number]>} */
     const steps = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
     element.addEventListener("keydown", (event) => {
+        // Space would scroll the page from under the battery: the outline has no use for it.
+        if (event.key === " ") {
+            event.preventDefault();
+            return;
+        }
         const step = steps[event.key];
         if (!step || event.altKey || event.metaKey) return;
         event.preventDefault();
         event.stopPropagation();
-        setValues(steppedValues(engine.settings, step, event.shiftKey ? 10 : 1, event.ctrlKey, keepShape.checked));
+        const before = { ...engine.settings };
+        setValues(steppedValues(engine.settings, step, event.shiftKey ? 10 : 1, event.ctrlKey, state.keepShape));
+        renderStepped(before);
     });
 }
 
 function setUpKeys() {
-    const byBrowserCode = keysByBrowserCode(tables().keys);
+    const readKey = keyReader(tables().keys);
     const list = /** @type {HTMLSelectElement} */ ($("key-list"));
     const capture = $("key-capture");
     renderKeyList();
     /** @param {number} code @param {() => string} note */
     const setKey = (code, note) => {
+        state.confirmingLeftButton = false;
         renderKeyNote(note);
         setValues({ showIndicatorKey: code });
     };
     list.addEventListener("change", () => setKey(Number(list.value), () => ""));
     capture.addEventListener("click", () => {
         state.capturingKey = true;
-        renderKey();
+        state.confirmingLeftButton = false;
+        renderKeyNote(() => "");
+    });
+    $("key-left").addEventListener("click", () => {
+        setKey(LEFT_BUTTON, capturedNote(LEFT_BUTTON, false));
+        capture.focus();
     });
     // Capture ends when the button loses the focus, so that keys typed
     // elsewhere afterwards never become the show key.
@@ -497,26 +553,74 @@ function setUpKeys() {
         renderKey();
     });
     window.addEventListener("keydown", (event) => {
-        const code = virtualKey(event, byBrowserCode);
+        const { code, byPosition } = readKey(event);
         if (state.capturingKey) {
             event.preventDefault();
             state.capturingKey = false;
             // Esc cancels: in the game it opens the pause menu, so it makes a
-            // poor show key (the list still offers it).
-            if (code !== 0 && code === byBrowserCode.get("Escape")) {
+            // poor show key (the list still offers it, and says so).
+            if (code === ESCAPE) {
                 renderKeyNote(cancelledNote());
                 return;
             }
             if (code === 0) setKey(engine.settings.showIndicatorKey, unknownKeyNote(event));
-            else setKey(code, capturedNote(code));
+            else setKey(code, capturedNote(code, byPosition));
             return;
         }
         if (event.target instanceof HTMLInputElement && event.target.type === "text") return;
         if (code !== 0) state.pressedKeys.add(code);
-        if (engine.settings && code === engine.settings.showIndicatorKey) event.preventDefault();
+        if (engine.settings && code !== 0 && isDown(new Set([code]), engine.settings.showIndicatorKey)) {
+            event.preventDefault();
+        }
     });
-    window.addEventListener("keyup", (event) => { state.pressedKeys.delete(virtualKey(event, byBrowserCode)); });
+    window.addEventListener("keyup", (event) => { state.pressedKeys.delete(readKey(event).code); });
     window.addEventListener("blur", () => state.pressedKeys.clear());
+
+    // While the page waits for a key, a mouse button pressed anywhere is the
+    // key: taken as it goes down, and the rest of that click (the focus
+    // moving, a context menu, the back and forward buttons' navigation) is
+    // the page's, so nothing else happens. The left button, which also
+    // chooses everything on the page, is taken only when the player says so.
+    let clickTaken = false;
+    window.addEventListener("pointerdown", (event) => {
+        clickTaken = false;
+        if (!state.capturingKey || event.pointerType !== "mouse") return;
+        const code = mouseButtonCode(event.button);
+        if (code === 0) return;
+        event.stopPropagation();
+        clickTaken = true;
+        state.capturingKey = false;
+        if (code !== LEFT_BUTTON) {
+            setKey(code, capturedNote(code, false));
+            return;
+        }
+        state.confirmingLeftButton = true;
+        renderKeyNote(leftButtonQuestion());
+    }, true);
+    for (const type of ["mousedown", "mouseup", "click", "auxclick", "contextmenu", "pointerup"]) {
+        window.addEventListener(type, (event) => {
+            if (!clickTaken) return;
+            event.preventDefault();
+            event.stopPropagation();
+            // The focus goes to the question once the click is over.
+            if (type === "mouseup" && state.confirmingLeftButton) $("key-left").focus();
+        }, true);
+    }
+    window.addEventListener("keydown", () => { clickTaken = false; }, true);
+}
+
+// Edits are never lost to a navigation unasked: while some are not saved,
+// the browser asks before it leaves the page (the back button, a reload, a
+// closed tab). Browsers say their own words in that question, and ask only
+// on a page the player has used (edits without that came from a script).
+function setUpLeaving() {
+    const activation = /** @type {{userActivation?: {hasBeenActive: boolean}}} */ (navigator).userActivation;
+    window.addEventListener("beforeunload", (event) => {
+        if (!unsavedEdits() || (activation && !activation.hasBeenActive)) return;
+        event.preventDefault();
+        // Browsers from before preventDefault asked only for a return value.
+        event.returnValue = true;
+    });
 }
 
 function setUpFolderCheck() {
@@ -585,6 +689,7 @@ async function start() {
     setUpNumbers();
     setUpDragging();
     setUpKeys();
+    setUpLeaving();
     setUpFolderCheck();
     setUpLanguage();
     renderValues();

@@ -112,7 +112,10 @@ class KeyProblems(SecondLook):
                 fix.click()
                 self.assertEqual(self.settings()["showIndicatorKey"], code)
                 self.assertFalse(self.element("key-fix").is_displayed())
-                self.assertFalse(self.status().startswith("Nothing would show"))
+                # The values in use come first and would show; the file is still described as it is.
+                self.assertTrue(self.status().startswith("You changed the values on this page:"), self.status())
+                self.assertNotIn("with them nothing would show", self.status())
+                self.assertIn(f"“{written}”", self.status())
 
     def test_hexadecimal_without_its_0x_is_said_in_the_key_row(self):
         self.load(good_with(SHOW_INDICATOR_KEY="72"), "Tallowmark.xml")
@@ -255,7 +258,7 @@ class FolderControls(SecondLook):
         self.assertTrue(choose.is_displayed())
         self.assertEqual(choose.tag_name, "label")
         self.assertEqual(choose.get_attribute("for"), "game-folder-input")
-        self.assertIn("Choose the game folder", choose.text)
+        self.assertIn("choose the game folder", choose.text)
         section = self.element("folder-section").text
         self.assertNotIn("Choose File", section)
         self.assertNotIn("No file chosen", section)
@@ -320,21 +323,43 @@ class BackToMyFile(SecondLook):
 
 
 class GameKeys(SecondLook):
-    def test_a_key_the_game_uses_gets_a_note_however_it_was_chosen(self):
-        for code, game in [(0x57, True), (0x20, True), (0x10, True), (0x01, True), (0x72, False), (0x77, False)]:
+    def test_each_key_the_game_or_windows_takes_says_what_it_does_there(self):
+        cases = [
+            # (code, words its note holds; None: a key that does nothing else, with no note)
+            (0x57, "W moves you"), (0x20, "Space jumps"), (0xA0, "Left Shift sprints"),
+            (0x10, "either Shift. On foot in GTA V, Left Shift sprints"), (0xA1, None),
+            (0xA2, "stealth mode"), (0x45, "picks things up"), (0x46, "into a vehicle"), (0x51, "takes cover"),
+            (0x52, "reloads"), (0x09, "weapon wheel"), (0x01, "shoots or punches"), (0x02, "aims"),
+            (0x04, "takes out the phone"), (0x05, None), (0x06, None),
+            (0x1B, "pauses the game"), (0x5B, "Start menu"), (0x5C, "Start menu"), (0x2C, "screenshot"),
+            (0x72, None), (0x77, None),
+        ]
+        for code, words in cases:
             with self.subTest(code=hex(code)):
                 self.set_control("key-list", code)
                 self.assertEqual(self.settings()["showIndicatorKey"], code)
-                note = self.text("key-note")
-                if game:
-                    self.assertIn("also does something in the game", note)
+                note = self.text("key-note") or ""
+                if words is None:
+                    self.assertEqual(note, "")
                 else:
-                    self.assertNotIn("in the game", note)
-        # Pressed in key capture, not chosen from the list.
+                    self.assertIn(words, note)
+                    # Esc pauses the game, and Windows takes its own keys:
+                    # none of them is one to keep.
+                    self.assertNotIn("You may keep it", note)
+                    if code in (0x1B, 0x5B, 0x5C, 0x2C):
+                        self.assertIn("Choose another key.", note)
+        # Pressed in key capture, not chosen from the list: how it was taken, then what it does.
         self.element("key-capture").click()
         self.press("e")
         self.assertEqual(self.settings()["showIndicatorKey"], 0x45)
-        self.assertIn("also does something in the game", self.text("key-note"))
+        self.assertEqual(self.text("key-note"), "E has the Windows key code 0x45. On foot in GTA V, E talks to "
+                         "people, picks things up and does what the game offers on screen, so holding it to see "
+                         "the battery may do that too.")
+        # In another language, the note is that language's.
+        self.set_control("language", "de")
+        self.wait_for(lambda: self.js("return document.documentElement.lang;") == "de", "the page is not German")
+        self.set_control("key-list", 0x1B)
+        self.assertIn("Pausenmenü", self.text("key-note"))
 
 
 class AroundThePage(SecondLook):
@@ -343,9 +368,15 @@ class AroundThePage(SecondLook):
         self.assertTrue(section.is_displayed())
         for words in ["www.dev-c.com/gtav/scripthookv/", "story mode", "Tallowmark.asi", "battery_textures"]:
             self.assertIn(words, section.text)
-        install = release_text("INSTALL.txt")
+        install = " ".join(release_text("INSTALL.txt").split())
         for words in ["www.dev-c.com/gtav/scripthookv/", "story mode"]:
             self.assertIn(words, install)
+        # What INSTALL.txt warns of, the page's steps say too.
+        shown = " ".join(section.text.split())
+        for words in ["not in a folder of their own, not in mods", "After every game update, Script Hook V needs its "
+                      "new release"]:
+            self.assertIn(words, install)
+            self.assertIn(words, shown)
 
 
 class Accessible(SecondLook):

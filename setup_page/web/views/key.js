@@ -2,6 +2,7 @@
 import { $, setText } from "../dom.js";
 import { engine, state, tables } from "../state.js";
 import { hex } from "./values.js";
+import { LEFT_BUTTON } from "../rules/keys.js";
 import { say } from "../words/say.js";
 
 /** Fills the key list from the engine's key table; the option values are the decimal codes. */
@@ -16,13 +17,19 @@ export function renderKeyList() {
     }
 }
 
-// The keys the game itself binds on foot by default: W, A, S, D, Space,
-// Shift, Ctrl (either side), E, F, Q, R, Tab, Esc and the mouse buttons.
-const GAME_KEYS = new Set([0x57, 0x41, 0x53, 0x44, 0x20, 0x10, 0xA0, 0xA1, 0x11, 0xA2, 0xA3, 0x45, 0x46, 0x51, 0x52,
-                           0x09, 0x1B, 0x01, 0x02, 0x04, 0x05, 0x06]);
+/** What each key does in the game or in Windows, by its code, from the engine's key table. @type {Map<number, string> | null} */
+let uses = null;
 
-/** Whether the game acts on the key too. @param {number} code */
-const gameUsesKey = (code) => GAME_KEYS.has(code);
+/**
+ * The note on what the key does in the game on foot, or in Windows before
+ * the game sees it; "" for a key that does nothing else.
+ * @param {number} code @param {string} name
+ */
+function useNote(code, name) {
+    uses ??= new Map(tables().keys.filter((key) => key.use !== "").map((key) => [key.code, key.use]));
+    const use = uses.get(code);
+    return use ? say(`key.use.${use}`, { name }) : "";
+}
 
 /** How the key was chosen last, in words ("" when nothing is to be said), in the page's language now. */
 let howChosen = () => "";
@@ -35,8 +42,9 @@ export function renderKey() {
     setText($("key-hint"), name || say("try.theKey"));
     /** @type {HTMLSelectElement} */ ($("key-list")).value = String(code);
     setText($("key-capture"), state.capturingKey ? say("key.capturing") : say("key.capture"));
-    const game = gameUsesKey(code) ? say("key.gameKey", { name }) : "";
-    setText($("key-note"), [howChosen(), game].filter(Boolean).join(" "));
+    $("key-left").hidden = !state.confirmingLeftButton;
+    const use = state.confirmingLeftButton ? "" : useNote(code, name);
+    setText($("key-note"), [howChosen(), use].filter(Boolean).join(" "));
 }
 
 /**
@@ -49,10 +57,20 @@ export function renderKeyNote(note) {
     renderKey();
 }
 
-/** The words for a key captured from the keyboard. @param {number} code */
-export function capturedNote(code) {
+/**
+ * The words for a key captured from the keyboard or the mouse; `byPosition`
+ * when the browser gave no code for it and its position stood in.
+ * @param {number} code @param {boolean} byPosition
+ */
+export function capturedNote(code, byPosition) {
     const name = engine.plugin.keyName(code);
-    return () => say("key.captured", { name, code: hex(code) });
+    return () => say(byPosition ? "key.capturedByPosition" : "key.captured", { name, code: hex(code) });
+}
+
+/** The words that ask whether the left mouse button is meant. */
+export function leftButtonQuestion() {
+    const name = engine.plugin.keyName(LEFT_BUTTON);
+    return () => [say("key.leftButtonAsk", { name }), useNote(LEFT_BUTTON, name)].join(" ");
 }
 
 /** The words for Esc during capture: nothing changed. */

@@ -49,12 +49,13 @@ export default {
 
     // Installing, in short
     "install.heading": "Installation in Kürze",
-    "install.hook": "Installiere Script Hook V von seiner Downloadseite (www.dev-c.com/gtav/scripthookv/): " +
-        "Kopiere `ScriptHookV.dll` und den ASI-Loader aus dem Ordner `bin` seiner ZIP-Datei in den Spielordner. " +
-        "Der Loader ist `dinput8.dll` für GTA V Legacy (`GTA5.exe`) und `xinput1_4.dll` für GTA V Enhanced " +
-        "(`GTA5_Enhanced.exe`).",
-    "install.plugin": "Kopiere `Tallowmark.asi` und den Ordner `battery_textures` aus der ZIP-Datei von " +
-        "Tallowmark in den Spielordner, neben `GTA5.exe` oder `GTA5_Enhanced.exe`.",
+    "install.hook": "Installiere Script Hook V von seiner Downloadseite (www.dev-c.com/gtav/scripthookv/): Kopiere " +
+        "`ScriptHookV.dll` und den ASI-Loader aus dem Ordner `bin` seiner ZIP-Datei in den Spielordner. Der Loader " +
+        "ist `dinput8.dll` für GTA V Legacy (`GTA5.exe`) und `xinput1_4.dll` für GTA V Enhanced " +
+        "(`GTA5_Enhanced.exe`). Nach jedem Spielupdate braucht Script Hook V seine neue Version.",
+    "install.plugin": "Kopiere `Tallowmark.asi` und den Ordner `battery_textures` aus der ZIP-Datei von Tallowmark " +
+        "direkt in den Spielordner, neben `GTA5.exe` oder `GTA5_Enhanced.exe`: nicht in einen eigenen Ordner, nicht " +
+        "in `mods`.",
     "install.settings": "Kopiere auch `Tallowmark.xml` dorthin oder speichere eine über diese Seite (Abschnitt 4).",
     "install.start": "Starte das Spiel im Story-Modus und halte {key} gedrückt. Script Hook V funktioniert nur " +
         "im Story-Modus, nie in GTA Online.",
@@ -89,8 +90,10 @@ export default {
     "file.sampleName": "den Beispieleinstellungen",
     "file.read": "Gelesen aus {name}.",
     "file.readWith": "Gelesen aus {name}: {message}",
-    "file.edited": "Auf dieser Seite geändert.",
-    "file.editedWith": "Auf dieser Seite geändert: {message}",
+    "file.changed": "Du hast die Werte auf dieser Seite geändert: Die Tabelle zeigt die Datei, wie sie ist, daneben " +
+        "die Werte, die jetzt gelten, und Speichern schreibt diese.",
+    "file.changedNothingShows": "Du hast die Werte auf dieser Seite geändert (die Tabelle zeigt die Datei, wie sie ist, " +
+        "daneben die Werte, die jetzt gelten), und mit ihnen würde im Spiel nichts erscheinen. {problems}",
     "file.nothingShows": "Mit dieser Datei würde im Spiel nichts erscheinen. {problems}",
     "file.nameTxt": "Die Datei heißt {name}: Windows hat das `.txt` versteckt, das der Editor (Notepad) " +
         "angehängt hat. Das Plug-in liest nur `Tallowmark.xml`: Benenne sie um (schalte dazu im Explorer zuerst " +
@@ -108,6 +111,7 @@ export default {
     "report.noText": "(nichts, oder zuerst ein Kommentar oder Tag)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, keine Taste)",
+    "report.changed": "jetzt {value} (auf dieser Seite geändert)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -164,6 +168,16 @@ export default {
         "der erste wird gelesen. Behalte nur einen.",
     "report.second-on-line": "Nur der erste Teil `<SETTINGS>` wird gelesen, der in Zeile {first}; der in Zeile " +
         "{next} wird ignoriert. Behalte nur einen.",
+    "report.size-screen-widths": "„{number}“ macht den Akku {number}-mal so breit wie den Bildschirm: Eine Größe ist " +
+        "ein Teil der Bildschirmbreite, 0.05 sind also 5 %. Für {number} % schreib {fraction}.",
+    "report.percent-written": "Das Plug-in liest nur „{number}“ und lässt das „%“ weg: Ein Wert ist hier ein Teil " +
+        "von 1, keine Prozentangabe. Für {number} % schreib {fraction}.",
+    "report.pixels-written": "Das Plug-in liest nur „{number}“ und lässt das „px“ weg: Ein Wert ist hier ein Teil " +
+        "des Bildschirms, keine Pixelzahl. Für {number} Pixel auf einem 1920×1080-Bildschirm schreib {fraction}.",
+    "report.unreadable-utf-16": "Hier steht „{text}“, aber als UTF-16 gespeichert (siehe oben) kann das Plug-in es " +
+        "nicht lesen, also zählt das als 0.",
+    "report.second-holds": "Der zweite Teil `<SETTINGS>` in Zeile {line} enthält hier „{text}“, doch das Plug-in " +
+        "ignoriert ihn.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "In {setting} steht „{text}“: Schreib {code} für {name}.",
@@ -212,6 +226,7 @@ export default {
     "preview.fit": "an alle Bildschirme anpassen",
     "preview.fitTitle": "Verschiebt ihn waagrecht und senkrecht so wenig wie nötig",
     "preview.tooLarge": "Der Akku ist zu groß, um auf jeden Bildschirm zu passen: Mach ihn zuerst kleiner.",
+    "preview.stepped": "{setting} jetzt {value}",
     "warning.noSize": "Bei einer Größe von 0 oder weniger erscheint nichts.",
     "warning.comma": "{name} zählt wegen des Dezimalkommas als 0: Schreib die Zahl mit Punkt.",
     "warning.offHere": "Bei {size} liegt der Akku teilweise oder ganz außerhalb des Bildschirms.",
@@ -238,6 +253,7 @@ export default {
     "phase.letGo": "losgelassen: bleibt kurz, ist nach 3 s ausgeblendet",
     "phase.hidden": "verborgen",
     "phase.solid": "voll sichtbar",
+    "phase.solidFading": "noch voll sichtbar: das Ausblenden hat begonnen",
     "phase.visible": "{percent} sichtbar",
 
     // 3. The show key
@@ -250,12 +266,62 @@ export default {
     "key.orChoose": "oder wähle",
     "key.option": "{name} ({code})",
     "key.captured": "{name} hat den Windows-Tastencode {code}.",
+    "key.capturedByPosition": "{name} hat den Windows-Tastencode {code}, ermittelt aus der Lage der Taste wie auf " +
+        "einer US-Tastatur: Der Browser hat für sie keinen eigenen Code gemeldet (etwa während eine Eingabemethode " +
+        "aktiv ist). Bei einem anderen Layout kann Windows diese Taste anders nennen; erscheint der Akku im Spiel " +
+        "nicht, wähle die Taste aus der Liste.",
+    "key.leftButtonAsk": "Das war die linke Maustaste. Soll sie die Anzeigetaste werden?",
+    "key.useLeftButton": "linke Maustaste nehmen",
     "key.cancelled": "Abgebrochen: Die Anzeigetaste bleibt {name}.",
     "key.cancelledNoKey": "Abgebrochen: Die Anzeigetaste bleibt, wie sie war.",
     "key.unknown": "Der Browser meldet diese Taste als „{key}“, und dafür gibt es hier keinen " +
         "Windows-Tastencode: Wähle sie aus der Liste.",
-    "key.gameKey": "{name} macht im Spiel zu Fuß auch etwas, und wenn du sie hältst, um den Akku zu sehen, " +
-        "passiert das ebenfalls. Du kannst sie behalten; eine Taste wie F3 macht sonst nichts.",
+    "key.use.move": "Zu Fuß bewegst du dich in GTA V mit {name}; hältst du sie, um den Akku zu sehen, läufst du " +
+        "also auch los.",
+    "key.use.jump": "Zu Fuß springst du in GTA V mit {name}; hältst du sie, um den Akku zu sehen, springst du also " +
+        "auch.",
+    "key.use.sprint": "Zu Fuß sprintest du in GTA V mit {name}; hältst du sie, um den Akku zu sehen, sprintest du " +
+        "also auch.",
+    "key.use.sprintEither": "Der Akku erscheint mit jeder der beiden Shift-Tasten. Zu Fuß sprintest du in GTA V " +
+        "mit der linken Shift-Taste; hältst du sie, um den Akku zu sehen, sprintest du also auch.",
+    "key.use.stealth": "Zu Fuß wechselst du in GTA V mit {name} in den Schleichmodus (du duckst dich); hältst du " +
+        "sie, um den Akku zu sehen, passiert das also auch.",
+    "key.use.stealthEither": "Der Akku erscheint mit jeder der beiden Strg-Tasten. Zu Fuß wechselst du in GTA V " +
+        "mit der linken Strg-Taste in den Schleichmodus; hältst du sie, um den Akku zu sehen, passiert das also auch.",
+    "key.use.characterWheel": "Hältst du in GTA V {name}, öffnet sich das Rad zum Wechseln der Figur – also auch, " +
+        "wenn du sie hältst, um den Akku zu sehen.",
+    "key.use.characterWheelEither": "Der Akku erscheint mit jeder der beiden Alt-Tasten. Hältst du in GTA V die " +
+        "linke Alt-Taste, öffnet sich das Rad zum Wechseln der Figur – also auch, wenn du sie hältst, um den Akku " +
+        "zu sehen.",
+    "key.use.context": "Zu Fuß sprichst du in GTA V mit {name} Leute an, hebst Dinge auf und tust, was das Spiel " +
+        "gerade anbietet; hältst du sie, um den Akku zu sehen, kann das also auch passieren.",
+    "key.use.vehicle": "In GTA V steigst du mit {name} in ein Fahrzeug ein und wieder aus; hältst du sie neben " +
+        "einem Auto, um den Akku zu sehen, steigst du also ein.",
+    "key.use.cover": "Zu Fuß gehst du in GTA V mit {name} in Deckung (im Kampf ist sie der schwere Schlag); hältst " +
+        "du sie, um den Akku zu sehen, passiert das also auch.",
+    "key.use.reload": "Zu Fuß lädst du in GTA V mit {name} deine Waffe nach (im Kampf ist sie der leichte Schlag); " +
+        "hältst du sie, um den Akku zu sehen, passiert das also auch.",
+    "key.use.weaponWheel": "Hältst du in GTA V {name}, öffnet sich das Waffenrad und das Spiel läuft langsamer – " +
+        "also auch, wenn du sie hältst, um den Akku zu sehen.",
+    "key.use.attack": "Zu Fuß schießt oder schlägst du in GTA V mit {name}; hältst du sie, um den Akku zu sehen, " +
+        "passiert das also auch.",
+    "key.use.aim": "Zu Fuß zielst du in GTA V mit {name}; hältst du sie, um den Akku zu sehen, zielst du also auch.",
+    "key.use.phone": "In GTA V holst du mit {name} das Handy heraus; drückst du sie, um den Akku zu sehen, " +
+        "passiert das also auch.",
+    "key.use.pause": "In GTA V öffnet {name} das Pausenmenü und hält das Spiel an: Jedes Mal, wenn du auf den Akku " +
+        "schaust, steht das Spiel still. Wähle eine andere Taste.",
+    "key.use.lookBehind": "Zu Fuß schaust du in GTA V mit {name} hinter dich; hältst du sie, um den Akku zu sehen, " +
+        "dreht sich also auch die Kamera.",
+    "key.use.camera": "In GTA V wechselst du mit {name} die Kameraansicht; drückst du sie, um den Akku zu sehen, " +
+        "wechselt also auch die Ansicht.",
+    "key.use.grenade": "Zu Fuß wirfst du in GTA V mit {name} die Granate oder andere Wurfwaffe, die du dabeihast; " +
+        "hältst du sie, um den Akku zu sehen, fliegt also womöglich eine.",
+    "key.use.character": "Im Story-Modus wechselst du mit {name} zu einer anderen Figur (F5 Michael, F6 Franklin, " +
+        "F7 Trevor); drückst du sie, um den Akku zu sehen, wechselst du also auch.",
+    "key.use.startMenu": "Windows nimmt {name}, bevor das Spiel sie sieht: Die Taste öffnet das Startmenü und holt " +
+        "dich aus dem Spiel. Wähle eine andere Taste.",
+    "key.use.screenshot": "Windows nimmt {name} für ein Bildschirmfoto, bevor das Spiel sie sieht: Das Spiel merkt " +
+        "womöglich nie, dass sie gehalten wird, und der Akku erscheint nicht. Wähle eine andere Taste.",
     "key.browserNote": "Ein Browser sieht nicht jede Taste: Die Windows-Taste, die Druck-Taste (Print Screen), " +
         "die Fn-Taste und Tasten, die der Browser oder Windows für sich behalten (etwa F11 oder Alt+Tab), kommen " +
         "nie bei einer Seite an, und manche Browser unterscheiden nicht zwischen linker und rechter Shift-, " +
@@ -278,6 +344,10 @@ export default {
         "vielleicht Administratoren vor, wie Program Files. Sie hat {file} stattdessen heruntergeladen: Kopiere " +
         "die Datei nach {folder}, neben das Spiel.",
     "save.nothingShows": "Hinweis: Mit diesen Einstellungen erscheint im Spiel nichts. {problems}",
+    "save.ownValues": "Deine Datei ist als UTF-16 gespeichert, das das Plug-in nicht lesen kann; deshalb wurden ihre " +
+        "Werte als UTF-8 geschrieben (oben zu sehen).",
+    "save.sampleValues": "Deine Datei enthält nichts, was das Plug-in lesen kann; deshalb wurden statt Nullen die " +
+        "Beispieleinstellungen geschrieben (oben zu sehen). Ändere sie hier und speichere erneut, wenn du magst.",
 
     // Check my game folder: what it says of a folder
     // Two sentences one after the other.

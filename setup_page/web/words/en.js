@@ -19,11 +19,11 @@ export const en = {
     // Installing, in short
     "install.heading": "Installing, in short",
     "install.hook": "Install Script Hook V from its download page (www.dev-c.com/gtav/scripthookv/): copy " +
-        "`ScriptHookV.dll` and its ASI loader from the `bin` folder of its zip into the game folder. The loader " +
-        "is `dinput8.dll` for GTA V Legacy (`GTA5.exe`) and `xinput1_4.dll` for GTA V Enhanced " +
-        "(`GTA5_Enhanced.exe`).",
-    "install.plugin": "Copy `Tallowmark.asi` and the folder `battery_textures` from Tallowmark's zip into the " +
-        "game folder, next to `GTA5.exe` or `GTA5_Enhanced.exe`.",
+        "`ScriptHookV.dll` and its ASI loader from the `bin` folder of its zip into the game folder. The loader is " +
+        "`dinput8.dll` for GTA V Legacy (`GTA5.exe`) and `xinput1_4.dll` for GTA V Enhanced (`GTA5_Enhanced.exe`). " +
+        "After every game update, Script Hook V needs its new release.",
+    "install.plugin": "Copy `Tallowmark.asi` and the folder `battery_textures` from Tallowmark's zip into the game " +
+        "folder itself, next to `GTA5.exe` or `GTA5_Enhanced.exe`: not in a folder of their own, not in `mods`.",
     "install.settings": "Copy `Tallowmark.xml` there too, or save one from this page (section 4).",
     "install.start": "Start the game in story mode and hold {key}. Script Hook V works only in story mode, " +
         "never in GTA Online.",
@@ -34,14 +34,14 @@ export const en = {
         "holds `GTA5.exe` (GTA V Legacy) or `GTA5_Enhanced.exe` (GTA V Enhanced). The page checks Script Hook V, " +
         "the ASI loader, the plug-in, its images, the settings file and the logs the game left, and says what " +
         "to do.",
-    "folder.choose": "Choose the game folder…",
+    "folder.choose": "choose the game folder…",
     "folder.inputLabel": "the game folder",
     "folder.pick": "open the game folder, to save into it too",
     "folder.note": "Your browser calls this “uploading” and asks first: it only lets this page read the files " +
         "on your computer. Nothing leaves your computer.",
     "folder.pickNote": "This browser also offers “open the game folder, to save into it too”: then Save writes " +
         "`Tallowmark.xml` straight into the folder. Browsers refuse that for folders inside Program Files, where " +
-        "“Choose the game folder…” still works.",
+        "“choose the game folder…” still works.",
     "folder.again": "check this folder again",
     // "check again" where the folder came through "Choose the game folder…": the browser then asks for it once more.
     "folder.againChoose": "check again (choose the game folder once more)",
@@ -62,8 +62,10 @@ export const en = {
     "file.sampleName": "the sample settings",
     "file.read": "Read from {name}.",
     "file.readWith": "Read from {name}: {message}",
-    "file.edited": "Edited on this page.",
-    "file.editedWith": "Edited on this page: {message}",
+    "file.changed": "You changed the values on this page: the table shows the file as it is, with the values in use " +
+        "now beside it, and Save writes those.",
+    "file.changedNothingShows": "You changed the values on this page (the table shows the file as it is, with the values in " +
+        "use now beside it), and with them nothing would show in the game. {problems}",
     "file.nothingShows": "Nothing would show in the game with this file. {problems}",
     "file.nameTxt": "The file is called {name}: Windows hid the `.txt` that Notepad added. The plug-in reads " +
         "only `Tallowmark.xml`: rename it (in Explorer, turn on View, File name extensions first), or save one " +
@@ -81,6 +83,7 @@ export const en = {
     "report.noText": "(nothing, or a comment or tag first)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, not a key)",
+    "report.changed": "now {value} (changed on this page)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -135,6 +138,16 @@ export const en = {
         "first is read. Keep one.",
     "report.second-on-line": "Only the first `<SETTINGS>` part is read, the one on line {first}; the one on line " +
         "{next} is left out. Keep one.",
+    "report.size-screen-widths": "“{number}” makes the battery {number} times the screen's width: a size is a part " +
+        "of the screen's width, so 0.05 is 5 %. For {number} %, write {fraction}.",
+    "report.percent-written": "The plug-in reads only “{number}” and leaves out the “%”: a value here is a part of " +
+        "1, not a percentage. For {number} %, write {fraction}.",
+    "report.pixels-written": "The plug-in reads only “{number}” and leaves out the “px”: a value here is a part of " +
+        "the screen, not pixels. For {number} pixels on a 1920×1080 screen, write {fraction}.",
+    "report.unreadable-utf-16": "The file holds “{text}” here, but saved as UTF-16 (see above) the plug-in cannot " +
+        "read it, so this reads as 0.",
+    "report.second-holds": "The second `<SETTINGS>` part, on line {line}, holds “{text}” here, which the plug-in " +
+        "leaves out.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} holds “{text}”: write {code} for {name}.",
@@ -180,6 +193,7 @@ export const en = {
     "preview.fit": "fit on every screen",
     "preview.fitTitle": "Moves it across and down as little as needed",
     "preview.tooLarge": "The battery is too large to fit on every screen: make it smaller first.",
+    "preview.stepped": "{setting} now {value}",
     "warning.noSize": "With a size of 0 or less nothing shows.",
     "warning.comma": "{name} reads as 0 because of its decimal comma: write it with a full stop.",
     "warning.offHere": "At {size} the battery lies partly or wholly off the screen.",
@@ -205,6 +219,7 @@ export const en = {
     "phase.letGo": "let go: stays a moment, then fades out by 3 s",
     "phase.hidden": "hidden",
     "phase.solid": "fully visible",
+    "phase.solidFading": "still fully visible: the fade has begun",
     "phase.visible": "{percent} visible",
 
     // 3. The show key
@@ -217,12 +232,56 @@ export const en = {
     "key.orChoose": "or choose",
     "key.option": "{name} ({code})",
     "key.captured": "{name} has the Windows key code {code}.",
+    "key.capturedByPosition": "{name} has the Windows key code {code}, taken from where the key lies as on a US " +
+        "keyboard: the browser gave no code of its own for it (as while an input method is on). On another layout " +
+        "Windows may call that key something else; if the battery does not show in the game, choose the key from " +
+        "the list.",
+    "key.leftButtonAsk": "That was the left mouse button. Make it the show key?",
+    "key.useLeftButton": "use the left mouse button",
     "key.cancelled": "Cancelled: the show key is still {name}.",
     "key.cancelledNoKey": "Cancelled: the show key stays as it was.",
     "key.unknown": "The browser reports that key as “{key}”, which has no Windows key code here: choose it from " +
         "the list.",
-    "key.gameKey": "{name} also does something in the game on foot, so holding it to see the battery does that " +
-        "too. You may keep it; a key such as F3 does nothing else.",
+    "key.use.move": "On foot in GTA V, {name} moves you, so holding it to see the battery moves you too.",
+    "key.use.jump": "On foot in GTA V, {name} jumps, so holding it to see the battery makes you jump too.",
+    "key.use.sprint": "On foot in GTA V, {name} sprints, so holding it to see the battery makes you sprint too.",
+    "key.use.sprintEither": "The battery shows with either Shift. On foot in GTA V, Left Shift sprints, so holding " +
+        "it to see the battery makes you sprint too.",
+    "key.use.stealth": "On foot in GTA V, {name} puts you in stealth mode (you crouch), so holding it to see the " +
+        "battery does that too.",
+    "key.use.stealthEither": "The battery shows with either Ctrl. On foot in GTA V, Left Ctrl puts you in stealth " +
+        "mode, so holding it to see the battery does that too.",
+    "key.use.characterWheel": "In GTA V, holding {name} opens the wheel for switching characters, so holding it to " +
+        "see the battery opens it too.",
+    "key.use.characterWheelEither": "The battery shows with either Alt. In GTA V, holding Left Alt opens the wheel " +
+        "for switching characters, so holding it to see the battery opens it too.",
+    "key.use.context": "On foot in GTA V, {name} talks to people, picks things up and does what the game offers on " +
+        "screen, so holding it to see the battery may do that too.",
+    "key.use.vehicle": "In GTA V, {name} gets you into a vehicle and out of it, so holding it to see the battery " +
+        "beside a car gets you in.",
+    "key.use.cover": "On foot in GTA V, {name} takes cover (in a fight it is the heavy attack), so holding it to " +
+        "see the battery does that too.",
+    "key.use.reload": "On foot in GTA V, {name} reloads your weapon (in a fight it is the light attack), so " +
+        "holding it to see the battery does that too.",
+    "key.use.weaponWheel": "In GTA V, holding {name} opens the weapon wheel and slows the game down, so holding it " +
+        "to see the battery does that too.",
+    "key.use.attack": "On foot in GTA V, {name} shoots or punches, so holding it to see the battery does that too.",
+    "key.use.aim": "On foot in GTA V, {name} aims your weapon, so holding it to see the battery aims too.",
+    "key.use.phone": "In GTA V, {name} takes out the phone, so pressing it to see the battery does that too.",
+    "key.use.pause": "In GTA V, {name} opens the pause menu and pauses the game, so the game stops each time you " +
+        "look at the battery. Choose another key.",
+    "key.use.lookBehind": "On foot in GTA V, holding {name} looks behind you, so holding it to see the battery " +
+        "turns the camera too.",
+    "key.use.camera": "In GTA V, {name} changes the camera view, so pressing it to see the battery changes the " +
+        "view too.",
+    "key.use.grenade": "On foot in GTA V, {name} throws the grenade or other thrown weapon you carry, so holding " +
+        "it to see the battery can throw one too.",
+    "key.use.character": "In story mode, {name} switches to another character (F5 Michael, F6 Franklin, F7 " +
+        "Trevor), so pressing it to see the battery switches too.",
+    "key.use.startMenu": "Windows takes {name} before the game does: it opens the Start menu and takes you out of " +
+        "the game. Choose another key.",
+    "key.use.screenshot": "Windows takes {name} before the game does, for a screenshot, so the game may never see " +
+        "it held and the battery may not show. Choose another key.",
     "key.browserNote": "A browser cannot see every key: the Windows key, Print Screen, the Fn key and keys the " +
         "browser or Windows keep for themselves (such as F11 or Alt+Tab) never reach a page, and some browsers " +
         "do not tell left and right Shift, Ctrl and Alt apart. Choose those from the list.",
@@ -243,6 +302,10 @@ export const en = {
         "administrators, as it keeps Program Files. It downloaded {file} instead: copy it into {folder}, next to " +
         "the game.",
     "save.nothingShows": "Note: with these settings nothing shows in the game. {problems}",
+    "save.ownValues": "Your file is saved as UTF-16, which the plug-in cannot read, so Save wrote its values as " +
+        "UTF-8 (shown above).",
+    "save.sampleValues": "Your file holds nothing the plug-in can read, so Save wrote the sample settings (shown " +
+        "above) instead of zeros: change them on this page and save again if you like.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).
@@ -451,9 +514,9 @@ export const en = {
     "folder.status.couldNotRead": "The page could not read that folder: {error}.",
     "folder.status.noFiles": "That folder holds no files: pick the game folder, the one with {executables}.",
     "folder.status.noPicker": "No folder was opened: the picker was cancelled, or the browser refused the folder " +
-        "(Chromium and Edge refuse system folders and all inside them, Program Files among them, where Steam, " +
-        "Epic and Rockstar install the game by default). Use \"choose the game folder\" (the first button) " +
-        "instead; Save then downloads the file.",
+        "(Chromium and Edge refuse system folders and all inside them, Program Files among them, where Steam, Epic " +
+        "and Rockstar install the game by default). Use \"choose the game folder\" (the first button) instead; Save " +
+        "then downloads the file.",
     "folder.status.copied": "The report is copied: paste it into your request for help. It holds no Windows " +
         "user name.",
     "folder.status.copyRefused": "The browser did not let the page copy. The report is below: select it and " +

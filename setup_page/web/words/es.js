@@ -45,11 +45,11 @@ export default {
     // Installing, in short
     "install.heading": "La instalación, en resumen",
     "install.hook": "Instala Script Hook V desde su página de descarga (www.dev-c.com/gtav/scripthookv/): copia " +
-        "`ScriptHookV.dll` y su cargador ASI de la carpeta `bin` de su zip a la carpeta del juego. El cargador " +
-        "es `dinput8.dll` para GTA V Legacy (`GTA5.exe`) y `xinput1_4.dll` para GTA V Enhanced " +
-        "(`GTA5_Enhanced.exe`).",
-    "install.plugin": "Copia `Tallowmark.asi` y la carpeta `battery_textures` del zip de Tallowmark a la " +
-        "carpeta del juego, junto a `GTA5.exe` o `GTA5_Enhanced.exe`.",
+        "`ScriptHookV.dll` y su cargador ASI de la carpeta `bin` de su zip a la carpeta del juego. El cargador es " +
+        "`dinput8.dll` para GTA V Legacy (`GTA5.exe`) y `xinput1_4.dll` para GTA V Enhanced (`GTA5_Enhanced.exe`). " +
+        "Después de cada actualización del juego, Script Hook V necesita su nueva versión.",
+    "install.plugin": "Copia `Tallowmark.asi` y la carpeta `battery_textures` del zip de Tallowmark directamente a " +
+        "la carpeta del juego, junto a `GTA5.exe` o `GTA5_Enhanced.exe`: no en una carpeta propia ni en `mods`.",
     "install.settings": "Copia también ahí `Tallowmark.xml`, o guarda uno desde esta página (sección 4).",
     "install.start": "Inicia el juego en modo historia y mantén pulsada {key}. Script Hook V solo funciona en " +
         "modo historia, nunca en GTA Online.",
@@ -60,14 +60,14 @@ export default {
         "la que contiene `GTA5.exe` (GTA V Legacy) o `GTA5_Enhanced.exe` (GTA V Enhanced). La página comprueba " +
         "Script Hook V, el cargador ASI, el plugin, sus imágenes, el archivo de ajustes y los registros que dejó " +
         "el juego, y te dice qué hacer.",
-    "folder.choose": "Elegir la carpeta del juego…",
+    "folder.choose": "elegir la carpeta del juego…",
     "folder.inputLabel": "la carpeta del juego",
     "folder.pick": "abrir la carpeta del juego y guardar en ella",
     "folder.note": "Tu navegador lo llama «subir» y te pregunta antes: solo deja que esta página lea los archivos " +
         "de tu PC. Nada sale de tu PC.",
     "folder.pickNote": "Este navegador también ofrece «abrir la carpeta del juego y guardar en ella»: así, al " +
         "guardar, `Tallowmark.xml` se escribe directamente en la carpeta. Los navegadores no lo permiten con " +
-        "carpetas dentro de Program Files; ahí sigue funcionando «Elegir la carpeta del juego…».",
+        "carpetas dentro de Program Files; ahí sigue funcionando «elegir la carpeta del juego…».",
     "folder.again": "volver a comprobar esta carpeta",
     "folder.againChoose": "volver a comprobar (elegir otra vez la carpeta del juego)",
     "folder.helpWhere": "¿Necesitas ayuda? Pregunta donde descargaste Tallowmark: la página de la que lo sacaste tiene sus comentarios o preguntas. Pega ahí el informe.",
@@ -84,8 +84,10 @@ export default {
     "file.sampleName": "los ajustes de ejemplo",
     "file.read": "Leído de {name}.",
     "file.readWith": "Leído de {name}: {message}",
-    "file.edited": "Editado en esta página.",
-    "file.editedWith": "Editado en esta página: {message}",
+    "file.changed": "Has cambiado los valores en esta página: la tabla muestra el archivo tal como es, con los " +
+        "valores que se usan ahora al lado, y son estos los que se guardan.",
+    "file.changedNothingShows": "Has cambiado los valores en esta página (la tabla muestra el archivo tal como es, con los " +
+        "valores que se usan ahora al lado), y con ellos no se vería nada en el juego. {problems}",
     "file.nothingShows": "Con este archivo no se vería nada en el juego. {problems}",
     "file.nameTxt": "El archivo se llama {name}: Windows ocultó el `.txt` que añadió el Bloc de notas. El plugin " +
         "solo lee `Tallowmark.xml`: cámbiale el nombre (antes, en el Explorador de archivos, activa Vista, " +
@@ -103,6 +105,7 @@ export default {
     "report.noText": "(nada, o primero un comentario o una etiqueta)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, no es una tecla)",
+    "report.changed": "ahora {value} (cambiado en esta página)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -166,6 +169,17 @@ export default {
         "cuenta: solo se lee la primera. Deja solo una.",
     "report.second-on-line": "Solo se lee la primera parte `<SETTINGS>`, la de la línea {first}; la de la " +
         "línea {next} no se tiene en cuenta. Deja solo una.",
+    "report.size-screen-widths": "«{number}» hace la batería {number} veces más ancha que la pantalla: un tamaño es " +
+        "una parte del ancho de la pantalla, así que 0.05 es el 5 %. Para el {number} %, escribe {fraction}.",
+    "report.percent-written": "El plugin solo lee «{number}» y no tiene en cuenta el «%»: aquí un valor es una parte " +
+        "de 1, no un porcentaje. Para el {number} %, escribe {fraction}.",
+    "report.pixels-written": "El plugin solo lee «{number}» y no tiene en cuenta el «px»: aquí un valor es una parte " +
+        "de la pantalla, no un número de píxeles. Para {number} píxeles en una pantalla de 1920×1080, escribe " +
+        "{fraction}.",
+    "report.unreadable-utf-16": "Aquí el archivo tiene «{text}», pero como está guardado en UTF-16 (ver arriba) el " +
+        "plugin no puede leerlo, así que se lee como 0.",
+    "report.second-holds": "La segunda parte `<SETTINGS>`, en la línea {line}, tiene aquí «{text}», que el plugin no " +
+        "tiene en cuenta.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} contiene «{text}»: escribe {code} para {name}.",
@@ -214,6 +228,7 @@ export default {
     "preview.fitTitle": "La mueve en horizontal y en vertical lo justo para que quepa en todas las pantallas",
     "preview.tooLarge": "La batería es demasiado grande para caber en todas las pantallas: primero hazla más " +
         "pequeña.",
+    "preview.stepped": "{setting} ahora es {value}",
     "warning.noSize": "Con un tamaño de 0 o menos no se ve nada.",
     "warning.comma": "{name} se lee como 0 por su coma decimal: escríbelo con punto.",
     "warning.offHere": "En {size}, la batería queda en parte o del todo fuera de la pantalla.",
@@ -240,6 +255,7 @@ export default {
     "phase.letGo": "soltada: se queda un momento y a los 3 s se ha desvanecido",
     "phase.hidden": "oculta",
     "phase.solid": "totalmente visible",
+    "phase.solidFading": "aún totalmente visible: el desvanecimiento ha empezado",
     "phase.visible": "visible al {percent}",
 
     // 3. The show key
@@ -252,12 +268,61 @@ export default {
     "key.orChoose": "o elige",
     "key.option": "{name} ({code})",
     "key.captured": "{name} tiene el código de tecla de Windows {code}.",
+    "key.capturedByPosition": "{name} tiene el código de tecla de Windows {code}, sacado del sitio donde está la " +
+        "tecla en un teclado estadounidense: el navegador no dio un código propio para ella (como pasa con un " +
+        "editor de métodos de entrada activo). Con otra distribución, Windows puede verla como otra tecla; si la " +
+        "batería no aparece en el juego, elige la tecla de la lista.",
+    "key.leftButtonAsk": "Eso fue el botón izquierdo del ratón. ¿Quieres que sea la tecla de mostrar?",
+    "key.useLeftButton": "usar el botón izquierdo del ratón",
     "key.cancelled": "Cancelado: la tecla de mostrar sigue siendo {name}.",
     "key.cancelledNoKey": "Cancelado: la tecla de mostrar se queda como estaba.",
     "key.unknown": "El navegador llama a esa tecla «{key}», y aquí no tiene código de tecla de Windows: elígela " +
         "de la lista.",
-    "key.gameKey": "{name} también hace algo en el juego cuando vas a pie, así que, al mantenerla pulsada para " +
-        "ver la batería, también pasa eso. Puedes dejarla; una tecla como F3 no hace nada más.",
+    "key.use.move": "A pie en GTA V, {name} te mueve, así que al mantenerla pulsada para ver la batería también te " +
+        "mueves.",
+    "key.use.jump": "A pie en GTA V, {name} salta, así que al mantenerla pulsada para ver la batería también saltas.",
+    "key.use.sprint": "A pie en GTA V, {name} esprinta, así que al mantenerla pulsada para ver la batería también " +
+        "echas a correr.",
+    "key.use.sprintEither": "La batería aparece con cualquiera de las dos Mayús. A pie en GTA V, la Mayús " +
+        "izquierda esprinta, así que al mantenerla pulsada para ver la batería también echas a correr.",
+    "key.use.stealth": "A pie en GTA V, {name} activa el modo sigilo (te agachas), así que al mantenerla pulsada " +
+        "para ver la batería también pasa eso.",
+    "key.use.stealthEither": "La batería aparece con cualquiera de las dos Ctrl. A pie en GTA V, la Ctrl izquierda " +
+        "activa el modo sigilo, así que al mantenerla pulsada para ver la batería también pasa eso.",
+    "key.use.characterWheel": "En GTA V, mantener pulsada {name} abre la rueda para cambiar de personaje, así que " +
+        "al mantenerla para ver la batería también se abre.",
+    "key.use.characterWheelEither": "La batería aparece con cualquiera de las dos Alt. En GTA V, mantener pulsada " +
+        "la Alt izquierda abre la rueda para cambiar de personaje, así que al mantenerla para ver la batería " +
+        "también se abre.",
+    "key.use.context": "A pie en GTA V, {name} sirve para hablar con la gente, recoger cosas y hacer lo que el " +
+        "juego ofrece en pantalla, así que al mantenerla pulsada para ver la batería puede pasar eso también.",
+    "key.use.vehicle": "En GTA V, {name} te sube a un vehículo y te baja de él, así que al mantenerla pulsada " +
+        "junto a un coche para ver la batería te subes.",
+    "key.use.cover": "A pie en GTA V, {name} te pone a cubierto (en una pelea es el golpe fuerte), así que al " +
+        "mantenerla pulsada para ver la batería también pasa eso.",
+    "key.use.reload": "A pie en GTA V, {name} recarga el arma (en una pelea es el golpe ligero), así que al " +
+        "mantenerla pulsada para ver la batería también pasa eso.",
+    "key.use.weaponWheel": "En GTA V, mantener pulsada {name} abre la rueda de armas y ralentiza el juego, así que " +
+        "al mantenerla para ver la batería también pasa eso.",
+    "key.use.attack": "A pie en GTA V, {name} dispara o da puñetazos, así que al mantenerlo pulsado para ver la " +
+        "batería también pasa eso.",
+    "key.use.aim": "A pie en GTA V, {name} apunta con el arma, así que al mantenerlo pulsado para ver la batería " +
+        "también apuntas.",
+    "key.use.phone": "En GTA V, {name} saca el teléfono: si lo usas para ver la batería, también sacas el teléfono.",
+    "key.use.pause": "En GTA V, {name} abre el menú de pausa y pausa el juego, así que el juego se para cada vez " +
+        "que miras la batería. Elige otra tecla.",
+    "key.use.lookBehind": "A pie en GTA V, mantener pulsada {name} mira hacia atrás, así que al mantenerla para " +
+        "ver la batería también gira la cámara.",
+    "key.use.camera": "En GTA V, {name} cambia la vista de la cámara, así que al pulsarla para ver la batería " +
+        "también cambia la vista.",
+    "key.use.grenade": "A pie en GTA V, {name} lanza la granada u otra arma arrojadiza que lleves, así que al " +
+        "mantenerla pulsada para ver la batería puedes lanzar una.",
+    "key.use.character": "En el modo historia, {name} cambia a otro personaje (F5 Michael, F6 Franklin, F7 " +
+        "Trevor), así que al pulsarla para ver la batería también cambias.",
+    "key.use.startMenu": "Windows se queda con {name} antes que el juego: abre el menú Inicio y te saca del juego. " +
+        "Elige otra tecla.",
+    "key.use.screenshot": "Windows se queda con {name} antes que el juego, para una captura de pantalla, así que " +
+        "puede que el juego nunca la vea pulsada y la batería no aparezca. Elige otra tecla.",
     "key.browserNote": "Un navegador no ve todas las teclas: la tecla Windows, Impr Pant, la tecla Fn y las " +
         "teclas que el navegador o Windows se reservan (como F11 o Alt+Tab) nunca llegan a una página, y " +
         "algunos navegadores no distinguen entre Shift, Ctrl y Alt izquierdos y derechos. Esas, elígelas de " +
@@ -279,6 +344,10 @@ export default {
         "los administradores, como hace con Program Files. En su lugar, descargó {file}: cópialo en {folder}, " +
         "junto al juego.",
     "save.nothingShows": "Ojo: con estos ajustes no se ve nada en el juego. {problems}",
+    "save.ownValues": "Tu archivo está guardado en UTF-16, que el plugin no puede leer, así que se guardaron sus " +
+        "valores en UTF-8 (los de arriba).",
+    "save.sampleValues": "Tu archivo no tiene nada que el plugin pueda leer, así que se guardaron los ajustes de " +
+        "ejemplo (los de arriba) en lugar de ceros: cámbialos en esta página y vuelve a guardar si quieres.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other.
     "folder.then": "{first} {next}",
@@ -480,9 +549,9 @@ export default {
     "folder.status.noFiles": "Esa carpeta no contiene archivos: elige la carpeta del juego, la que tiene " +
         "{executables}.",
     "folder.status.noPicker": "No se abrió ninguna carpeta: se canceló la selección, o el navegador rechazó la " +
-        "carpeta (Chromium y Edge rechazan las carpetas del sistema y todo lo que hay dentro, entre ellas " +
-        "Program Files, donde Steam, Epic y Rockstar instalan el juego por defecto). Usa en su lugar «Elegir la " +
-        "carpeta del juego…» (el primer botón); entonces, al guardar, se descarga el archivo.",
+        "carpeta (Chromium y Edge rechazan las carpetas del sistema y todo lo que hay dentro, entre ellas Program " +
+        "Files, donde Steam, Epic y Rockstar instalan el juego por defecto). Usa en su lugar «elegir la carpeta del " +
+        "juego…» (el primer botón); entonces, al guardar, se descarga el archivo.",
     "folder.status.copied": "Informe copiado: pégalo en tu petición de ayuda. No contiene tu nombre de usuario " +
         "de Windows.",
     "folder.status.copyRefused": "El navegador no dejó que la página copiara. El informe está abajo: " +

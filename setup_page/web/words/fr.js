@@ -42,11 +42,12 @@ export default {
     // Installing, in short
     "install.heading": "L’installation en bref",
     "install.hook": "Installez Script Hook V depuis sa page de téléchargement (www.dev-c.com/gtav/scripthookv/) : " +
-        "copiez `ScriptHookV.dll` et son chargeur ASI, qui sont dans le dossier `bin` de son zip, dans le dossier " +
-        "du jeu. Le chargeur est `dinput8.dll` pour GTA V Legacy (`GTA5.exe`) et `xinput1_4.dll` pour GTA V " +
-        "Enhanced (`GTA5_Enhanced.exe`).",
-    "install.plugin": "Copiez `Tallowmark.asi` et le dossier `battery_textures` du zip de Tallowmark dans le " +
-        "dossier du jeu, à côté de `GTA5.exe` ou de `GTA5_Enhanced.exe`.",
+        "copiez `ScriptHookV.dll` et son chargeur ASI, qui sont dans le dossier `bin` de son zip, dans le dossier du " +
+        "jeu. Le chargeur est `dinput8.dll` pour GTA V Legacy (`GTA5.exe`) et `xinput1_4.dll` pour GTA V Enhanced " +
+        "(`GTA5_Enhanced.exe`). Après chaque mise à jour du jeu, Script Hook V a besoin de sa nouvelle version.",
+    "install.plugin": "Copiez `Tallowmark.asi` et le dossier `battery_textures` du zip de Tallowmark directement " +
+        "dans le dossier du jeu, à côté de `GTA5.exe` ou de `GTA5_Enhanced.exe` : pas dans un dossier à part, pas " +
+        "dans `mods`.",
     "install.settings": "Copiez-y aussi `Tallowmark.xml`, ou enregistrez-en un depuis cette page (section 4).",
     "install.start": "Lancez le jeu en mode Histoire et maintenez {key}. Script Hook V ne fonctionne qu’en mode " +
         "Histoire, jamais dans GTA Online.",
@@ -57,14 +58,14 @@ export default {
         "jeu : celui qui contient `GTA5.exe` (GTA V Legacy) ou `GTA5_Enhanced.exe` (GTA V Enhanced). La page " +
         "vérifie Script Hook V, le chargeur ASI, le plug-in, ses images, le fichier de réglages et les journaux " +
         "laissés par le jeu, puis vous dit quoi faire.",
-    "folder.choose": "Choisir le dossier du jeu…",
+    "folder.choose": "choisir le dossier du jeu…",
     "folder.inputLabel": "le dossier du jeu",
     "folder.pick": "ouvrir le dossier du jeu, pour y enregistrer aussi",
     "folder.note": "Votre navigateur appelle cela « importer » et vous demande d’abord votre accord : cela permet " +
         "seulement à cette page de lire les fichiers de votre ordinateur. Rien ne quitte votre ordinateur.",
     "folder.pickNote": "Ce navigateur propose aussi « ouvrir le dossier du jeu, pour y enregistrer aussi » : vous " +
-        "pouvez alors enregistrer `Tallowmark.xml` directement dans le dossier. Les navigateurs le refusent pour " +
-        "les dossiers situés dans Program Files, où « Choisir le dossier du jeu… » fonctionne toujours.",
+        "pouvez alors enregistrer `Tallowmark.xml` directement dans le dossier. Les navigateurs le refusent pour les " +
+        "dossiers situés dans Program Files, où « choisir le dossier du jeu… » fonctionne toujours.",
     "folder.again": "vérifier à nouveau ce dossier",
     "folder.againChoose": "vérifier à nouveau (choisir encore une fois le dossier du jeu)",
     "folder.helpWhere": "Besoin d’aide ? Demandez là où vous avez téléchargé Tallowmark : la page d’où vous l’avez a ses commentaires ou ses questions. Collez-y le rapport.",
@@ -81,8 +82,10 @@ export default {
     "file.sampleName": "les réglages d’exemple",
     "file.read": "Lu dans {name}.",
     "file.readWith": "Lu dans {name} : {message}",
-    "file.edited": "Modifié sur cette page.",
-    "file.editedWith": "Modifié sur cette page : {message}",
+    "file.changed": "Vous avez modifié les valeurs sur cette page : le tableau montre le fichier tel qu’il est, avec " +
+        "à côté les valeurs utilisées maintenant, et ce sont elles qui seront enregistrées.",
+    "file.changedNothingShows": "Vous avez modifié les valeurs sur cette page (le tableau montre le fichier tel qu’il est, " +
+        "avec à côté les valeurs utilisées maintenant), et avec elles rien ne s’afficherait dans le jeu. {problems}",
     "file.nothingShows": "Avec ce fichier, rien ne s’afficherait dans le jeu. {problems}",
     "file.nameTxt": "Le fichier s’appelle {name} : Windows a masqué le `.txt` ajouté par le Bloc-notes. Le plug-in " +
         "ne lit que `Tallowmark.xml` : renommez-le (dans l’Explorateur de fichiers, activez d’abord Affichage, " +
@@ -100,6 +103,7 @@ export default {
     "report.noText": "(rien, ou d’abord un commentaire ou une balise)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, pas une touche)",
+    "report.changed": "maintenant {value} (modifié sur cette page)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -161,6 +165,17 @@ export default {
         "première est lue. N’en gardez qu’une.",
     "report.second-on-line": "Seule la première partie `<SETTINGS>` est lue, celle de la ligne {first} ; celle de " +
         "la ligne {next} est ignorée. N’en gardez qu’une.",
+    "report.size-screen-widths": "« {number} » donne à la batterie {number} fois la largeur de l’écran : une taille " +
+        "est une part de la largeur de l’écran, donc 0.05 correspond à 5 %. Pour {number} %, écrivez {fraction}.",
+    "report.percent-written": "Le plug-in ne lit que « {number} » et laisse de côté le « % » : une valeur ici est " +
+        "une part de 1, pas un pourcentage. Pour {number} %, écrivez {fraction}.",
+    "report.pixels-written": "Le plug-in ne lit que « {number} » et laisse de côté le « px » : une valeur ici est " +
+        "une part de l’écran, pas un nombre de pixels. Pour {number} pixels sur un écran 1920×1080, écrivez " +
+        "{fraction}.",
+    "report.unreadable-utf-16": "Le fichier contient ici « {text} », mais comme il est enregistré en UTF-16 (voir " +
+        "plus haut), le plug-in ne peut pas le lire, donc il lit 0.",
+    "report.second-holds": "La deuxième partie `<SETTINGS>`, à la ligne {line}, contient ici « {text} », que le " +
+        "plug-in ignore.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} contient « {text} » : écrivez {code} pour {name}.",
@@ -209,6 +224,7 @@ export default {
     "preview.fit": "ajuster à tous les écrans",
     "preview.fitTitle": "La déplace à l’horizontale et à la verticale, juste ce qu’il faut",
     "preview.tooLarge": "La batterie est trop grande pour tenir sur tous les écrans : réduisez-la d’abord.",
+    "preview.stepped": "{setting} vaut maintenant {value}",
     "warning.noSize": "Avec une taille de 0 ou moins, rien ne s’affiche.",
     "warning.comma": "{name} vaut 0 pour le plug-in à cause de sa virgule : écrivez un point à la place.",
     "warning.offHere": "En {size}, la batterie sort en partie ou entièrement de l’écran.",
@@ -235,6 +251,7 @@ export default {
     "phase.letGo": "touche relâchée : reste un instant, puis s’estompe jusqu’à disparaître à 3 s",
     "phase.hidden": "masquée",
     "phase.solid": "entièrement visible",
+    "phase.solidFading": "encore entièrement visible : le fondu a commencé",
     "phase.visible": "visible à {percent}",
 
     // 3. The show key
@@ -247,12 +264,62 @@ export default {
     "key.orChoose": "ou choisissez",
     "key.option": "{name} ({code})",
     "key.captured": "{name} a le code de touche Windows {code}.",
+    "key.capturedByPosition": "{name} a le code de touche Windows {code}, déduit de la place de la touche sur un " +
+        "clavier américain : le navigateur n’a donné aucun code propre pour elle (par exemple quand un éditeur de " +
+        "méthode d’entrée est actif). Avec une autre disposition, Windows peut y voir une autre touche ; si la " +
+        "batterie n’apparaît pas dans le jeu, choisissez la touche dans la liste.",
+    "key.leftButtonAsk": "C’était le bouton gauche de la souris. En faire la touche d’affichage ?",
+    "key.useLeftButton": "utiliser le bouton gauche de la souris",
     "key.cancelled": "Annulé : la touche d’affichage reste {name}.",
     "key.cancelledNoKey": "Annulé : la touche d’affichage ne change pas.",
     "key.unknown": "Le navigateur appelle cette touche « {key} », et elle n’a pas de code de touche Windows ici : " +
         "choisissez-la dans la liste.",
-    "key.gameKey": "{name} a aussi une action dans le jeu quand vous êtes à pied : la maintenir pour voir la " +
-        "batterie déclenche aussi cette action. Vous pouvez la garder ; une touche comme F3 ne fait rien d’autre.",
+    "key.use.move": "À pied dans GTA V, {name} vous déplace : la maintenir pour voir la batterie vous déplace donc " +
+        "aussi.",
+    "key.use.jump": "À pied dans GTA V, {name} fait sauter : la maintenir pour voir la batterie vous fait donc " +
+        "sauter aussi.",
+    "key.use.sprint": "À pied dans GTA V, {name} fait sprinter : la maintenir pour voir la batterie vous fait donc " +
+        "sprinter aussi.",
+    "key.use.sprintEither": "La batterie s’affiche avec l’une ou l’autre touche Maj. À pied dans GTA V, Maj gauche " +
+        "fait sprinter : la maintenir pour voir la batterie vous fait donc sprinter aussi.",
+    "key.use.stealth": "À pied dans GTA V, {name} passe en mode furtif (vous vous accroupissez) : la maintenir " +
+        "pour voir la batterie le fait donc aussi.",
+    "key.use.stealthEither": "La batterie s’affiche avec l’une ou l’autre touche Ctrl. À pied dans GTA V, Ctrl " +
+        "gauche passe en mode furtif : la maintenir pour voir la batterie le fait donc aussi.",
+    "key.use.characterWheel": "Dans GTA V, maintenir {name} ouvre la roue de changement de personnage : la " +
+        "maintenir pour voir la batterie l’ouvre donc aussi.",
+    "key.use.characterWheelEither": "La batterie s’affiche avec l’une ou l’autre touche Alt. Dans GTA V, maintenir " +
+        "Alt gauche ouvre la roue de changement de personnage : la maintenir pour voir la batterie l’ouvre donc " +
+        "aussi.",
+    "key.use.context": "À pied dans GTA V, {name} sert à parler aux gens, ramasser des objets et faire ce que le " +
+        "jeu propose à l’écran : la maintenir pour voir la batterie peut donc le faire aussi.",
+    "key.use.vehicle": "Dans GTA V, {name} fait monter dans un véhicule et en descendre : la maintenir près d’une " +
+        "voiture pour voir la batterie vous y fait donc monter.",
+    "key.use.cover": "À pied dans GTA V, {name} met à couvert (en combat, c’est l’attaque lourde) : la maintenir " +
+        "pour voir la batterie le fait donc aussi.",
+    "key.use.reload": "À pied dans GTA V, {name} recharge votre arme (en combat, c’est l’attaque légère) : la " +
+        "maintenir pour voir la batterie le fait donc aussi.",
+    "key.use.weaponWheel": "Dans GTA V, maintenir {name} ouvre la roue des armes et ralentit le jeu : la maintenir " +
+        "pour voir la batterie le fait donc aussi.",
+    "key.use.attack": "À pied dans GTA V, {name} fait tirer ou frapper : le maintenir pour voir la batterie le " +
+        "fait donc aussi.",
+    "key.use.aim": "À pied dans GTA V, {name} fait viser avec votre arme : le maintenir pour voir la batterie vous " +
+        "fait donc viser aussi.",
+    "key.use.phone": "Dans GTA V, {name} sort le téléphone : l’enfoncer pour voir la batterie le fait donc aussi.",
+    "key.use.pause": "Dans GTA V, {name} ouvre le menu pause et met le jeu en pause : le jeu s’arrête donc chaque " +
+        "fois que vous regardez la batterie. Choisissez une autre touche.",
+    "key.use.lookBehind": "À pied dans GTA V, maintenir {name} fait regarder derrière vous : la maintenir pour " +
+        "voir la batterie tourne donc aussi la caméra.",
+    "key.use.camera": "Dans GTA V, {name} change la vue de la caméra : l’enfoncer pour voir la batterie change " +
+        "donc aussi la vue.",
+    "key.use.grenade": "À pied dans GTA V, {name} lance la grenade ou l’arme de jet que vous portez : la maintenir " +
+        "pour voir la batterie peut donc en lancer une.",
+    "key.use.character": "En mode histoire, {name} fait passer à un autre personnage (F5 Michael, F6 Franklin, F7 " +
+        "Trevor) : l’enfoncer pour voir la batterie change donc aussi de personnage.",
+    "key.use.startMenu": "Windows prend {name} avant le jeu : elle ouvre le menu Démarrer et vous fait sortir du " +
+        "jeu. Choisissez une autre touche.",
+    "key.use.screenshot": "Windows prend {name} avant le jeu, pour une capture d’écran : le jeu peut ne jamais la " +
+        "voir maintenue, et la batterie ne pas s’afficher. Choisissez une autre touche.",
     "key.browserNote": "Un navigateur ne voit pas toutes les touches : la touche Windows, Print Screen, la touche " +
         "Fn et les touches que le navigateur ou Windows gardent pour eux (comme F11 ou Alt+Tab) n’arrivent jamais " +
         "jusqu’à une page, et certains navigateurs ne distinguent pas Shift, Ctrl et Alt de gauche et de droite. " +
@@ -276,6 +343,11 @@ export default {
         "administrateurs, comme il le fait pour Program Files. Elle a donc téléchargé {file} : copiez-le dans " +
         "{folder}, à côté du jeu.",
     "save.nothingShows": "Attention : avec ces réglages, rien ne s’affiche dans le jeu. {problems}",
+    "save.ownValues": "Votre fichier est enregistré en UTF-16, que le plug-in ne sait pas lire : ses valeurs ont " +
+        "donc été enregistrées en UTF-8 (affichées plus haut).",
+    "save.sampleValues": "Votre fichier ne contient rien que le plug-in puisse lire : ce sont donc les réglages " +
+        "d’exemple (affichés plus haut) qui ont été enregistrés, plutôt que des zéros. Modifiez-les sur cette page " +
+        "et enregistrez à nouveau si vous le souhaitez.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).
@@ -482,9 +554,9 @@ export default {
     "folder.status.noFiles": "Ce dossier ne contient aucun fichier : choisissez le dossier du jeu, celui qui " +
         "contient {executables}.",
     "folder.status.noPicker": "Aucun dossier n’a été ouvert : le choix a été annulé, ou le navigateur a refusé le " +
-        "dossier (Chromium et Edge refusent les dossiers système et tout ce qu’ils contiennent, dont Program " +
-        "Files, où Steam, Epic et Rockstar installent le jeu par défaut). Utilisez plutôt « Choisir le dossier du " +
-        "jeu » (le premier bouton) ; le fichier sera alors téléchargé quand vous l’enregistrerez.",
+        "dossier (Chromium et Edge refusent les dossiers système et tout ce qu’ils contiennent, dont Program Files, " +
+        "où Steam, Epic et Rockstar installent le jeu par défaut). Utilisez plutôt « choisir le dossier du jeu » (le " +
+        "premier bouton) ; le fichier sera alors téléchargé quand vous l’enregistrerez.",
     "folder.status.copied": "Le rapport est copié : collez-le dans votre demande d’aide. Il ne contient pas votre " +
         "nom d’utilisateur Windows.",
     "folder.status.copyRefused": "Le navigateur n’a pas laissé la page copier. Le rapport est ci-dessous : " +

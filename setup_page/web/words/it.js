@@ -40,11 +40,12 @@ export default {
     // Installing, in short
     "install.heading": "Installazione in breve",
     "install.hook": "Installa Script Hook V dalla sua pagina di download (www.dev-c.com/gtav/scripthookv/): copia " +
-        "`ScriptHookV.dll` e il suo loader ASI dalla cartella `bin` del suo zip nella cartella del gioco. Il " +
-        "loader è `dinput8.dll` per GTA V Legacy (`GTA5.exe`) e `xinput1_4.dll` per GTA V Enhanced " +
-        "(`GTA5_Enhanced.exe`).",
-    "install.plugin": "Copia `Tallowmark.asi` e la cartella `battery_textures` dallo zip di Tallowmark nella " +
-        "cartella del gioco, accanto a `GTA5.exe` o `GTA5_Enhanced.exe`.",
+        "`ScriptHookV.dll` e il suo loader ASI dalla cartella `bin` del suo zip nella cartella del gioco. Il loader " +
+        "è `dinput8.dll` per GTA V Legacy (`GTA5.exe`) e `xinput1_4.dll` per GTA V Enhanced (`GTA5_Enhanced.exe`). " +
+        "Dopo ogni aggiornamento del gioco, Script Hook V ha bisogno della sua nuova versione.",
+    "install.plugin": "Copia `Tallowmark.asi` e la cartella `battery_textures` dallo zip di Tallowmark direttamente " +
+        "nella cartella del gioco, accanto a `GTA5.exe` o `GTA5_Enhanced.exe`: non in una cartella a parte, non in " +
+        "`mods`.",
     "install.settings": "Copia lì anche `Tallowmark.xml`, oppure salvane uno da questa pagina (sezione 4).",
     "install.start": "Avvia il gioco in modalità storia e tieni premuto {key}. Script Hook V funziona solo in " +
         "modalità storia, mai in GTA Online.",
@@ -55,14 +56,14 @@ export default {
         "quella che contiene `GTA5.exe` (GTA V Legacy) o `GTA5_Enhanced.exe` (GTA V Enhanced). La pagina " +
         "controlla Script Hook V, il loader ASI, il plug-in, le sue immagini, il file delle impostazioni e i log " +
         "lasciati dal gioco, e ti dice cosa fare.",
-    "folder.choose": "Scegli la cartella del gioco…",
+    "folder.choose": "scegli la cartella del gioco…",
     "folder.inputLabel": "la cartella del gioco",
     "folder.pick": "apri la cartella del gioco, anche per salvarci",
     "folder.note": "Il tuo browser lo chiama «caricare» e prima ti chiede conferma: in realtà permette solo a " +
         "questa pagina di leggere i file sul tuo computer. Nulla esce dal tuo computer.",
     "folder.pickNote": "Questo browser offre anche «apri la cartella del gioco, anche per salvarci»: così, quando " +
         "salvi, `Tallowmark.xml` finisce direttamente nella cartella. I browser non lo permettono per le cartelle " +
-        "dentro Program Files, dove «Scegli la cartella del gioco…» funziona comunque.",
+        "dentro Program Files, dove «scegli la cartella del gioco…» funziona comunque.",
     "folder.again": "ricontrolla questa cartella",
     "folder.againChoose": "ricontrolla (scegli di nuovo la cartella del gioco)",
     "folder.helpWhere": "Ti serve aiuto? Chiedi dove hai scaricato Tallowmark: la pagina da cui l'hai preso ha i suoi commenti o le sue domande. Incolla lì il resoconto.",
@@ -79,8 +80,10 @@ export default {
     "file.sampleName": "le impostazioni di esempio",
     "file.read": "In uso: {name}.",
     "file.readWith": "In uso: {name}. {message}",
-    "file.edited": "Modificate su questa pagina.",
-    "file.editedWith": "Modificate su questa pagina. {message}",
+    "file.changed": "Hai cambiato i valori su questa pagina: la tabella mostra il file così com'è, con accanto i " +
+        "valori in uso adesso, e sono questi che vengono salvati.",
+    "file.changedNothingShows": "Hai cambiato i valori su questa pagina (la tabella mostra il file così com'è, con accanto i " +
+        "valori in uso adesso), e con questi nel gioco non comparirebbe nulla. {problems}",
     "file.nothingShows": "Con questo file, nel gioco non comparirebbe nulla. {problems}",
     "file.nameTxt": "Il file si chiama {name}: Windows ha nascosto il `.txt` aggiunto dal Blocco note. Il plug-in " +
         "legge solo `Tallowmark.xml`: rinominalo (prima, in Esplora file, attiva «Visualizza» > «Estensioni nomi " +
@@ -98,6 +101,7 @@ export default {
     "report.noText": "(niente, oppure prima un commento o un tag)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, non è un tasto)",
+    "report.changed": "ora {value} (cambiato su questa pagina)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -156,6 +160,17 @@ export default {
         "solo la prima. Tienine una sola.",
     "report.second-on-line": "Viene letta solo la prima parte `<SETTINGS>`, quella alla riga {first}; quella alla " +
         "riga {next} viene ignorata. Tienine una sola.",
+    "report.size-screen-widths": "«{number}» rende la batteria {number} volte più larga dello schermo: una " +
+        "dimensione è una parte della larghezza dello schermo, quindi 0.05 è il 5 %. Per il {number} %, scrivi " +
+        "{fraction}.",
+    "report.percent-written": "Il plug-in legge solo «{number}» e ignora il «%»: qui un valore è una parte di 1, non " +
+        "una percentuale. Per il {number} %, scrivi {fraction}.",
+    "report.pixels-written": "Il plug-in legge solo «{number}» e ignora il «px»: qui un valore è una parte dello " +
+        "schermo, non un numero di pixel. Per {number} pixel su uno schermo 1920×1080, scrivi {fraction}.",
+    "report.unreadable-utf-16": "Qui il file contiene «{text}», ma è salvato in UTF-16 (vedi sopra) e il plug-in non " +
+        "riesce a leggerlo, quindi qui vale 0.",
+    "report.second-holds": "La seconda parte `<SETTINGS>`, alla riga {line}, contiene qui «{text}», che il plug-in " +
+        "ignora.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} contiene «{text}»: per {name} scrivi {code}.",
@@ -202,6 +217,7 @@ export default {
     "preview.fit": "adatta a ogni schermo",
     "preview.fitTitle": "La sposta in orizzontale e in verticale solo quanto serve",
     "preview.tooLarge": "La batteria è troppo grande per stare in ogni schermo: prima rimpiccioliscila.",
+    "preview.stepped": "{setting} ora è {value}",
     "warning.noSize": "Con una dimensione di 0 o meno non compare nulla.",
     "warning.comma": "{name} vale 0 per colpa della virgola: scrivilo con il punto.",
     "warning.offHere": "A {size} la batteria finisce in parte o del tutto fuori dallo schermo.",
@@ -228,6 +244,7 @@ export default {
     "phase.letGo": "lasciato: resta un attimo, poi svanisce entro 3 s",
     "phase.hidden": "nascosta",
     "phase.solid": "del tutto visibile",
+    "phase.solidFading": "ancora del tutto visibile: la dissolvenza è iniziata",
     "phase.visible": "visibile al {percent}",
 
     // 3. The show key
@@ -240,12 +257,64 @@ export default {
     "key.orChoose": "oppure scegli",
     "key.option": "{name} ({code})",
     "key.captured": "In Windows, {name} ha il codice tasto {code}.",
+    "key.capturedByPosition": "In Windows, {name} ha il codice tasto {code}, ricavato dalla posizione del tasto " +
+        "come su una tastiera americana: il browser non ha dato un codice suo per questo tasto (come succede con " +
+        "un editor del metodo di input attivo). Con un altro layout Windows può vederlo come un altro tasto; se la " +
+        "batteria non appare nel gioco, scegli il tasto dall'elenco.",
+    "key.leftButtonAsk": "Era il tasto sinistro del mouse. Vuoi che sia il tasto della batteria?",
+    "key.useLeftButton": "usa il tasto sinistro del mouse",
     "key.cancelled": "Annullato: il tasto della batteria resta {name}.",
     "key.cancelledNoKey": "Annullato: il tasto della batteria resta com'era.",
     "key.unknown": "Il browser chiama quel tasto «{key}», e qui non ha un codice tasto di Windows: sceglilo " +
         "dall'elenco.",
-    "key.gameKey": "{name} fa anche qualcosa nel gioco quando sei a piedi, quindi tenendolo premuto per vedere la " +
-        "batteria fai anche quello. Puoi tenerlo; un tasto come F3 non fa nient'altro.",
+    "key.use.move": "A piedi in GTA V, {name} ti fa muovere, quindi tenendolo premuto per vedere la batteria ti " +
+        "muovi anche.",
+    "key.use.jump": "A piedi in GTA V, {name} fa saltare, quindi tenendolo premuto per vedere la batteria salti " +
+        "anche.",
+    "key.use.sprint": "A piedi in GTA V, {name} fa scattare, quindi tenendolo premuto per vedere la batteria " +
+        "scatti anche.",
+    "key.use.sprintEither": "La batteria appare con l'uno o l'altro Maiusc. A piedi in GTA V, il Maiusc sinistro " +
+        "fa scattare, quindi tenendolo premuto per vedere la batteria scatti anche.",
+    "key.use.stealth": "A piedi in GTA V, {name} attiva la modalità furtiva (ti abbassi), quindi tenendolo premuto " +
+        "per vedere la batteria succede anche questo.",
+    "key.use.stealthEither": "La batteria appare con l'uno o l'altro Ctrl. A piedi in GTA V, il Ctrl sinistro " +
+        "attiva la modalità furtiva, quindi tenendolo premuto per vedere la batteria succede anche questo.",
+    "key.use.characterWheel": "In GTA V, tenere premuto {name} apre la ruota per cambiare personaggio, quindi " +
+        "tenendolo premuto per vedere la batteria si apre anche quella.",
+    "key.use.characterWheelEither": "La batteria appare con l'uno o l'altro Alt. In GTA V, tenere premuto l'Alt " +
+        "sinistro apre la ruota per cambiare personaggio, quindi tenendolo premuto per vedere la batteria si apre " +
+        "anche quella.",
+    "key.use.context": "A piedi in GTA V, {name} serve a parlare con le persone, raccogliere oggetti e fare ciò " +
+        "che il gioco propone sullo schermo, quindi tenendolo premuto per vedere la batteria può succedere anche " +
+        "questo.",
+    "key.use.vehicle": "In GTA V, {name} fa salire su un veicolo e scendere, quindi tenendolo premuto vicino a " +
+        "un'auto per vedere la batteria ci sali.",
+    "key.use.cover": "A piedi in GTA V, {name} ti mette al riparo (in una rissa è il colpo pesante), quindi " +
+        "tenendolo premuto per vedere la batteria succede anche questo.",
+    "key.use.reload": "A piedi in GTA V, {name} ricarica l'arma (in una rissa è il colpo leggero), quindi " +
+        "tenendolo premuto per vedere la batteria succede anche questo.",
+    "key.use.weaponWheel": "In GTA V, tenere premuto {name} apre la ruota delle armi e rallenta il gioco, quindi " +
+        "tenendolo premuto per vedere la batteria succede anche questo.",
+    "key.use.attack": "A piedi in GTA V, {name} spara o tira pugni, quindi tenendolo premuto per vedere la " +
+        "batteria succede anche questo.",
+    "key.use.aim": "A piedi in GTA V, {name} prende la mira con l'arma, quindi tenendolo premuto per vedere la " +
+        "batteria prendi anche la mira.",
+    "key.use.phone": "In GTA V, {name} tira fuori il telefono, quindi premendolo per vedere la batteria lo tiri " +
+        "fuori anche.",
+    "key.use.pause": "In GTA V, {name} apre il menu di pausa e mette in pausa il gioco, quindi il gioco si ferma " +
+        "ogni volta che guardi la batteria. Scegli un altro tasto.",
+    "key.use.lookBehind": "A piedi in GTA V, tenere premuto {name} fa guardare dietro di te, quindi tenendolo " +
+        "premuto per vedere la batteria gira anche la visuale.",
+    "key.use.camera": "In GTA V, {name} cambia la visuale, quindi premendolo per vedere la batteria cambia anche " +
+        "la visuale.",
+    "key.use.grenade": "A piedi in GTA V, {name} lancia la granata o l'arma da lancio che hai con te, quindi " +
+        "tenendolo premuto per vedere la batteria puoi lanciarne una.",
+    "key.use.character": "In modalità storia, {name} passa a un altro personaggio (F5 Michael, F6 Franklin, F7 " +
+        "Trevor), quindi premendolo per vedere la batteria cambi anche personaggio.",
+    "key.use.startMenu": "Windows si prende {name} prima del gioco: apre il menu Start e ti porta fuori dal gioco. " +
+        "Scegli un altro tasto.",
+    "key.use.screenshot": "Windows si prende {name} prima del gioco, per uno screenshot, quindi il gioco potrebbe " +
+        "non vederlo mai premuto e la batteria non apparire. Scegli un altro tasto.",
     "key.browserNote": "Un browser non vede tutti i tasti: il tasto Windows, Stamp, il tasto Fn e i tasti che il " +
         "browser o Windows tengono per sé (come F11 o Alt+Tab) non arrivano mai alla pagina, e alcuni browser non " +
         "distinguono tra Shift, Ctrl e Alt di sinistra e di destra. Quei tasti sceglili dall'elenco.",
@@ -267,6 +336,11 @@ export default {
         "cartella agli amministratori, come fa con Program Files. Al suo posto ha scaricato {file}: copialo in " +
         "{folder}, accanto al gioco.",
     "save.nothingShows": "Attenzione: con queste impostazioni, nel gioco non compare nulla. {problems}",
+    "save.ownValues": "Il tuo file è salvato in UTF-16, che il plug-in non sa leggere, quindi i suoi valori sono " +
+        "stati salvati in UTF-8 (li vedi sopra).",
+    "save.sampleValues": "Il tuo file non contiene nulla che il plug-in sappia leggere, quindi al posto degli zeri " +
+        "sono state salvate le impostazioni di esempio (le vedi sopra): se vuoi, cambiale su questa pagina e salva " +
+        "di nuovo.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).
@@ -468,10 +542,10 @@ export default {
     "folder.status.couldNotRead": "La pagina non è riuscita a leggere quella cartella: {error}.",
     "folder.status.noFiles": "Quella cartella non contiene file: scegli la cartella del gioco, quella con " +
         "{executables}.",
-    "folder.status.noPicker": "Nessuna cartella aperta: la scelta è stata annullata, oppure il browser ha " +
-        "rifiutato la cartella (Chromium ed Edge rifiutano le cartelle di sistema e tutto quello che contengono, " +
-        "tra cui Program Files, dove Steam, Epic e Rockstar installano il gioco di solito). Usa invece «Scegli la " +
-        "cartella del gioco» (il primo pulsante); così, quando salvi, il file viene scaricato.",
+    "folder.status.noPicker": "Nessuna cartella aperta: la scelta è stata annullata, oppure il browser ha rifiutato " +
+        "la cartella (Chromium ed Edge rifiutano le cartelle di sistema e tutto quello che contengono, tra cui " +
+        "Program Files, dove Steam, Epic e Rockstar installano il gioco di solito). Usa invece «scegli la cartella " +
+        "del gioco» (il primo pulsante); così, quando salvi, il file viene scaricato.",
     "folder.status.copied": "Resoconto copiato: incollalo nella tua richiesta di aiuto. Non contiene il tuo nome " +
         "utente di Windows.",
     "folder.status.copyRefused": "Il browser non ha permesso alla pagina di copiare. Il resoconto è qui sotto: " +

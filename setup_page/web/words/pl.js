@@ -41,11 +41,11 @@ export default {
     // Installing, in short
     "install.heading": "Instalacja w skrócie",
     "install.hook": "Zainstaluj Script Hook V ze strony pobierania (www.dev-c.com/gtav/scripthookv/): skopiuj " +
-        "`ScriptHookV.dll` i jego loader ASI z folderu `bin` w archiwum zip do folderu gry. Loader to " +
-        "`dinput8.dll` dla GTA V Legacy (`GTA5.exe`) i `xinput1_4.dll` dla GTA V Enhanced " +
-        "(`GTA5_Enhanced.exe`).",
-    "install.plugin": "Skopiuj `Tallowmark.asi` i folder `battery_textures` z archiwum zip Tallowmark do " +
-        "folderu gry, obok `GTA5.exe` lub `GTA5_Enhanced.exe`.",
+        "`ScriptHookV.dll` i jego loader ASI z folderu `bin` w archiwum zip do folderu gry. Loader to `dinput8.dll` " +
+        "dla GTA V Legacy (`GTA5.exe`) i `xinput1_4.dll` dla GTA V Enhanced (`GTA5_Enhanced.exe`). Po każdej " +
+        "aktualizacji gry Script Hook V potrzebuje swojej nowej wersji.",
+    "install.plugin": "Skopiuj `Tallowmark.asi` i folder `battery_textures` z archiwum zip Tallowmark bezpośrednio " +
+        "do folderu gry, obok `GTA5.exe` lub `GTA5_Enhanced.exe`: nie do osobnego folderu ani nie do `mods`.",
     "install.settings": "Skopiuj tam też `Tallowmark.xml` albo zapisz ten plik z tej strony (sekcja 4).",
     "install.start": "Uruchom grę w trybie fabularnym i przytrzymaj {key}. Script Hook V działa tylko w trybie " +
         "fabularnym, nigdy w GTA Online.",
@@ -56,14 +56,14 @@ export default {
         "w którym jest `GTA5.exe` (GTA V Legacy) lub `GTA5_Enhanced.exe` (GTA V Enhanced). Strona sprawdzi " +
         "Script Hook V, loader ASI, wtyczkę, jej obrazki, plik ustawień i logi zostawione przez grę, a potem " +
         "powie, co zrobić.",
-    "folder.choose": "Wybierz folder gry…",
+    "folder.choose": "wybierz folder gry…",
     "folder.inputLabel": "folder gry",
     "folder.pick": "otwórz folder gry, by w nim też zapisywać",
     "folder.note": "Przeglądarka nazywa to „przesyłaniem” i najpierw pyta: w ten sposób pozwala tylko tej " +
         "stronie odczytać pliki z twojego komputera. Nic nie opuszcza twojego komputera.",
     "folder.pickNote": "Ta przeglądarka ma też przycisk „otwórz folder gry, by w nim też zapisywać”: wtedy " +
-        "zapisywanie umieszcza `Tallowmark.xml` prosto w folderze gry. Przeglądarki nie pozwalają na to w " +
-        "folderach wewnątrz Program Files, ale tam nadal działa „Wybierz folder gry…”.",
+        "zapisywanie umieszcza `Tallowmark.xml` prosto w folderze gry. Przeglądarki nie pozwalają na to w folderach " +
+        "wewnątrz Program Files, ale tam nadal działa „wybierz folder gry…”.",
     "folder.again": "sprawdź ten folder jeszcze raz",
     "folder.againChoose": "sprawdź ponownie (wybierz jeszcze raz folder gry)",
     "folder.helpWhere": "Potrzebujesz pomocy? Zapytaj tam, skąd pobrałeś Tallowmark: strona, z której go masz, ma komentarze albo miejsce na pytania. Wklej tam raport.",
@@ -80,8 +80,10 @@ export default {
     "file.sampleName": "przykładowe ustawienia",
     "file.read": "Wczytano {name}.",
     "file.readWith": "Wczytano {name}. {message}",
-    "file.edited": "Zmienione na tej stronie.",
-    "file.editedWith": "Zmienione na tej stronie. {message}",
+    "file.changed": "Wartości zmieniono na tej stronie: tabela pokazuje plik taki, jaki jest, a obok wartości, które " +
+        "obowiązują teraz; to one zostaną zapisane.",
+    "file.changedNothingShows": "Wartości zmieniono na tej stronie (tabela pokazuje plik taki, jaki jest, a obok wartości, " +
+        "które obowiązują teraz) i z nimi w grze nic się nie pokaże. {problems}",
     "file.nothingShows": "Z tym plikiem w grze nic się nie pokaże. {problems}",
     "file.nameTxt": "Plik nazywa się {name}: Windows ukrył końcówkę `.txt` dodaną przez Notatnik. Wtyczka " +
         "czyta tylko `Tallowmark.xml`: zmień nazwę pliku (najpierw włącz w Eksploratorze plików „Widok” → " +
@@ -99,6 +101,7 @@ export default {
     "report.noText": "(nic albo najpierw komentarz lub znacznik)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, to nie klawisz)",
+    "report.changed": "teraz {value} (zmienione na tej stronie)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -161,6 +164,15 @@ export default {
         "Zostaw jedną.",
     "report.second-on-line": "Wtyczka czyta tylko pierwszą część `<SETTINGS>`, tę w wierszu {first}; tę w " +
         "wierszu {next} pomija. Zostaw jedną.",
+    "report.size-screen-widths": "„{number}” sprawia, że bateria jest {number} razy szersza niż ekran: rozmiar to " +
+        "część szerokości ekranu, więc 0.05 to 5 %. Dla {number} % wpisz {fraction}.",
+    "report.percent-written": "Wtyczka czyta tylko „{number}” i pomija „%”: wartość to tu część jedności, a nie " +
+        "procenty. Dla {number} % wpisz {fraction}.",
+    "report.pixels-written": "Wtyczka czyta tylko „{number}” i pomija „px”: wartość to tu część ekranu, a nie " +
+        "piksele. Dla {number} px na ekranie 1920×1080 wpisz {fraction}.",
+    "report.unreadable-utf-16": "W pliku jest tu „{text}”, ale wtyczka nie odczyta pliku zapisanego w UTF-16 (patrz " +
+        "wyżej), więc przyjmie 0.",
+    "report.second-holds": "Druga część `<SETTINGS>`, w wierszu {line}, ma tu „{text}”, ale wtyczka ją pomija.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} ma wartość „{text}”: dla {name} wpisz {code}.",
@@ -207,6 +219,7 @@ export default {
     "preview.fit": "dopasuj do każdego ekranu",
     "preview.fitTitle": "Przesuwa ją w poziomie i w pionie tylko tyle, ile trzeba",
     "preview.tooLarge": "Bateria jest za duża, by zmieścić się na każdym ekranie: najpierw ją zmniejsz.",
+    "preview.stepped": "{setting} teraz {value}",
     "warning.noSize": "Przy rozmiarze 0 lub mniejszym nic się nie pokaże.",
     "warning.comma": "{name} przez przecinek daje 0: wpisz liczbę z kropką.",
     "warning.offHere": "Przy {size} bateria wypada częściowo lub całkiem poza ekran.",
@@ -232,6 +245,7 @@ export default {
     "phase.letGo": "puszczono: zostaje chwilę, potem znika do 3 s",
     "phase.hidden": "ukryta",
     "phase.solid": "w pełni widoczna",
+    "phase.solidFading": "wciąż w pełni widoczna: zanikanie się zaczęło",
     "phase.visible": "widoczna w {percent}",
 
     // 3. The show key
@@ -244,12 +258,61 @@ export default {
     "key.orChoose": "albo wybierz",
     "key.option": "{name} ({code})",
     "key.captured": "{name} ma w Windows kod klawisza {code}.",
+    "key.capturedByPosition": "{name} ma w Windows kod klawisza {code}, ustalony z miejsca klawisza na klawiaturze " +
+        "amerykańskiej: przeglądarka nie podała dla niego własnego kodu (tak bywa, gdy działa edytor metody " +
+        "wprowadzania). W innym układzie Windows może uznać go za inny klawisz; jeśli bateria nie pojawia się w " +
+        "grze, wybierz klawisz z listy.",
+    "key.leftButtonAsk": "To był lewy przycisk myszy. Ustawić go jako klawisz baterii?",
+    "key.useLeftButton": "użyj lewego przycisku myszy",
     "key.cancelled": "Anulowano: klawisz baterii to nadal {name}.",
     "key.cancelledNoKey": "Anulowano: klawisz baterii zostaje bez zmian.",
     "key.unknown": "Przeglądarka podaje ten klawisz jako „{key}”, a on nie ma tu kodu klawisza Windows: " +
         "wybierz go z listy.",
-    "key.gameKey": "Klawisz {name} robi też coś w grze, gdy chodzisz pieszo, więc przytrzymanie go, by " +
-        "zobaczyć baterię, zrobi także to. Możesz go zostawić; klawisz taki jak F3 nie robi nic innego.",
+    "key.use.move": "Gdy chodzisz pieszo w GTA V, {name} porusza postacią, więc przytrzymanie go, by zobaczyć " +
+        "baterię, też cię poruszy.",
+    "key.use.jump": "Gdy chodzisz pieszo w GTA V, {name} to skok, więc przytrzymanie go, by zobaczyć baterię, też " +
+        "sprawi, że podskoczysz.",
+    "key.use.sprint": "Gdy chodzisz pieszo w GTA V, {name} to sprint, więc przytrzymanie go, by zobaczyć baterię, " +
+        "też sprawi, że pobiegniesz.",
+    "key.use.sprintEither": "Bateria pokazuje się z każdym z dwóch klawiszy Shift. Gdy chodzisz pieszo w GTA V, " +
+        "lewy Shift to sprint, więc przytrzymanie go, by zobaczyć baterię, też sprawi, że pobiegniesz.",
+    "key.use.stealth": "Gdy chodzisz pieszo w GTA V, {name} włącza tryb skradania (postać kuca), więc " +
+        "przytrzymanie go, by zobaczyć baterię, też to zrobi.",
+    "key.use.stealthEither": "Bateria pokazuje się z każdym z dwóch klawiszy Ctrl. Gdy chodzisz pieszo w GTA V, " +
+        "lewy Ctrl włącza tryb skradania, więc przytrzymanie go, by zobaczyć baterię, też to zrobi.",
+    "key.use.characterWheel": "W GTA V przytrzymanie klawisza {name} otwiera koło zmiany postaci, więc " +
+        "przytrzymanie go, by zobaczyć baterię, też je otworzy.",
+    "key.use.characterWheelEither": "Bateria pokazuje się z każdym z dwóch klawiszy Alt. W GTA V przytrzymanie " +
+        "lewego Alt otwiera koło zmiany postaci, więc przytrzymanie go, by zobaczyć baterię, też je otworzy.",
+    "key.use.context": "Gdy chodzisz pieszo w GTA V, {name} służy do rozmowy z ludźmi, podnoszenia rzeczy i tego, " +
+        "co gra akurat proponuje na ekranie, więc przytrzymanie go, by zobaczyć baterię, może też to zrobić.",
+    "key.use.vehicle": "W GTA V {name} służy do wsiadania do pojazdu i wysiadania, więc przytrzymanie go obok " +
+        "auta, by zobaczyć baterię, sprawi, że wsiądziesz.",
+    "key.use.cover": "Gdy chodzisz pieszo w GTA V, {name} to chowanie się za osłoną (w bójce to mocny cios), więc " +
+        "przytrzymanie go, by zobaczyć baterię, też to zrobi.",
+    "key.use.reload": "Gdy chodzisz pieszo w GTA V, {name} przeładowuje broń (w bójce to lekki cios), więc " +
+        "przytrzymanie go, by zobaczyć baterię, też to zrobi.",
+    "key.use.weaponWheel": "W GTA V przytrzymanie klawisza {name} otwiera koło broni i spowalnia grę, więc " +
+        "przytrzymanie go, by zobaczyć baterię, też to zrobi.",
+    "key.use.attack": "Gdy chodzisz pieszo w GTA V, {name} strzela albo zadaje cios, więc przytrzymanie go, by " +
+        "zobaczyć baterię, też to zrobi.",
+    "key.use.aim": "Gdy chodzisz pieszo w GTA V, {name} służy do celowania, więc przytrzymanie go, by zobaczyć " +
+        "baterię, też sprawi, że wycelujesz.",
+    "key.use.phone": "W GTA V {name} wyjmuje telefon, więc naciśnięcie go, by zobaczyć baterię, też go wyjmie.",
+    "key.use.pause": "W GTA V {name} otwiera menu pauzy i wstrzymuje grę, więc gra staje za każdym razem, gdy " +
+        "spojrzysz na baterię. Wybierz inny klawisz.",
+    "key.use.lookBehind": "Gdy chodzisz pieszo w GTA V, przytrzymanie klawisza {name} pozwala spojrzeć za siebie, " +
+        "więc przytrzymanie go, by zobaczyć baterię, też obróci kamerę.",
+    "key.use.camera": "W GTA V {name} zmienia widok kamery, więc naciśnięcie go, by zobaczyć baterię, też zmieni " +
+        "widok.",
+    "key.use.grenade": "Gdy chodzisz pieszo w GTA V, {name} rzuca granatem lub inną bronią miotaną, którą masz, " +
+        "więc przytrzymanie go, by zobaczyć baterię, może też nią rzucić.",
+    "key.use.character": "W trybie fabularnym {name} przełącza na inną postać (F5 Michael, F6 Franklin, F7 " +
+        "Trevor), więc naciśnięcie go, by zobaczyć baterię, też zmieni postać.",
+    "key.use.startMenu": "Windows przejmuje {name}, zanim zobaczy go gra: otwiera menu Start i wyrzuca cię z gry. " +
+        "Wybierz inny klawisz.",
+    "key.use.screenshot": "Windows przejmuje {name}, zanim zobaczy go gra, żeby zrobić zrzut ekranu, więc gra może " +
+        "nigdy nie zauważyć, że jest przytrzymany, a bateria się nie pojawi. Wybierz inny klawisz.",
     "key.browserNote": "Przeglądarka nie widzi każdego klawisza: klawisz Windows, Print Screen, klawisz Fn " +
         "i klawisze, które przeglądarka lub Windows zostawiają dla siebie (np. F11 czy Alt+Tab), nigdy nie " +
         "docierają do strony, a niektóre przeglądarki nie odróżniają lewego i prawego Shift, Ctrl i Alt. " +
@@ -271,6 +334,10 @@ export default {
         "zapis tylko administratorom, tak jak w Program Files. Zamiast tego pobrała plik {file}: skopiuj go " +
         "do folderu {folder}, obok gry.",
     "save.nothingShows": "Uwaga: z tymi ustawieniami w grze nic się nie pokaże. {problems}",
+    "save.ownValues": "Twój plik jest zapisany w UTF-16, którego wtyczka nie odczyta, więc jego wartości zapisano w " +
+        "UTF-8 (widać je wyżej).",
+    "save.sampleValues": "W twoim pliku nie ma nic, co wtyczka odczyta, więc zamiast zer zapisano przykładowe " +
+        "ustawienia (widać je wyżej). Jeśli chcesz, zmień je na tej stronie i zapisz ponownie.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).
@@ -471,10 +538,10 @@ export default {
     "folder.status.checkedSaved": "Sprawdzono ponownie folder {folder}, po zapisaniu w nim {settings}:",
     "folder.status.couldNotRead": "Strona nie mogła odczytać tego folderu: {error}.",
     "folder.status.noFiles": "W tym folderze nie ma plików: wybierz folder gry, ten z plikiem {executables}.",
-    "folder.status.noPicker": "Nie otwarto folderu: wybór anulowano albo przeglądarka nie dała dostępu do " +
-        "folderu (Chromium i Edge nie dają go do folderów systemowych i wszystkiego w nich, w tym do Program " +
-        "Files, gdzie Steam, Epic i Rockstar domyślnie instalują grę). Użyj zamiast tego „Wybierz folder gry…” " +
-        "(pierwszy przycisk); wtedy zapisywanie pobiera plik.",
+    "folder.status.noPicker": "Nie otwarto folderu: wybór anulowano albo przeglądarka nie dała dostępu do folderu " +
+        "(Chromium i Edge nie dają go do folderów systemowych i wszystkiego w nich, w tym do Program Files, gdzie " +
+        "Steam, Epic i Rockstar domyślnie instalują grę). Użyj zamiast tego „wybierz folder gry…” (pierwszy " +
+        "przycisk); wtedy zapisywanie pobiera plik.",
     "folder.status.copied": "Raport jest skopiowany: wklej go do prośby o pomoc. Nie ma w nim nazwy " +
         "użytkownika Windows.",
     "folder.status.copyRefused": "Przeglądarka nie pozwoliła stronie skopiować raportu. Raport jest poniżej: " +

@@ -44,12 +44,12 @@ export default {
 
     // Installing, in short
     "install.heading": "Como instalar, em resumo",
-    "install.hook": "Instale o Script Hook V pela página de download dele (www.dev-c.com/gtav/scripthookv/): copie " +
-        "o `ScriptHookV.dll` e o carregador ASI dele da pasta `bin` do zip para a pasta do jogo. O carregador é o " +
+    "install.hook": "Instale o Script Hook V pela página de download dele (www.dev-c.com/gtav/scripthookv/): copie o " +
+        "`ScriptHookV.dll` e o carregador ASI dele da pasta `bin` do zip para a pasta do jogo. O carregador é o " +
         "`dinput8.dll` para o GTA V Legacy (`GTA5.exe`) e o `xinput1_4.dll` para o GTA V Enhanced " +
-        "(`GTA5_Enhanced.exe`).",
-    "install.plugin": "Copie o `Tallowmark.asi` e a pasta `battery_textures` do zip do Tallowmark para a pasta do " +
-        "jogo, ao lado do `GTA5.exe` ou do `GTA5_Enhanced.exe`.",
+        "(`GTA5_Enhanced.exe`). Depois de cada atualização do jogo, o Script Hook V precisa da nova versão dele.",
+    "install.plugin": "Copie o `Tallowmark.asi` e a pasta `battery_textures` do zip do Tallowmark direto para a " +
+        "pasta do jogo, ao lado do `GTA5.exe` ou do `GTA5_Enhanced.exe`: não numa pasta própria, nem em `mods`.",
     "install.settings": "Copie também o `Tallowmark.xml` para lá, ou salve um por esta página (seção 4).",
     "install.start": "Abra o jogo no modo história e segure {key}. O Script Hook V só funciona no modo história, " +
         "nunca no GTA Online.",
@@ -60,14 +60,14 @@ export default {
         "`GTA5.exe` (GTA V Legacy) ou o `GTA5_Enhanced.exe` (GTA V Enhanced). A página verifica o Script Hook V, o " +
         "carregador ASI, o plug-in, as imagens dele, o arquivo de configurações e os logs que o jogo deixou, e diz " +
         "o que fazer.",
-    "folder.choose": "Escolher a pasta do jogo…",
+    "folder.choose": "escolher a pasta do jogo…",
     "folder.inputLabel": "a pasta do jogo",
     "folder.pick": "abrir a pasta do jogo, para salvar nela também",
     "folder.note": "Seu navegador chama isso de “upload” e pergunta antes: isso só deixa esta página ler os " +
         "arquivos do seu computador. Nada sai do seu computador.",
     "folder.pickNote": "Este navegador também oferece “abrir a pasta do jogo, para salvar nela também”: aí, ao " +
         "salvar, o `Tallowmark.xml` vai direto para a pasta. Os navegadores não deixam fazer isso em pastas dentro " +
-        "de Program Files; nelas, “Escolher a pasta do jogo…” continua funcionando.",
+        "de Program Files; nelas, “escolher a pasta do jogo…” continua funcionando.",
     "folder.again": "verificar a pasta de novo",
     "folder.againChoose": "verificar de novo (escolher a pasta do jogo mais uma vez)",
     "folder.helpWhere": "Precisa de ajuda? Pergunte onde você baixou o Tallowmark: a página de onde você o pegou tem comentários ou perguntas. Cole o relatório lá.",
@@ -84,8 +84,10 @@ export default {
     "file.sampleName": "um arquivo de exemplo",
     "file.read": "Lido de {name}.",
     "file.readWith": "Lido de {name}: {message}",
-    "file.edited": "Editado nesta página.",
-    "file.editedWith": "Editado nesta página: {message}",
+    "file.changed": "Você mudou os valores nesta página: a tabela mostra o arquivo como ele é, com os valores em uso " +
+        "agora ao lado, e são esses que serão salvos.",
+    "file.changedNothingShows": "Você mudou os valores nesta página (a tabela mostra o arquivo como ele é, com os valores em " +
+        "uso agora ao lado), e com eles nada apareceria no jogo. {problems}",
     "file.nothingShows": "Com este arquivo, nada apareceria no jogo. {problems}",
     "file.nameTxt": "O arquivo se chama {name}: o Windows escondeu o `.txt` que o Bloco de Notas acrescentou. O " +
         "plug-in só lê `Tallowmark.xml`: renomeie o arquivo (no Explorador de Arquivos, ative antes Exibir, " +
@@ -103,6 +105,7 @@ export default {
     "report.noText": "(nada, ou um comentário ou uma tag antes)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, não é uma tecla)",
+    "report.changed": "agora {value} (mudado nesta página)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -160,6 +163,16 @@ export default {
         "primeira é lida. Deixe só uma.",
     "report.second-on-line": "Só a primeira parte `<SETTINGS>` é lida, a da linha {first}; a da linha {next} fica " +
         "de fora. Deixe só uma.",
+    "report.size-screen-widths": "“{number}” deixa a bateria {number} vezes mais larga que a tela: um tamanho é uma " +
+        "parte da largura da tela, então 0.05 é 5 %. Para {number} %, escreva {fraction}.",
+    "report.percent-written": "O plug-in só lê “{number}” e deixa o “%” de fora: aqui um valor é uma parte de 1, não " +
+        "uma porcentagem. Para {number} %, escreva {fraction}.",
+    "report.pixels-written": "O plug-in só lê “{number}” e deixa o “px” de fora: aqui um valor é uma parte da tela, " +
+        "não pixels. Para {number} pixels numa tela de 1920×1080, escreva {fraction}.",
+    "report.unreadable-utf-16": "Aqui o arquivo tem “{text}”, mas, como ele foi salvo em UTF-16 (veja acima), o " +
+        "plug-in não consegue ler isso, então isto vale 0.",
+    "report.second-holds": "A segunda parte `<SETTINGS>`, na linha {line}, tem “{text}” aqui, que o plug-in deixa de " +
+        "fora.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} tem “{text}”: para {name}, escreva {code}.",
@@ -204,6 +217,7 @@ export default {
     "preview.fit": "caber em qualquer tela",
     "preview.fitTitle": "Move a bateria para o lado e para baixo só o necessário",
     "preview.tooLarge": "A bateria é grande demais para caber em qualquer tela: diminua o tamanho antes.",
+    "preview.stepped": "{setting} agora é {value}",
     "warning.noSize": "Com tamanho 0 ou menor, nada aparece.",
     "warning.comma": "{name} vale 0 por causa da vírgula decimal: escreva com ponto.",
     "warning.offHere": "Em {size}, a bateria fica parcial ou totalmente fora da tela.",
@@ -229,6 +243,7 @@ export default {
     "phase.letGo": "solta: fica um instante e some até 3 s",
     "phase.hidden": "escondida",
     "phase.solid": "totalmente visível",
+    "phase.solidFading": "ainda totalmente visível: o esmaecimento começou",
     "phase.visible": "{percent} visível",
 
     // 3. The show key
@@ -241,12 +256,60 @@ export default {
     "key.orChoose": "ou escolha",
     "key.option": "{name} ({code})",
     "key.captured": "{name} é o código de tecla {code} do Windows.",
+    "key.capturedByPosition": "{name} é o código de tecla {code} do Windows, tirado do lugar da tecla num teclado " +
+        "americano: o navegador não deu um código próprio para ela (como acontece com um editor de método de " +
+        "entrada ativo). Em outro layout, o Windows pode ver essa tecla como outra; se a bateria não aparecer no " +
+        "jogo, escolha a tecla na lista.",
+    "key.leftButtonAsk": "Esse foi o botão esquerdo do mouse. Usar como tecla de mostrar?",
+    "key.useLeftButton": "usar o botão esquerdo do mouse",
     "key.cancelled": "Cancelado: a tecla de mostrar continua sendo {name}.",
     "key.cancelledNoKey": "Cancelado: a tecla de mostrar continua como estava.",
     "key.unknown": "O navegador informa essa tecla como “{key}”, que não tem código de tecla do Windows aqui: " +
         "escolha na lista.",
-    "key.gameKey": "{name} também faz algo no jogo quando você está a pé, então segurar essa tecla para ver a " +
-        "bateria faz isso também. Você pode ficar com ela; uma tecla como F3 não faz mais nada.",
+    "key.use.move": "A pé no GTA V, {name} movimenta você, então segurar essa tecla para ver a bateria também faz " +
+        "você andar.",
+    "key.use.jump": "A pé no GTA V, {name} pula, então segurar essa tecla para ver a bateria também faz você pular.",
+    "key.use.sprint": "A pé no GTA V, {name} faz correr, então segurar essa tecla para ver a bateria também faz " +
+        "você correr.",
+    "key.use.sprintEither": "A bateria aparece com qualquer um dos dois Shift. A pé no GTA V, o Shift esquerdo faz " +
+        "correr, então segurar essa tecla para ver a bateria também faz você correr.",
+    "key.use.stealth": "A pé no GTA V, {name} ativa o modo furtivo (você se agacha), então segurar essa tecla para " +
+        "ver a bateria também faz isso.",
+    "key.use.stealthEither": "A bateria aparece com qualquer um dos dois Ctrl. A pé no GTA V, o Ctrl esquerdo " +
+        "ativa o modo furtivo, então segurar essa tecla para ver a bateria também faz isso.",
+    "key.use.characterWheel": "No GTA V, segurar {name} abre a roda de troca de personagem, então segurar essa " +
+        "tecla para ver a bateria também abre a roda.",
+    "key.use.characterWheelEither": "A bateria aparece com qualquer um dos dois Alt. No GTA V, segurar o Alt " +
+        "esquerdo abre a roda de troca de personagem, então segurar essa tecla para ver a bateria também abre a roda.",
+    "key.use.context": "A pé no GTA V, {name} serve para falar com as pessoas, pegar coisas e fazer o que o jogo " +
+        "oferece na tela, então segurar essa tecla para ver a bateria pode fazer isso também.",
+    "key.use.vehicle": "No GTA V, {name} faz entrar e sair de um veículo, então segurar essa tecla perto de um " +
+        "carro para ver a bateria faz você entrar nele.",
+    "key.use.cover": "A pé no GTA V, {name} faz se proteger (numa briga, é o golpe pesado), então segurar essa " +
+        "tecla para ver a bateria também faz isso.",
+    "key.use.reload": "A pé no GTA V, {name} recarrega a arma (numa briga, é o golpe leve), então segurar essa " +
+        "tecla para ver a bateria também faz isso.",
+    "key.use.weaponWheel": "No GTA V, segurar {name} abre a roda de armas e deixa o jogo mais lento, então segurar " +
+        "essa tecla para ver a bateria também faz isso.",
+    "key.use.attack": "A pé no GTA V, {name} atira ou dá socos, então segurar esse botão para ver a bateria também " +
+        "faz isso.",
+    "key.use.aim": "A pé no GTA V, {name} mira a arma, então segurar esse botão para ver a bateria também faz você " +
+        "mirar.",
+    "key.use.phone": "No GTA V, {name} pega o celular, então apertar para ver a bateria também pega o celular.",
+    "key.use.pause": "No GTA V, {name} abre o menu de pausa e pausa o jogo, então o jogo para toda vez que você " +
+        "olha a bateria. Escolha outra tecla.",
+    "key.use.lookBehind": "A pé no GTA V, segurar {name} faz olhar para trás, então segurar essa tecla para ver a " +
+        "bateria também vira a câmera.",
+    "key.use.camera": "No GTA V, {name} muda a visão da câmera, então apertar essa tecla para ver a bateria também " +
+        "muda a visão.",
+    "key.use.grenade": "A pé no GTA V, {name} arremessa a granada ou outra arma de arremesso que você carrega, " +
+        "então segurar essa tecla para ver a bateria pode arremessar uma.",
+    "key.use.character": "No modo história, {name} troca para outro personagem (F5 Michael, F6 Franklin, F7 " +
+        "Trevor), então apertar essa tecla para ver a bateria também troca.",
+    "key.use.startMenu": "O Windows pega {name} antes do jogo: ela abre o menu Iniciar e tira você do jogo. " +
+        "Escolha outra tecla.",
+    "key.use.screenshot": "O Windows pega {name} antes do jogo, para uma captura de tela, então o jogo pode nunca " +
+        "ver a tecla segurada e a bateria não aparecer. Escolha outra tecla.",
     "key.browserNote": "O navegador não vê todas as teclas: a tecla do Windows, Print Screen, a tecla Fn e as " +
         "teclas que o navegador ou o Windows guardam para si (como F11 ou Alt+Tab) nunca chegam a uma página, e " +
         "alguns navegadores não diferenciam Shift, Ctrl e Alt da esquerda e da direita. Escolha essas na lista.",
@@ -268,6 +331,10 @@ export default {
         "administradores, como faz com Program Files. Em vez disso, ela baixou o {file}: copie-o para {folder}, " +
         "junto do jogo.",
     "save.nothingShows": "Atenção: com estas configurações, nada aparece no jogo. {problems}",
+    "save.ownValues": "Seu arquivo está salvo em UTF-16, que o plug-in não consegue ler, então os valores dele foram " +
+        "salvos em UTF-8 (mostrados acima).",
+    "save.sampleValues": "Seu arquivo não tem nada que o plug-in consiga ler, então foram salvas as configurações de " +
+        "exemplo (mostradas acima) em vez de zeros: mude-as nesta página e salve de novo, se quiser.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).
@@ -465,10 +532,10 @@ export default {
     "folder.status.checkedSaved": "Nova verificação de {folder}, depois de salvar o {settings} nela:",
     "folder.status.couldNotRead": "A página não conseguiu ler essa pasta: {error}.",
     "folder.status.noFiles": "Essa pasta não tem arquivos: escolha a pasta do jogo, a que tem {executables}.",
-    "folder.status.noPicker": "Nenhuma pasta foi aberta: a escolha foi cancelada, ou o navegador recusou a pasta " +
-        "(o Chromium e o Edge recusam pastas do sistema e tudo o que há dentro delas, como Program Files, onde " +
-        "Steam, Epic e Rockstar instalam o jogo por padrão). Use “Escolher a pasta do jogo…” (o primeiro botão); " +
-        "aí, ao salvar, o arquivo é baixado.",
+    "folder.status.noPicker": "Nenhuma pasta foi aberta: a escolha foi cancelada, ou o navegador recusou a pasta (o " +
+        "Chromium e o Edge recusam pastas do sistema e tudo o que há dentro delas, como Program Files, onde Steam, " +
+        "Epic e Rockstar instalam o jogo por padrão). Use “escolher a pasta do jogo…” (o primeiro botão); aí, ao " +
+        "salvar, o arquivo é baixado.",
     "folder.status.copied": "O relatório foi copiado: cole no seu pedido de ajuda. Ele não tem o seu nome de " +
         "usuário do Windows.",
     "folder.status.copyRefused": "O navegador não deixou a página copiar. O relatório está abaixo: selecione e " +

@@ -42,12 +42,13 @@ export default {
 
     // Installing, in short
     "install.heading": "Kısaca kurulum",
-    "install.hook": "Script Hook V'yi indirme sayfasından (www.dev-c.com/gtav/scripthookv/) kurun: zip " +
-        "dosyasındaki `bin` klasöründen `ScriptHookV.dll` dosyasını ve ASI yükleyiciyi oyun klasörüne kopyalayın. " +
-        "Yükleyici, GTA V Legacy (`GTA5.exe`) için `dinput8.dll`, GTA V Enhanced (`GTA5_Enhanced.exe`) için " +
-        "`xinput1_4.dll` dosyasıdır.",
+    "install.hook": "Script Hook V'yi indirme sayfasından (www.dev-c.com/gtav/scripthookv/) kurun: zip dosyasındaki " +
+        "`bin` klasöründen `ScriptHookV.dll` dosyasını ve ASI yükleyiciyi oyun klasörüne kopyalayın. Yükleyici, GTA " +
+        "V Legacy (`GTA5.exe`) için `dinput8.dll`, GTA V Enhanced (`GTA5_Enhanced.exe`) için `xinput1_4.dll` " +
+        "dosyasıdır. Her oyun güncellemesinden sonra Script Hook V'nin yeni sürümü gerekir.",
     "install.plugin": "Tallowmark'ın zip dosyasındaki `Tallowmark.asi` dosyasını ve `battery_textures` klasörünü " +
-        "oyun klasörüne, `GTA5.exe` ya da `GTA5_Enhanced.exe` dosyasının yanına kopyalayın.",
+        "doğrudan oyun klasörüne, `GTA5.exe` ya da `GTA5_Enhanced.exe` dosyasının yanına kopyalayın: ayrı bir " +
+        "klasöre de, `mods` klasörüne de değil.",
     "install.settings": "`Tallowmark.xml` dosyasını da oraya kopyalayın ya da bu sayfadan bir tane kaydedin (4. " +
         "bölüm).",
     "install.start": "Oyunu hikâye modunda başlatın ve şu tuşu basılı tutun: {key}. Script Hook V yalnızca hikâye " +
@@ -59,14 +60,14 @@ export default {
         "Legacy) ya da `GTA5_Enhanced.exe` (GTA V Enhanced) dosyasının bulunduğu klasörü seçin. Sayfa; Script Hook " +
         "V'yi, ASI yükleyiciyi, eklentiyi ve görsellerini, ayar dosyasını ve oyunun bıraktığı günlükleri kontrol " +
         "eder ve ne yapmanız gerektiğini söyler.",
-    "folder.choose": "Oyun klasörünü seçin…",
+    "folder.choose": "oyun klasörünü seçin…",
     "folder.inputLabel": "oyun klasörü",
     "folder.pick": "oyun klasörünü açın, içine de kaydetmek için",
     "folder.note": "Tarayıcınız buna “yükleme” der ve önce sizden onay ister: bu yalnızca bu sayfanın " +
         "bilgisayarınızdaki dosyaları okumasına izin verir. Hiçbir şey bilgisayarınızdan dışarı çıkmaz.",
-    "folder.pickNote": "Bu tarayıcı ayrıca “oyun klasörünü açın, içine de kaydetmek için” seçeneğini sunar: o " +
-        "zaman kaydetme düğmesi `Tallowmark.xml` dosyasını doğrudan klasöre yazar. Tarayıcılar bunu Program Files " +
-        "içindeki klasörlerde reddeder; orada “Oyun klasörünü seçin…” yine çalışır.",
+    "folder.pickNote": "Bu tarayıcı ayrıca “oyun klasörünü açın, içine de kaydetmek için” seçeneğini sunar: o zaman " +
+        "kaydetme düğmesi `Tallowmark.xml` dosyasını doğrudan klasöre yazar. Tarayıcılar bunu Program Files içindeki " +
+        "klasörlerde reddeder; orada “oyun klasörünü seçin…” yine çalışır.",
     "folder.again": "bu klasörü yeniden kontrol edin",
     "folder.againChoose": "yeniden kontrol edin (oyun klasörünü bir kez daha seçin)",
     "folder.helpWhere": "Yardım mı lazım? Tallowmark'ı nereden indirdiyseniz orada sorun: indirdiğiniz sayfada yorumlar ya da sorular bölümü vardır. Raporu oraya yapıştırın.",
@@ -83,8 +84,10 @@ export default {
     "file.sampleName": "Örnek ayarlar",
     "file.read": "{name} okundu.",
     "file.readWith": "{name} okundu: {message}",
-    "file.edited": "Bu sayfada değiştirildi.",
-    "file.editedWith": "Bu sayfada değiştirildi: {message}",
+    "file.changed": "Değerleri bu sayfada değiştirdiniz: tablo dosyayı olduğu gibi, yanında da şu an geçerli olan " +
+        "değerleri gösterir; kaydedilen bu değerlerdir.",
+    "file.changedNothingShows": "Değerleri bu sayfada değiştirdiniz (tablo dosyayı olduğu gibi, yanında da şu an geçerli olan " +
+        "değerleri gösterir) ve bu değerlerle oyunda hiçbir şey görünmez. {problems}",
     "file.nothingShows": "Bu dosyayla oyunda hiçbir şey görünmez. {problems}",
     "file.nameTxt": "Dosyanın adı {name}: Not Defteri'nin eklediği `.txt` uzantısını Windows gizledi. Eklenti " +
         "yalnızca `Tallowmark.xml` dosyasını okur: dosyanın adını değiştirin (önce Dosya Gezgini'nde Görünüm " +
@@ -102,6 +105,7 @@ export default {
     "report.noText": "(boş ya da önce bir yorum veya etiket var)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, tuş değil)",
+    "report.changed": "şimdi {value} (bu sayfada değiştirildi)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -160,6 +164,16 @@ export default {
         "okunur. Yalnızca birini bırakın.",
     "report.second-on-line": "Yalnızca ilk `<SETTINGS>` bölümü, yani {first}. satırdaki okunur; {next}. satırdaki " +
         "yok sayılır. Yalnızca birini bırakın.",
+    "report.size-screen-widths": "“{number}”, pili ekran genişliğinin {number} katı yapar: boyut, ekran genişliğinin " +
+        "bir payıdır, yani 0.05 %5 demektir. %{number} için {fraction} yazın.",
+    "report.percent-written": "Eklenti yalnızca “{number}” değerini okur, “%” işaretini yok sayar: buradaki değer " +
+        "1'in bir payıdır, yüzde değildir. %{number} için {fraction} yazın.",
+    "report.pixels-written": "Eklenti yalnızca “{number}” değerini okur, “px” kısmını yok sayar: buradaki değer " +
+        "ekranın bir payıdır, piksel değildir. 1920×1080 bir ekranda {number} piksel için {fraction} yazın.",
+    "report.unreadable-utf-16": "Dosyada burada “{text}” yazıyor, ama dosya UTF-16 olarak kaydedildiği için " +
+        "(yukarıya bakın) eklenti bunu okuyamıyor, bu yüzden 0 olarak okunur.",
+    "report.second-holds": "{line}. satırdaki ikinci `<SETTINGS>` bölümünde burada “{text}” yazıyor; eklenti bu " +
+        "bölümü yok sayar.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} ayarında “{text}” yazıyor: {name} için {code} yazın.",
@@ -209,6 +223,7 @@ export default {
     "preview.fit": "her ekrana sığdırın",
     "preview.fitTitle": "Gerektiği kadar az, yana ve aşağı kaydırır",
     "preview.tooLarge": "Pil her ekrana sığmayacak kadar büyük: önce küçültün.",
+    "preview.stepped": "{setting} artık {value}",
     "warning.noSize": "Boyut 0 ya da daha küçük olunca hiçbir şey görünmez.",
     "warning.comma": "{name} değeri ondalık virgül yüzünden 0 olarak okunur: noktayla yazın.",
     "warning.offHere": "Bu ekranda ({size}) pil kısmen ya da tamamen ekranın dışında kalır.",
@@ -235,6 +250,7 @@ export default {
     "phase.letGo": "bırakıldı: bir an kalır, sonra 3 sn içinde solar",
     "phase.hidden": "gizli",
     "phase.solid": "tamamen görünür",
+    "phase.solidFading": "hâlâ tamamen görünür: solma başladı",
     "phase.visible": "{percent} görünür",
 
     // 3. The show key
@@ -247,12 +263,58 @@ export default {
     "key.orChoose": "ya da listeden seçin",
     "key.option": "{name} ({code})",
     "key.captured": "{name} tuşunun Windows tuş kodu: {code}.",
+    "key.capturedByPosition": "{name} tuşunun Windows tuş kodu: {code}. Bu kod tuşun ABD klavyesindeki yerinden " +
+        "alındı, çünkü tarayıcı bu tuş için kendi kodunu vermedi (bir giriş yöntemi düzenleyicisi açıkken olduğu " +
+        "gibi). Başka bir düzende Windows bu tuşu başka bir tuş sayabilir; pil oyunda görünmezse tuşu listeden seçin.",
+    "key.leftButtonAsk": "Bu, farenin sol düğmesiydi. Gösterme tuşu o olsun mu?",
+    "key.useLeftButton": "farenin sol düğmesini kullan",
     "key.cancelled": "İptal edildi: gösterme tuşu hâlâ {name}.",
     "key.cancelledNoKey": "İptal edildi: gösterme tuşu olduğu gibi kalıyor.",
     "key.unknown": "Tarayıcı bu tuşu “{key}” olarak bildiriyor ve bunun burada bir Windows tuş kodu yok: tuşu " +
         "listeden seçin.",
-    "key.gameKey": "{name} tuşunun oyunda yürürken de bir işi var; pili görmek için basılı tuttuğunuzda o işi de " +
-        "yapar. Yine de kullanabilirsiniz; F3 gibi bir tuşun başka bir işi yoktur.",
+    "key.use.move": "GTA V'te yürürken {name} sizi hareket ettirir; pili görmek için basılı tuttuğunuzda da " +
+        "hareket edersiniz.",
+    "key.use.jump": "GTA V'te yürürken {name} zıplatır; pili görmek için basılı tuttuğunuzda da zıplarsınız.",
+    "key.use.sprint": "GTA V'te yürürken {name} koşturur; pili görmek için basılı tuttuğunuzda da koşarsınız.",
+    "key.use.sprintEither": "Pil iki Shift tuşundan biriyle de görünür. GTA V'te yürürken sol Shift koşturur; pili " +
+        "görmek için basılı tuttuğunuzda da koşarsınız.",
+    "key.use.stealth": "GTA V'te yürürken {name} gizlilik moduna geçirir (karakter eğilir); pili görmek için " +
+        "basılı tuttuğunuzda bu da olur.",
+    "key.use.stealthEither": "Pil iki Ctrl tuşundan biriyle de görünür. GTA V'te yürürken sol Ctrl gizlilik moduna " +
+        "geçirir; pili görmek için basılı tuttuğunuzda bu da olur.",
+    "key.use.characterWheel": "GTA V'te {name} basılı tutulunca karakter değiştirme çarkı açılır; pili görmek için " +
+        "basılı tuttuğunuzda çark da açılır.",
+    "key.use.characterWheelEither": "Pil iki Alt tuşundan biriyle de görünür. GTA V'te sol Alt basılı tutulunca " +
+        "karakter değiştirme çarkı açılır; pili görmek için basılı tuttuğunuzda çark da açılır.",
+    "key.use.context": "GTA V'te yürürken {name} insanlarla konuşur, eşya alır ve oyunun ekranda sunduğu işi " +
+        "yapar; pili görmek için basılı tuttuğunuzda bunlar da olabilir.",
+    "key.use.vehicle": "GTA V'te {name} araca bindirir ve araçtan indirir; bir arabanın yanında pili görmek için " +
+        "basılı tuttuğunuzda arabaya binersiniz.",
+    "key.use.cover": "GTA V'te yürürken {name} siper aldırır (dövüşte ağır vuruştur); pili görmek için basılı " +
+        "tuttuğunuzda bu da olur.",
+    "key.use.reload": "GTA V'te yürürken {name} silahı doldurur (dövüşte hafif vuruştur); pili görmek için basılı " +
+        "tuttuğunuzda bu da olur.",
+    "key.use.weaponWheel": "GTA V'te {name} basılı tutulunca silah çarkı açılır ve oyun yavaşlar; pili görmek için " +
+        "basılı tuttuğunuzda bu da olur.",
+    "key.use.attack": "GTA V'te yürürken {name} ateş eder ya da yumruk atar; pili görmek için basılı tuttuğunuzda " +
+        "bu da olur.",
+    "key.use.aim": "GTA V'te yürürken {name} silahla nişan aldırır; pili görmek için basılı tuttuğunuzda nişan da " +
+        "alırsınız.",
+    "key.use.phone": "GTA V'te {name} telefonu çıkarır; pili görmek için bastığınızda telefon da çıkar.",
+    "key.use.pause": "GTA V'te {name} duraklatma menüsünü açar ve oyunu duraklatır; pile her baktığınızda oyun " +
+        "durur. Başka bir tuş seçin.",
+    "key.use.lookBehind": "GTA V'te yürürken {name} basılı tutulunca arkanıza bakarsınız; pili görmek için basılı " +
+        "tuttuğunuzda kamera da döner.",
+    "key.use.camera": "GTA V'te {name} kamera görünümünü değiştirir; pili görmek için bastığınızda görünüm de " +
+        "değişir.",
+    "key.use.grenade": "GTA V'te yürürken {name} taşıdığınız el bombasını ya da başka bir fırlatılan silahı atar; " +
+        "pili görmek için basılı tuttuğunuzda bir tane atabilirsiniz.",
+    "key.use.character": "Hikâye modunda {name} başka bir karaktere geçirir (F5 Michael, F6 Franklin, F7 Trevor); " +
+        "pili görmek için bastığınızda karakter de değişir.",
+    "key.use.startMenu": "Windows {name} tuşunu oyundan önce alır: Başlat menüsünü açar ve sizi oyundan çıkarır. " +
+        "Başka bir tuş seçin.",
+    "key.use.screenshot": "Windows {name} tuşunu ekran görüntüsü için oyundan önce alır; oyun tuşun basılı " +
+        "tutulduğunu hiç görmeyebilir ve pil görünmeyebilir. Başka bir tuş seçin.",
     "key.browserNote": "Tarayıcı her tuşu göremez: Windows tuşu, Print Screen, Fn tuşu ve tarayıcının ya da " +
         "Windows'un kendine ayırdığı tuşlar (F11 ya da Alt+Tab gibi) sayfaya hiç ulaşmaz; bazı tarayıcılar da sol " +
         "ve sağ Shift, Ctrl ve Alt tuşlarını ayırt etmez. Bu tuşları listeden seçin.",
@@ -275,6 +337,10 @@ export default {
         "yöneticilere açık tutuyor olabilir. Bunun yerine {file} dosyasını indirdi: onu {folder} klasörüne, oyunun " +
         "yanına kopyalayın.",
     "save.nothingShows": "Not: bu ayarlarla oyunda hiçbir şey görünmez. {problems}",
+    "save.ownValues": "Dosyanız eklentinin okuyamadığı UTF-16 ile kaydedilmiş; bu yüzden değerleri UTF-8 olarak " +
+        "kaydedildi (yukarıda görünüyor).",
+    "save.sampleValues": "Dosyanızda eklentinin okuyabileceği hiçbir şey yok; bu yüzden sıfırlar yerine örnek " +
+        "ayarlar kaydedildi (yukarıda görünüyor). İsterseniz bu sayfada değiştirip yeniden kaydedin.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).
@@ -473,10 +539,10 @@ export default {
     "folder.status.couldNotRead": "Sayfa bu klasörü okuyamadı: {error}.",
     "folder.status.noFiles": "Bu klasörde hiç dosya yok: oyun klasörünü, yani {executables} dosyasının bulunduğu " +
         "klasörü seçin.",
-    "folder.status.noPicker": "Hiçbir klasör açılmadı: seçim iptal edildi ya da tarayıcı klasörü reddetti " +
-        "(Chromium ve Edge, sistem klasörlerini ve içlerindeki her şeyi reddeder; Steam, Epic ve Rockstar'ın oyunu " +
-        "varsayılan olarak kurduğu Program Files da bunlardan biridir). Bunun yerine “Oyun klasörünü seçin…” " +
-        "düğmesini (ilk düğme) kullanın; o zaman kaydetme düğmesi dosyayı indirir.",
+    "folder.status.noPicker": "Hiçbir klasör açılmadı: seçim iptal edildi ya da tarayıcı klasörü reddetti (Chromium " +
+        "ve Edge, sistem klasörlerini ve içlerindeki her şeyi reddeder; Steam, Epic ve Rockstar'ın oyunu varsayılan " +
+        "olarak kurduğu Program Files da bunlardan biridir). Bunun yerine “oyun klasörünü seçin…” düğmesini (ilk " +
+        "düğme) kullanın; o zaman kaydetme düğmesi dosyayı indirir.",
     "folder.status.copied": "Rapor kopyalandı: yardım isteğinize yapıştırın. İçinde Windows kullanıcı adınız yok.",
     "folder.status.copyRefused": "Tarayıcı, sayfanın kopyalamasına izin vermedi. Rapor aşağıda: seçip kopyalayın.",
     // A link after the settings finding, to section 1's report on the file

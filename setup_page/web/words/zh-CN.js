@@ -24,11 +24,11 @@ export default {
     "page.failed": "插件的代码无法启动：{error}。",
 
     "install.heading": "安装步骤（简要）",
-    "install.hook": "从 Script Hook V 的下载页面（www.dev-c.com/gtav/scripthookv/）下载并安装：把它压缩包里 `bin` " +
-        "文件夹中的 `ScriptHookV.dll` 和 ASI 加载器复制到游戏文件夹。GTA V Legacy（`GTA5.exe`）的加载器是 " +
-        "`dinput8.dll`，GTA V Enhanced（`GTA5_Enhanced.exe`）的是 `xinput1_4.dll`。",
-    "install.plugin": "把 Tallowmark 压缩包里的 `Tallowmark.asi` 和 `battery_textures` 文件夹复制到游戏文件夹，" +
-        "放在 `GTA5.exe` 或 `GTA5_Enhanced.exe` 旁边。",
+    "install.hook": "从 Script Hook V 的下载页面（www.dev-c.com/gtav/scripthookv/）下载并安装：把它压缩包里 `bin` 文件夹中的 " +
+        "`ScriptHookV.dll` 和 ASI 加载器复制到游戏文件夹。GTA V Legacy（`GTA5.exe`）的加载器是 `dinput8.dll`，GTA V " +
+        "Enhanced（`GTA5_Enhanced.exe`）的是 `xinput1_4.dll`。每次游戏更新后，Script Hook V 都需要安装它的新版本。",
+    "install.plugin": "把 Tallowmark 压缩包里的 `Tallowmark.asi` 和 `battery_textures` 文件夹直接复制到游戏文件夹，放在 `GTA5.exe` 或 " +
+        "`GTA5_Enhanced.exe` 旁边：不要放进单独的文件夹，也不要放进 `mods`。",
     "install.settings": "把 `Tallowmark.xml` 也复制过去，或者在本页面保存一个（第 4 部分）。",
     "install.start": "在故事模式下启动游戏，然后按住 {key}。Script Hook V 只在故事模式下工作，在 GTA Online 中不会运行。",
 
@@ -58,8 +58,8 @@ export default {
     "file.sampleName": "示例设置",
     "file.read": "读取自 {name}。",
     "file.readWith": "读取自 {name}：{message}",
-    "file.edited": "已在本页面修改。",
-    "file.editedWith": "已在本页面修改：{message}",
+    "file.changed": "你在本页面修改了数值：表格显示文件本来的内容，旁边是现在使用的数值，保存时写入的也是这些数值。",
+    "file.changedNothingShows": "你在本页面修改了数值（表格显示文件本来的内容，旁边是现在使用的数值），用这些数值时游戏里什么都不会显示。{problems}",
     "file.nothingShows": "使用这个文件时，游戏里什么都不会显示。{problems}",
     "file.nameTxt": "文件名是 {name}：Windows 隐藏了记事本加上的 `.txt`。插件只读取 `Tallowmark.xml`：" +
         "请重命名它（先在资源管理器中打开“查看”里的“文件扩展名”），或者在本页面保存一个。",
@@ -75,6 +75,7 @@ export default {
     "report.noText": "（空，或者前面是注释或标签）",
     "value.key": "{value}（{code}，{name}）",
     "value.noKey": "{value}（{code}，不是按键）",
+    "report.changed": "现在是 {value}（已在本页面修改）",
 
     "report.key-no-digits": "没有数字：按键要写成 Windows 按键代码，例如 0x72（F3），所以这里读作 0。",
     "report.key-name": "“{text}”是按键的名称，但插件需要它的代码：{name} 请写 {code}。在改好之前这里读作 0。",
@@ -115,6 +116,12 @@ export default {
         "请检查每个 `<NAME>` 都有对应的 `</NAME>`，或者在本页面保存一个新文件。",
     "report.second-same-line": "文件里有第二个 `<SETTINGS>` 部分，插件会忽略它：只读取第一个。请只保留一个。",
     "report.second-on-line": "只读取第一个 `<SETTINGS>` 部分，即第 {first} 行的那个；第 {next} 行的那个被忽略。请只保留一个。",
+    "report.size-screen-widths": "“{number}”会让电池宽度变成屏幕宽度的 {number} 倍：大小是屏幕宽度的一部分，所以 0.05 就是 5%。如果想要 {number}%，请写 " +
+        "{fraction}。",
+    "report.percent-written": "插件只读取“{number}”，忽略了“%”：这里的数值是 1 的一部分，不是百分比。如果想要 {number}%，请写 {fraction}。",
+    "report.pixels-written": "插件只读取“{number}”，忽略了“px”：这里的数值是屏幕的一部分，不是像素。在 1920×1080 的屏幕上想要 {number} 像素，请写 {fraction}。",
+    "report.unreadable-utf-16": "文件这里写的是“{text}”，但文件以 UTF-16 保存（见上文），插件无法读取，所以这里读作 0。",
+    "report.second-holds": "第 {line} 行的第二个 `<SETTINGS>` 部分这里写的是“{text}”，插件会忽略它。",
 
     "problem.keyMeant": "{setting} 写的是“{text}”：{name} 请写 {code}。",
     "problem.key": "{setting} 写的是“{text}”，读作按键代码 {value}，但它不是按键：请写一个按键代码，例如 0x72（F3）。",
@@ -153,6 +160,7 @@ export default {
     "preview.fit": "适配所有屏幕",
     "preview.fitTitle": "尽量少地左右上下移动它",
     "preview.tooLarge": "电池太大，无法放进所有屏幕：请先把它调小。",
+    "preview.stepped": "{setting} 现在是 {value}",
     "warning.noSize": "大小为 0 或更小时，什么都不会显示。",
     "warning.comma": "{name} 因为用了逗号作小数点而读作 0：请用小数点来写。",
     "warning.offHere": "在 {size} 下，电池部分或全部在屏幕外面。",
@@ -176,6 +184,7 @@ export default {
     "phase.letGo": "已松开：会停留片刻，然后在 3 秒内淡出",
     "phase.hidden": "已隐藏",
     "phase.solid": "完全可见",
+    "phase.solidFading": "仍完全可见：淡出已经开始",
     "phase.visible": "可见度 {percent}",
 
     "key.heading": "3. 显示键",
@@ -187,11 +196,36 @@ export default {
     "key.orChoose": "或者选择",
     "key.option": "{name}（{code}）",
     "key.captured": "{name} 的 Windows 按键代码是 {code}。",
+    "key.capturedByPosition": "{name} 的 Windows 按键代码是 {code}，这是按该键在美式键盘上的位置得出的：浏览器没有给出这个键自己的代码（例如输入法开启时）。在其他键盘布局下，" +
+        "Windows 可能把它当作别的键；如果游戏里不显示电池，请从列表中选择这个键。",
+    "key.leftButtonAsk": "刚才按的是鼠标左键。要把它设为显示键吗？",
+    "key.useLeftButton": "使用鼠标左键",
     "key.cancelled": "已取消：显示键仍然是 {name}。",
     "key.cancelledNoKey": "已取消：显示键保持不变。",
     "key.unknown": "浏览器把这个键报告为“{key}”，这里没有对应的 Windows 按键代码：请从列表中选择。",
-    "key.gameKey": "{name} 在游戏中步行时也有作用，所以按住它查看电池时，也会触发那个操作。你可以保留它；" +
-        "像 F3 这样的键则没有其他作用。",
+    "key.use.move": "在 GTA V 中步行时，{name} 用来移动，所以按住它查看电池时，你也会走动。",
+    "key.use.jump": "在 GTA V 中步行时，{name} 是跳跃，所以按住它查看电池时，你也会跳起来。",
+    "key.use.sprint": "在 GTA V 中步行时，{name} 是冲刺，所以按住它查看电池时，你也会冲刺。",
+    "key.use.sprintEither": "左右两个 Shift 都能显示电池。在 GTA V 中步行时，左 Shift 是冲刺，所以按住它查看电池时，你也会冲刺。",
+    "key.use.stealth": "在 GTA V 中步行时，{name} 进入潜行模式（角色会蹲下），所以按住它查看电池时也会这样。",
+    "key.use.stealthEither": "左右两个 Ctrl 都能显示电池。在 GTA V 中步行时，左 Ctrl 进入潜行模式，所以按住它查看电池时也会这样。",
+    "key.use.characterWheel": "在 GTA V 中按住 {name} 会打开切换角色的轮盘，所以按住它查看电池时也会打开轮盘。",
+    "key.use.characterWheelEither": "左右两个 Alt 都能显示电池。在 GTA V 中按住左 Alt 会打开切换角色的轮盘，所以按住它查看电池时也会打开轮盘。",
+    "key.use.context": "在 GTA V 中步行时，{name} 用来和人交谈、捡东西，以及执行屏幕上提示的操作，所以按住它查看电池时也可能触发这些。",
+    "key.use.vehicle": "在 GTA V 中，{name} 用来上车和下车，所以在车旁按住它查看电池时，你会上车。",
+    "key.use.cover": "在 GTA V 中步行时，{name} 用来找掩护（格斗时是重击），所以按住它查看电池时也会这样。",
+    "key.use.reload": "在 GTA V 中步行时，{name} 用来给武器装弹（格斗时是轻击），所以按住它查看电池时也会这样。",
+    "key.use.weaponWheel": "在 GTA V 中按住 {name} 会打开武器轮盘并让游戏变慢，所以按住它查看电池时也会这样。",
+    "key.use.attack": "在 GTA V 中步行时，{name} 用来射击或出拳，所以按住它查看电池时也会这样。",
+    "key.use.aim": "在 GTA V 中步行时，{name} 用来瞄准，所以按住它查看电池时你也会瞄准。",
+    "key.use.phone": "在 GTA V 中，{name} 会拿出手机，所以按它查看电池时也会拿出手机。",
+    "key.use.pause": "在 GTA V 中，{name} 会打开暂停菜单并暂停游戏，所以每次查看电池时游戏都会停下。请换一个键。",
+    "key.use.lookBehind": "在 GTA V 中步行时，按住 {name} 会向后看，所以按住它查看电池时镜头也会转过去。",
+    "key.use.camera": "在 GTA V 中，{name} 会切换镜头视角，所以按它查看电池时视角也会切换。",
+    "key.use.grenade": "在 GTA V 中步行时，{name} 会扔出你带着的手榴弹或其他投掷武器，所以按住它查看电池时可能会扔出一个。",
+    "key.use.character": "在故事模式中，{name} 会切换到另一个角色（F5 麦克、F6 富兰克林、F7 崔佛），所以按它查看电池时也会切换角色。",
+    "key.use.startMenu": "Windows 会先于游戏拿走 {name}：它会打开“开始”菜单，让你离开游戏。请换一个键。",
+    "key.use.screenshot": "Windows 会先于游戏拿走 {name} 用于截屏，所以游戏可能根本看不到它被按住，电池也就不会显示。请换一个键。",
     "key.browserNote": "浏览器无法识别所有按键：Windows 键、Print Screen、Fn 键，以及浏览器或 Windows 自己保留的键" +
         "（例如 F11 或 Alt+Tab）都不会传到网页，而且有些浏览器分不清左右的 Shift、Ctrl 和 Alt。这些键请从列表中选择。",
 
@@ -209,6 +243,8 @@ export default {
     "save.failed": "页面无法写入 {folder}（{error}）；Windows 可能只允许管理员写入这个文件夹，就像 Program Files 一样。" +
         "页面已改为下载 {file}：请把它复制到 {folder}，放在游戏旁边。",
     "save.nothingShows": "注意：使用这些设置时，游戏里什么都不会显示。{problems}",
+    "save.ownValues": "你的文件以插件无法读取的 UTF-16 保存，所以已把其中的数值以 UTF-8 保存（见上方）。",
+    "save.sampleValues": "你的文件里没有插件能读取的内容，所以保存的是示例设置（见上方），而不是全部为 0 的数值。如有需要，可在本页面修改后再次保存。",
 
     "folder.then": "{first}{next}",
     "folder.settingsIn": "{folder} 中的 {file}",
