@@ -309,7 +309,7 @@ test("the help-thread report names the plug-in as the folder holds it, the other
         { name: "no settings file", changes: [move("Tallowmark.xml", "Tallowmark.xml.txt")],
             words: ["Settings: no Tallowmark.xml in the game folder (one at Tallowmark.xml.txt)"] },
         { name: "settings saved as UTF-16", changes: [put("Tallowmark.xml", `\xFF\xFE${[...SETTINGS].map((c) => `${c}\0`).join("")}`)],
-            words: ["Settings: Tallowmark.xml in the game folder (utf-16)", "  SIZE_X: not in the file reads as 0"] },
+            words: ["Settings: Tallowmark.xml in the game folder (utf-16)", "  SIZE_X: \"0.05\" reads as 0\n"] },
         { name: "settings with a decimal comma", changes: [put("Tallowmark.xml", SETTINGS.replace("0.05", "0,05"))],
             words: ["  SIZE_X: \"0,05\" reads as 0\n"] },
         { name: "no Script Hook V log", changes: [drop("ScriptHookV.log")],
