@@ -605,7 +605,7 @@ class GameFolderCheck(BrowserCase):
         self.assertIn("GTA5_Enhanced.exe", steps[1])
         self.assertEqual(steps[2], "Check that folder here.")
         folders = item.find_element(By.CSS_SELECTOR, "p").text.split("\n")
-        self.assertIn("GTA V Legacy, Epic: C:\\Program Files\\Epic Games\\GTAV.", folders)
+        self.assertIn("GTA V Legacy, Epic: C:\\Program Files\\Epic Games\\GTAV", folders)
         for line in item.text.split("\n"):
             self.assertLess(len(line), 200, line)
 

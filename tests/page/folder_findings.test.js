@@ -498,7 +498,7 @@ test("a finding that says what to do in steps gives one step a line, each short"
         for (const [i, step] of steps.entries()) assert.ok(lines[1 + i].startsWith(step), lines[1 + i]);
         // Below the steps, where the stores install the game, one folder a line.
         const folders = below.split("\n").slice(1);
-        assert.ok(folders.includes("GTA V Enhanced, Epic: C:\\Program Files\\Epic Games\\GTAVEnhanced."), below);
+        assert.ok(folders.includes("GTA V Enhanced, Epic: C:\\Program Files\\Epic Games\\GTAVEnhanced"), below);
         assert.equal(folders.length, 7, below);
         for (const line of finding.message.split("\n")) assert.ok(line.length <= 200, line);
     }

@@ -361,7 +361,7 @@ export default {
     "folder.pickGameFolder": "Wähle den Spielordner, also den, in dem {games} liegt.",
     "folder.gameFolderDefaults": "Hier installieren ihn die Stores standardmäßig:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
-    "folder.pickGameFolder.default": "{edition}, {folders}.",
+    "folder.pickGameFolder.default": "{edition}, {folders}",
 
     "finding.not-game-folder.zip": "„{folder}“ ist der Ordner, der aus der ZIP-Datei von Tallowmark entpackt wurde ({plugin} neben Tallowmark-setup.html), nicht der Spielordner.",
     "finding.not-game-folder.zip.copy": "Kopiere {plugin}, den Ordner battery_textures und {settings} aus „{folder}“.",
@@ -429,8 +429,8 @@ export default {
         "Spiel erneut; wenn es wieder passiert, kopier den Bericht dieser Seite (Button unten) in deine " +
         "Hilfe-Anfrage.",
     "finding.plugin-copies": {
-        one: "Im Spielordner liegt außerdem {copies}, eine zweite Kopie von Tallowmark neben {plugin}. Der Loader lädt jede .asi dort, also zeichnet jede Kopie die Batterie, und eine ältere Kopie beendet das Spiel weiterhin bei einem Bild, das sie nicht laden kann. Lösch {copies} und behalte {plugin}.",
-        other: "Im Spielordner liegen außerdem {copies}, weitere Kopien von Tallowmark neben {plugin}. Der Loader lädt jede .asi dort, also zeichnet jede Kopie die Batterie, und eine ältere Kopie beendet das Spiel weiterhin bei einem Bild, das sie nicht laden kann. Lösch {copies} und behalte {plugin}.",
+        one: "Im Spielordner liegt außerdem {copies}, eine zweite Kopie von Tallowmark neben {plugin}. Der Loader lädt jede .asi dort, also zeichnet jede Kopie den Akku, und eine ältere Kopie beendet das Spiel weiterhin bei einem Bild, das sie nicht laden kann. Lösch {copies} und behalte {plugin}.",
+        other: "Im Spielordner liegen außerdem {copies}, weitere Kopien von Tallowmark neben {plugin}. Der Loader lädt jede .asi dort, also zeichnet jede Kopie den Akku, und eine ältere Kopie beendet das Spiel weiterhin bei einem Bild, das sie nicht laden kann. Lösch {copies} und behalte {plugin}.",
     },
     "finding.plugin-copies.loaded": {
         one: "Laut Log des Loaders wurde {loaded} ebenso geladen wie {plugin}.",

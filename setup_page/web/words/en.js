@@ -313,12 +313,11 @@ export const en = {
     // The folder's settings file as section 1 names it once opened from the folder.
     "folder.settingsIn": "{file} in {folder}",
     // Where the game folder is: {games} lists "folder.pickGameFolder.game"; below it stand
-    // "folder.gameFolderDefaults" and the editions' "folder.pickGameFolder.default" lines, whose
-    // {folders} are the stores' paths.
+    // "folder.gameFolderDefaults" and one "folder.pickGameFolder.default" line for each store's folder ({folders}).
     "folder.pickGameFolder": "Pick the game folder, the one that holds {games}.",
     "folder.gameFolderDefaults": "Where the stores install it by default:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
-    "folder.pickGameFolder.default": "{edition}, {folders}.",
+    "folder.pickGameFolder.default": "{edition}, {folders}",
 
     "finding.not-game-folder.zip": "\"{folder}\" is the folder unpacked from Tallowmark's zip ({plugin} beside " +
         "Tallowmark-setup.html), not the game folder.",

@@ -358,7 +358,7 @@ export default {
     "folder.pickGameFolder": "Elige la carpeta del juego, la que contiene {games}.",
     "folder.gameFolderDefaults": "Donde lo instalan las tiendas por defecto:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
-    "folder.pickGameFolder.default": "{edition}, {folders}.",
+    "folder.pickGameFolder.default": "{edition}, {folders}",
 
     "finding.not-game-folder.zip": "«{folder}» es la carpeta que sale al descomprimir el zip de Tallowmark ({plugin} junto a Tallowmark-setup.html), no la carpeta del juego.",
     "finding.not-game-folder.zip.copy": "Copia {plugin}, la carpeta battery_textures y {settings} de «{folder}».",

@@ -359,7 +359,7 @@ export default {
     "folder.pickGameFolder": "Choisissez le dossier du jeu, celui qui contient {games}.",
     "folder.gameFolderDefaults": "Là où les boutiques l’installent par défaut :",
     "folder.pickGameFolder.game": "{exe} ({edition})",
-    "folder.pickGameFolder.default": "{edition}, {folders}.",
+    "folder.pickGameFolder.default": "{edition}, {folders}",
 
     "finding.not-game-folder.zip": "« {folder} » est le dossier extrait du zip de Tallowmark ({plugin} à côté de Tallowmark-setup.html), pas le dossier du jeu.",
     "finding.not-game-folder.zip.copy": "Copiez {plugin}, le dossier battery_textures et {settings} depuis « {folder} ».",

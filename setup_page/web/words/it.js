@@ -352,7 +352,7 @@ export default {
     "folder.pickGameFolder": "Scegli la cartella del gioco, quella che contiene {games}.",
     "folder.gameFolderDefaults": "Dove lo installano i negozi di solito:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
-    "folder.pickGameFolder.default": "Per {edition}, {folders}.",
+    "folder.pickGameFolder.default": "Per {edition}, {folders}",
 
     "finding.not-game-folder.zip": "«{folder}» è la cartella estratta dallo zip di Tallowmark ({plugin} accanto a Tallowmark-setup.html), non la cartella del gioco.",
     "finding.not-game-folder.zip.copy": "Copia {plugin}, la cartella battery_textures e {settings} da «{folder}».",

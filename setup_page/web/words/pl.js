@@ -349,7 +349,7 @@ export default {
     "folder.pickGameFolder": "Wybierz folder gry, ten, w którym jest {games}.",
     "folder.gameFolderDefaults": "Tu sklepy domyślnie ją instalują:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
-    "folder.pickGameFolder.default": "{edition} – {folders}.",
+    "folder.pickGameFolder.default": "{edition} – {folders}",
 
     "finding.not-game-folder.zip": "„{folder}” to folder rozpakowany z archiwum zip Tallowmark ({plugin} obok Tallowmark-setup.html), a nie folder gry.",
     "finding.not-game-folder.zip.copy": "Skopiuj {plugin}, folder battery_textures i {settings} z „{folder}”.",

@@ -346,7 +346,7 @@ export default {
     "folder.pickGameFolder": "Escolha a pasta do jogo, a que tem {games}.",
     "folder.gameFolderDefaults": "Onde as lojas o instalam por padrão:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
-    "folder.pickGameFolder.default": "{edition}, {folders}.",
+    "folder.pickGameFolder.default": "{edition}, {folders}",
 
     "finding.not-game-folder.zip": "“{folder}” é a pasta descompactada do zip do Tallowmark ({plugin} ao lado do Tallowmark-setup.html), não a pasta do jogo.",
     "finding.not-game-folder.zip.copy": "Copie o {plugin}, a pasta battery_textures e o {settings} de “{folder}”.",

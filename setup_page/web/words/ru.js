@@ -353,7 +353,7 @@ export default {
     "folder.pickGameFolder": "Выберите папку игры — ту, где лежит {games}.",
     "folder.gameFolderDefaults": "Куда магазины устанавливают её по умолчанию:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
-    "folder.pickGameFolder.default": "{edition} — {folders}.",
+    "folder.pickGameFolder.default": "{edition} — {folders}",
 
     "finding.not-game-folder.zip": "«{folder}» — это папка, распакованная из архива Tallowmark ({plugin} рядом с Tallowmark-setup.html), а не папка игры.",
     "finding.not-game-folder.zip.copy": "Скопируйте {plugin}, папку battery_textures и {settings} из «{folder}».",

@@ -352,7 +352,7 @@ export default {
     "folder.pickGameFolder": "Oyun klasörünü, yani {games} dosyasının bulunduğu klasörü seçin.",
     "folder.gameFolderDefaults": "Mağazaların varsayılan olarak kurduğu yerler:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
-    "folder.pickGameFolder.default": "{edition}: {folders}.",
+    "folder.pickGameFolder.default": "{edition}: {folders}",
 
     "finding.not-game-folder.zip": "“{folder}” klasörü, Tallowmark'ın zip dosyasından çıkarılan klasör ({plugin} ile Tallowmark-setup.html burada yan yana durur); oyun klasörü değil.",
     "finding.not-game-folder.zip.copy": "“{folder}” içindeki {plugin}, battery_textures klasörü ve {settings} öğelerini kopyalayın.",
@@ -420,8 +420,8 @@ export default {
         "durdu. {plugin} dosyasını zip dosyasından yeniden kopyalayın ve oyunu bir kez daha başlatın; yine olursa " +
         "bu sayfanın raporunu (aşağıdaki düğme) yardım isteğinize ekleyin.",
     "finding.plugin-copies": {
-        one: "Oyun klasöründe ayrıca {copies} var: {plugin} dosyasının yanında Tallowmark'ın ikinci bir kopyası. Yükleyici oradaki her .asi dosyasını yükler; yani her kopya bataryayı çizer, daha eski bir kopya da yükleyemediği bir resimde oyunu hâlâ kapatır. {copies} dosyasını silin, {plugin} kalsın.",
-        other: "Oyun klasöründe ayrıca {copies} var: {plugin} dosyasının yanında Tallowmark'ın başka kopyaları. Yükleyici oradaki her .asi dosyasını yükler; yani her kopya bataryayı çizer, daha eski bir kopya da yükleyemediği bir resimde oyunu hâlâ kapatır. {copies} dosyalarını silin, {plugin} kalsın.",
+        one: "Oyun klasöründe ayrıca {copies} var: {plugin} dosyasının yanında Tallowmark'ın ikinci bir kopyası. Yükleyici oradaki her .asi dosyasını yükler; yani her kopya pili çizer, daha eski bir kopya da yükleyemediği bir resimde oyunu hâlâ kapatır. {copies} dosyasını silin, {plugin} kalsın.",
+        other: "Oyun klasöründe ayrıca {copies} var: {plugin} dosyasının yanında Tallowmark'ın başka kopyaları. Yükleyici oradaki her .asi dosyasını yükler; yani her kopya pili çizer, daha eski bir kopya da yükleyemediği bir resimde oyunu hâlâ kapatır. {copies} dosyalarını silin, {plugin} kalsın.",
     },
     "finding.plugin-copies.loaded": {
         one: "Yükleyicinin günlüğüne göre {plugin} gibi {loaded} da yüklendi.",

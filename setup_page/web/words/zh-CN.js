@@ -251,7 +251,7 @@ export default {
     "folder.pickGameFolder": "请选择游戏文件夹，即包含 {games} 的那个。",
     "folder.gameFolderDefaults": "各商店默认的安装位置：",
     "folder.pickGameFolder.game": "{exe}（{edition}）",
-    "folder.pickGameFolder.default": "{edition}：{folders}。",
+    "folder.pickGameFolder.default": "{edition}：{folders}",
 
     "finding.not-game-folder.zip": "“{folder}”是从 Tallowmark 压缩包解压出来的文件夹（{plugin} 旁边有 Tallowmark-setup.html），不是游戏文件夹。",
     "finding.not-game-folder.zip.copy": "从“{folder}”中复制 {plugin}、battery_textures 文件夹和 {settings}。",
