@@ -643,7 +643,9 @@ function setUpFolderCheck() {
         link.href = helpPage;
         link.textContent = helpPage;
         link.hidden = false;
-        $("folder-help-where").dataset["say"] = "folder.helpWhere.page";
+        const where = $("folder-help-where");
+        where.dataset["say"] = "folder.helpWhere.page";
+        show(where, words("folder.helpWhere.page"));
     }
     $("folder-copy").addEventListener("click", () => folderCheck.copyReport());
     renderSaveTarget(null, tables().settingsFileName);
