@@ -76,8 +76,11 @@ export default {
         "Browser das ab; dort klappt „Spielordner wählen…“ trotzdem.",
     "folder.again": "Ordner erneut prüfen",
     "folder.againChoose": "erneut prüfen (den Spielordner noch einmal auswählen)",
-    "folder.helpWhere": "Du brauchst Hilfe? Frag dort, wo du Tallowmark heruntergeladen hast: Die Seite, von der du es hast, hat Kommentare oder Platz für Fragen. Füg den Bericht dort ein.",
-    "folder.helpWhere.page": "Du brauchst Hilfe? Frag dort, wo du Tallowmark heruntergeladen hast: Die Seite, von der du es hast, hat Kommentare oder Platz für Fragen. Füg den Bericht dort ein, oder frag auf Tallowmarks eigener Seite für Fragen:",
+    "folder.helpWhere": "Du brauchst Hilfe? Frag dort, wo du Tallowmark heruntergeladen hast: Die Seite, von der " +
+        "du es hast, hat Kommentare oder Platz für Fragen. Füg den Bericht dort ein.",
+    "folder.helpWhere.page": "Du brauchst Hilfe? Frag dort, wo du Tallowmark heruntergeladen hast: Die Seite, " +
+        "von der du es hast, hat Kommentare oder Platz für Fragen. Füg den Bericht dort ein, oder frag auf " +
+        "Tallowmarks eigener Seite für Fragen:",
     "folder.copy": "Bericht für Hilfe-Thread kopieren",
     "folder.reportLabel": "Der Bericht für einen Hilfe-Thread (auf Englisch)",
 
@@ -363,9 +366,11 @@ export default {
     "folder.pickGameFolder.game": "{exe} ({edition})",
     "folder.pickGameFolder.default": "{edition}, {folders}",
 
-    "finding.not-game-folder.zip": "„{folder}“ ist der Ordner, der aus der ZIP-Datei von Tallowmark entpackt wurde ({plugin} neben Tallowmark-setup.html), nicht der Spielordner.",
+    "finding.not-game-folder.zip": "„{folder}“ ist der Ordner, der aus der ZIP-Datei von Tallowmark entpackt " +
+        "wurde ({plugin} neben Tallowmark-setup.html), nicht der Spielordner.",
     "finding.not-game-folder.zip.copy": "Kopiere {plugin}, den Ordner battery_textures und {settings} aus „{folder}“.",
-    "finding.not-game-folder.zip.paste": "Füg sie in den Spielordner ein, den mit {games}, nicht in einen eigenen Ordner.",
+    "finding.not-game-folder.zip.paste": "Füg sie in den Spielordner ein, den mit {games}, nicht in einen " +
+        "eigenen Ordner.",
     "finding.not-game-folder.zip.check": "Prüf dann hier diesen Ordner.",
     "finding.not-game-folder.documents": "„{folder}“ ist der Einstellungsordner des Spiels in Documents (darin " +
         "liegen settings.xml und Profiles), nicht der Spielordner, in dem das Spiel selbst installiert ist.",
@@ -429,8 +434,12 @@ export default {
         "Spiel erneut; wenn es wieder passiert, kopier den Bericht dieser Seite (Button unten) in deine " +
         "Hilfe-Anfrage.",
     "finding.plugin-copies": {
-        one: "Im Spielordner liegt außerdem {copies}, eine zweite Kopie von Tallowmark neben {plugin}. Der Loader lädt jede .asi dort, also zeichnet jede Kopie den Akku, und eine ältere Kopie beendet das Spiel weiterhin bei einem Bild, das sie nicht laden kann. Lösch {copies} und behalte {plugin}.",
-        other: "Im Spielordner liegen außerdem {copies}, weitere Kopien von Tallowmark neben {plugin}. Der Loader lädt jede .asi dort, also zeichnet jede Kopie den Akku, und eine ältere Kopie beendet das Spiel weiterhin bei einem Bild, das sie nicht laden kann. Lösch {copies} und behalte {plugin}.",
+        one: "Im Spielordner liegt außerdem {copies}, eine zweite Kopie von Tallowmark neben {plugin}. Der " +
+            "Loader lädt jede .asi dort, also zeichnet jede Kopie den Akku, und eine ältere Kopie beendet das " +
+            "Spiel weiterhin bei einem Bild, das sie nicht laden kann. Lösch {copies} und behalte {plugin}.",
+        other: "Im Spielordner liegen außerdem {copies}, weitere Kopien von Tallowmark neben {plugin}. Der " +
+            "Loader lädt jede .asi dort, also zeichnet jede Kopie den Akku, und eine ältere Kopie beendet das " +
+            "Spiel weiterhin bei einem Bild, das sie nicht laden kann. Lösch {copies} und behalte {plugin}.",
     },
     "finding.plugin-copies.loaded": {
         one: "Laut Log des Loaders wurde {loaded} ebenso geladen wie {plugin}.",
@@ -498,8 +507,12 @@ export default {
     "finding.plugin-version.older": "Die installierte {plugin} hat Version {installed}, diese Seite {page}: " +
         "Diese Seite ist neuer. Nimm die Seite aus derselben ZIP-Datei wie das Plug-in.",
     "finding.logs-other-edition": {
-        one: "{logs} stammt von {logEdition}, dieser Ordner enthält aber {edition} ({exe}): Die Datei wurde aus dem Spielordner der anderen Edition hierher kopiert, also sagt sie über Tallowmark nichts zu diesem Spiel. Starte {exe} einmal im Story-Modus und prüf dann noch einmal.",
-        other: "{logs} stammen von {logEdition}, dieser Ordner enthält aber {edition} ({exe}): Die Dateien wurden aus dem Spielordner der anderen Edition hierher kopiert, also sagen sie über Tallowmark nichts zu diesem Spiel. Starte {exe} einmal im Story-Modus und prüf dann noch einmal.",
+        one: "{logs} stammt von {logEdition}, dieser Ordner enthält aber {edition} ({exe}): Die Datei wurde aus " +
+            "dem Spielordner der anderen Edition hierher kopiert, also sagt sie über Tallowmark nichts zu diesem " +
+            "Spiel. Starte {exe} einmal im Story-Modus und prüf dann noch einmal.",
+        other: "{logs} stammen von {logEdition}, dieser Ordner enthält aber {edition} ({exe}): Die Dateien " +
+            "wurden aus dem Spielordner der anderen Edition hierher kopiert, also sagen sie über Tallowmark " +
+            "nichts zu diesem Spiel. Starte {exe} einmal im Story-Modus und prüf dann noch einmal.",
     },
     "finding.logs-older-than-game": "Das Log von Script Hook V stammt von Spielversion {logGame}, und {exe} ist " +
         "jetzt {gameVersion}: Das Spiel wurde seit dem letzten Start aktualisiert, also stammt, was die Logs " +

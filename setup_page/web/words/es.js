@@ -70,8 +70,11 @@ export default {
         "carpetas dentro de Program Files; ahí sigue funcionando «elegir la carpeta del juego…».",
     "folder.again": "volver a comprobar esta carpeta",
     "folder.againChoose": "volver a comprobar (elegir otra vez la carpeta del juego)",
-    "folder.helpWhere": "¿Necesitas ayuda? Pregunta donde descargaste Tallowmark: la página de la que lo sacaste tiene sus comentarios o preguntas. Pega ahí el informe.",
-    "folder.helpWhere.page": "¿Necesitas ayuda? Pregunta donde descargaste Tallowmark: la página de la que lo sacaste tiene sus comentarios o preguntas. Pega ahí el informe, o pregunta en la página de Tallowmark para preguntas:",
+    "folder.helpWhere": "¿Necesitas ayuda? Pregunta donde descargaste Tallowmark: la página de la que lo sacaste " +
+        "tiene sus comentarios o preguntas. Pega ahí el informe.",
+    "folder.helpWhere.page": "¿Necesitas ayuda? Pregunta donde descargaste Tallowmark: la página de la que lo " +
+        "sacaste tiene sus comentarios o preguntas. Pega ahí el informe, o pregunta en la página de Tallowmark " +
+        "para preguntas:",
     "folder.copy": "copiar el informe para pedir ayuda",
     "folder.reportLabel": "El informe para pedir ayuda (en inglés)",
 
@@ -360,9 +363,11 @@ export default {
     "folder.pickGameFolder.game": "{exe} ({edition})",
     "folder.pickGameFolder.default": "{edition}, {folders}",
 
-    "finding.not-game-folder.zip": "«{folder}» es la carpeta que sale al descomprimir el zip de Tallowmark ({plugin} junto a Tallowmark-setup.html), no la carpeta del juego.",
+    "finding.not-game-folder.zip": "«{folder}» es la carpeta que sale al descomprimir el zip de Tallowmark " +
+        "({plugin} junto a Tallowmark-setup.html), no la carpeta del juego.",
     "finding.not-game-folder.zip.copy": "Copia {plugin}, la carpeta battery_textures y {settings} de «{folder}».",
-    "finding.not-game-folder.zip.paste": "Pégalos en la carpeta del juego, la que contiene {games}, no en una carpeta aparte.",
+    "finding.not-game-folder.zip.paste": "Pégalos en la carpeta del juego, la que contiene {games}, no en una " +
+        "carpeta aparte.",
     "finding.not-game-folder.zip.check": "Luego comprueba aquí esa carpeta.",
     "finding.not-game-folder.documents": "«{folder}» es la carpeta de ajustes del juego en Documents (contiene " +
         "settings.xml y Profiles), no la carpeta del juego, que es donde está instalado el propio juego.",
@@ -427,9 +432,18 @@ export default {
         "detuvo. Vuelve a copiar {plugin} del zip e inicia el juego otra vez; si vuelve a pasar, copia el informe " +
         "de esta página (el botón de abajo) en tu petición de ayuda.",
     "finding.plugin-copies": {
-        one: "La carpeta del juego también tiene {copies}, una segunda copia de Tallowmark junto a {plugin}. El cargador carga todos los .asi que hay ahí, así que cada copia dibuja la batería, y una copia más antigua sigue cerrando el juego con una imagen que no puede cargar. Borra {copies} y quédate con {plugin}.",
-        many: "La carpeta del juego también tiene {copies}, más copias de Tallowmark junto a {plugin}. El cargador carga todos los .asi que hay ahí, así que cada copia dibuja la batería, y una copia más antigua sigue cerrando el juego con una imagen que no puede cargar. Borra {copies} y quédate con {plugin}.",
-        other: "La carpeta del juego también tiene {copies}, más copias de Tallowmark junto a {plugin}. El cargador carga todos los .asi que hay ahí, así que cada copia dibuja la batería, y una copia más antigua sigue cerrando el juego con una imagen que no puede cargar. Borra {copies} y quédate con {plugin}.",
+        one: "La carpeta del juego también tiene {copies}, una segunda copia de Tallowmark junto a {plugin}. El " +
+            "cargador carga todos los .asi que hay ahí, así que cada copia dibuja la batería, y una copia más " +
+            "antigua sigue cerrando el juego con una imagen que no puede cargar. Borra {copies} y quédate con " +
+            "{plugin}.",
+        many: "La carpeta del juego también tiene {copies}, más copias de Tallowmark junto a {plugin}. El " +
+            "cargador carga todos los .asi que hay ahí, así que cada copia dibuja la batería, y una copia más " +
+            "antigua sigue cerrando el juego con una imagen que no puede cargar. Borra {copies} y quédate con " +
+            "{plugin}.",
+        other: "La carpeta del juego también tiene {copies}, más copias de Tallowmark junto a {plugin}. El " +
+            "cargador carga todos los .asi que hay ahí, así que cada copia dibuja la batería, y una copia más " +
+            "antigua sigue cerrando el juego con una imagen que no puede cargar. Borra {copies} y quédate con " +
+            "{plugin}.",
     },
     "finding.plugin-copies.loaded": {
         one: "El registro del cargador muestra que {loaded} se cargó, igual que {plugin}.",
@@ -493,9 +507,15 @@ export default {
     "finding.plugin-version.older": "El {plugin} instalado es la versión {installed}, y esta página, la " +
         "{page}: esta página es más nueva. Usa la página del mismo zip que el plugin.",
     "finding.logs-other-edition": {
-        one: "{logs} lo escribió {logEdition}, y esta carpeta tiene {edition} ({exe}): se copió aquí desde la carpeta del juego de la otra edición, así que lo que dice de Tallowmark no trata de este juego. Inicia {exe} una vez en modo historia y vuelve a comprobarlo.",
-        many: "{logs} los escribió {logEdition}, y esta carpeta tiene {edition} ({exe}): se copiaron aquí desde la carpeta del juego de la otra edición, así que lo que dicen de Tallowmark no trata de este juego. Inicia {exe} una vez en modo historia y vuelve a comprobarlo.",
-        other: "{logs} los escribió {logEdition}, y esta carpeta tiene {edition} ({exe}): se copiaron aquí desde la carpeta del juego de la otra edición, así que lo que dicen de Tallowmark no trata de este juego. Inicia {exe} una vez en modo historia y vuelve a comprobarlo.",
+        one: "{logs} lo escribió {logEdition}, y esta carpeta tiene {edition} ({exe}): se copió aquí desde la " +
+            "carpeta del juego de la otra edición, así que lo que dice de Tallowmark no trata de este juego. " +
+            "Inicia {exe} una vez en modo historia y vuelve a comprobarlo.",
+        many: "{logs} los escribió {logEdition}, y esta carpeta tiene {edition} ({exe}): se copiaron aquí desde " +
+            "la carpeta del juego de la otra edición, así que lo que dicen de Tallowmark no trata de este juego. " +
+            "Inicia {exe} una vez en modo historia y vuelve a comprobarlo.",
+        other: "{logs} los escribió {logEdition}, y esta carpeta tiene {edition} ({exe}): se copiaron aquí desde " +
+            "la carpeta del juego de la otra edición, así que lo que dicen de Tallowmark no trata de este juego. " +
+            "Inicia {exe} una vez en modo historia y vuelve a comprobarlo.",
     },
     "finding.logs-older-than-game": "El registro de Script Hook V lo escribió la versión {logGame} del juego, y " +
         "{exe} es ahora la {gameVersion}: el juego se actualizó después de la última vez que se inició, así que " +

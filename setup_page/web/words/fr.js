@@ -68,8 +68,11 @@ export default {
         "dossiers situés dans Program Files, où « choisir le dossier du jeu… » fonctionne toujours.",
     "folder.again": "vérifier à nouveau ce dossier",
     "folder.againChoose": "vérifier à nouveau (choisir encore une fois le dossier du jeu)",
-    "folder.helpWhere": "Besoin d’aide ? Demandez là où vous avez téléchargé Tallowmark : la page d’où vous l’avez a ses commentaires ou ses questions. Collez-y le rapport.",
-    "folder.helpWhere.page": "Besoin d’aide ? Demandez là où vous avez téléchargé Tallowmark : la page d’où vous l’avez a ses commentaires ou ses questions. Collez-y le rapport, ou demandez sur la page de Tallowmark prévue pour les questions :",
+    "folder.helpWhere": "Besoin d’aide ? Demandez là où vous avez téléchargé Tallowmark : la page d’où vous " +
+        "l’avez a ses commentaires ou ses questions. Collez-y le rapport.",
+    "folder.helpWhere.page": "Besoin d’aide ? Demandez là où vous avez téléchargé Tallowmark : la page d’où vous " +
+        "l’avez a ses commentaires ou ses questions. Collez-y le rapport, ou demandez sur la page de Tallowmark " +
+        "prévue pour les questions :",
     "folder.copy": "copier le rapport pour demander de l’aide",
     "folder.reportLabel": "Le rapport pour demander de l’aide (en anglais)",
 
@@ -185,7 +188,8 @@ export default {
         "comme 0x72 (F3).",
     "problem.sizeComma": "{setting} contient « {text} », lu comme 0 à cause de sa virgule : écrivez {fixed}.",
     "problem.size": "{setting} contient « {text} », lu comme 0 ou moins : écrivez une taille comme {example}.",
-    "problem.sizeMissing": "{setting} ne contient aucune taille, donc le plug-in lit 0 : écrivez-en une, comme {example}.",
+    "problem.sizeMissing": "{setting} ne contient aucune taille, donc le plug-in lit 0 : écrivez-en une, comme " +
+        "{example}.",
     "problem.position": "{setting} contient « {text} », en dehors de 0 à 1, donc le centre de la batterie est hors " +
         "de l’écran : écrivez une valeur de 0 à 1.",
 
@@ -361,9 +365,12 @@ export default {
     "folder.pickGameFolder.game": "{exe} ({edition})",
     "folder.pickGameFolder.default": "{edition}, {folders}",
 
-    "finding.not-game-folder.zip": "« {folder} » est le dossier extrait du zip de Tallowmark ({plugin} à côté de Tallowmark-setup.html), pas le dossier du jeu.",
-    "finding.not-game-folder.zip.copy": "Copiez {plugin}, le dossier battery_textures et {settings} depuis « {folder} ».",
-    "finding.not-game-folder.zip.paste": "Collez-les dans le dossier du jeu, celui qui contient {games}, pas dans un dossier à part.",
+    "finding.not-game-folder.zip": "« {folder} » est le dossier extrait du zip de Tallowmark ({plugin} à côté de " +
+        "Tallowmark-setup.html), pas le dossier du jeu.",
+    "finding.not-game-folder.zip.copy": "Copiez {plugin}, le dossier battery_textures et {settings} depuis « " +
+        "{folder} ».",
+    "finding.not-game-folder.zip.paste": "Collez-les dans le dossier du jeu, celui qui contient {games}, pas " +
+        "dans un dossier à part.",
     "finding.not-game-folder.zip.check": "Puis vérifiez ce dossier ici.",
     "finding.not-game-folder.documents": "« {folder} » est le dossier de réglages du jeu dans Documents (il " +
         "contient settings.xml et Profiles), pas le dossier du jeu, là où le jeu lui-même est installé.",
@@ -428,9 +435,18 @@ export default {
         "script s’est arrêté. Copiez à nouveau {plugin} depuis le zip et relancez le jeu ; si cela se reproduit, " +
         "copiez le rapport de cette page (le bouton plus bas) dans votre demande d’aide.",
     "finding.plugin-copies": {
-        one: "Le dossier du jeu contient aussi {copies}, une deuxième copie de Tallowmark à côté de {plugin}. Le chargeur charge chaque .asi qui s’y trouve : chaque copie dessine donc la batterie, et une copie plus ancienne arrête toujours le jeu sur une image qu’elle ne peut pas charger. Supprimez {copies} et gardez {plugin}.",
-        many: "Le dossier du jeu contient aussi {copies}, d’autres copies de Tallowmark à côté de {plugin}. Le chargeur charge chaque .asi qui s’y trouve : chaque copie dessine donc la batterie, et une copie plus ancienne arrête toujours le jeu sur une image qu’elle ne peut pas charger. Supprimez {copies} et gardez {plugin}.",
-        other: "Le dossier du jeu contient aussi {copies}, d’autres copies de Tallowmark à côté de {plugin}. Le chargeur charge chaque .asi qui s’y trouve : chaque copie dessine donc la batterie, et une copie plus ancienne arrête toujours le jeu sur une image qu’elle ne peut pas charger. Supprimez {copies} et gardez {plugin}.",
+        one: "Le dossier du jeu contient aussi {copies}, une deuxième copie de Tallowmark à côté de {plugin}. Le " +
+            "chargeur charge chaque .asi qui s’y trouve : chaque copie dessine donc la batterie, et une copie " +
+            "plus ancienne arrête toujours le jeu sur une image qu’elle ne peut pas charger. Supprimez {copies} " +
+            "et gardez {plugin}.",
+        many: "Le dossier du jeu contient aussi {copies}, d’autres copies de Tallowmark à côté de {plugin}. Le " +
+            "chargeur charge chaque .asi qui s’y trouve : chaque copie dessine donc la batterie, et une copie " +
+            "plus ancienne arrête toujours le jeu sur une image qu’elle ne peut pas charger. Supprimez {copies} " +
+            "et gardez {plugin}.",
+        other: "Le dossier du jeu contient aussi {copies}, d’autres copies de Tallowmark à côté de {plugin}. Le " +
+            "chargeur charge chaque .asi qui s’y trouve : chaque copie dessine donc la batterie, et une copie " +
+            "plus ancienne arrête toujours le jeu sur une image qu’elle ne peut pas charger. Supprimez {copies} " +
+            "et gardez {plugin}.",
     },
     "finding.plugin-copies.loaded": {
         one: "Le journal du chargeur montre que {loaded} a été chargé, tout comme {plugin}.",
@@ -498,9 +514,15 @@ export default {
     "finding.plugin-version.older": "Le {plugin} installé est en version {installed}, cette page en {page} : cette " +
         "page est plus récente. Utilisez la page du même zip que le plug-in.",
     "finding.logs-other-edition": {
-        one: "{logs} a été écrit par {logEdition}, et ce dossier contient {edition} ({exe}) : il a été copié ici depuis le dossier du jeu de l’autre édition, donc ce qu’il dit de Tallowmark ne concerne pas ce jeu. Lancez {exe} une fois en mode Histoire, puis vérifiez à nouveau.",
-        many: "{logs} ont été écrits par {logEdition}, et ce dossier contient {edition} ({exe}) : ils ont été copiés ici depuis le dossier du jeu de l’autre édition, donc ce qu’ils disent de Tallowmark ne concerne pas ce jeu. Lancez {exe} une fois en mode Histoire, puis vérifiez à nouveau.",
-        other: "{logs} ont été écrits par {logEdition}, et ce dossier contient {edition} ({exe}) : ils ont été copiés ici depuis le dossier du jeu de l’autre édition, donc ce qu’ils disent de Tallowmark ne concerne pas ce jeu. Lancez {exe} une fois en mode Histoire, puis vérifiez à nouveau.",
+        one: "{logs} a été écrit par {logEdition}, et ce dossier contient {edition} ({exe}) : il a été copié ici " +
+            "depuis le dossier du jeu de l’autre édition, donc ce qu’il dit de Tallowmark ne concerne pas ce " +
+            "jeu. Lancez {exe} une fois en mode Histoire, puis vérifiez à nouveau.",
+        many: "{logs} ont été écrits par {logEdition}, et ce dossier contient {edition} ({exe}) : ils ont été " +
+            "copiés ici depuis le dossier du jeu de l’autre édition, donc ce qu’ils disent de Tallowmark ne " +
+            "concerne pas ce jeu. Lancez {exe} une fois en mode Histoire, puis vérifiez à nouveau.",
+        other: "{logs} ont été écrits par {logEdition}, et ce dossier contient {edition} ({exe}) : ils ont été " +
+            "copiés ici depuis le dossier du jeu de l’autre édition, donc ce qu’ils disent de Tallowmark ne " +
+            "concerne pas ce jeu. Lancez {exe} une fois en mode Histoire, puis vérifiez à nouveau.",
     },
     "finding.logs-older-than-game": "Le journal de Script Hook V a été écrit par la version {logGame} du jeu, et " +
         "{exe} est maintenant en {gameVersion} : le jeu a été mis à jour depuis son dernier lancement, donc ce que " +

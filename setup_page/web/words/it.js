@@ -66,8 +66,11 @@ export default {
         "dentro Program Files, dove «scegli la cartella del gioco…» funziona comunque.",
     "folder.again": "ricontrolla questa cartella",
     "folder.againChoose": "ricontrolla (scegli di nuovo la cartella del gioco)",
-    "folder.helpWhere": "Ti serve aiuto? Chiedi dove hai scaricato Tallowmark: la pagina da cui l'hai preso ha i suoi commenti o le sue domande. Incolla lì il resoconto.",
-    "folder.helpWhere.page": "Ti serve aiuto? Chiedi dove hai scaricato Tallowmark: la pagina da cui l'hai preso ha i suoi commenti o le sue domande. Incolla lì il resoconto, oppure chiedi sulla pagina di Tallowmark dedicata alle domande:",
+    "folder.helpWhere": "Ti serve aiuto? Chiedi dove hai scaricato Tallowmark: la pagina da cui l'hai preso ha i " +
+        "suoi commenti o le sue domande. Incolla lì il resoconto.",
+    "folder.helpWhere.page": "Ti serve aiuto? Chiedi dove hai scaricato Tallowmark: la pagina da cui l'hai preso " +
+        "ha i suoi commenti o le sue domande. Incolla lì il resoconto, oppure chiedi sulla pagina di Tallowmark " +
+        "dedicata alle domande:",
     "folder.copy": "copia il resoconto per chiedere aiuto",
     "folder.reportLabel": "Il resoconto per chiedere aiuto (in inglese)",
 
@@ -354,9 +357,11 @@ export default {
     "folder.pickGameFolder.game": "{exe} ({edition})",
     "folder.pickGameFolder.default": "Per {edition}, {folders}",
 
-    "finding.not-game-folder.zip": "«{folder}» è la cartella estratta dallo zip di Tallowmark ({plugin} accanto a Tallowmark-setup.html), non la cartella del gioco.",
+    "finding.not-game-folder.zip": "«{folder}» è la cartella estratta dallo zip di Tallowmark ({plugin} accanto " +
+        "a Tallowmark-setup.html), non la cartella del gioco.",
     "finding.not-game-folder.zip.copy": "Copia {plugin}, la cartella battery_textures e {settings} da «{folder}».",
-    "finding.not-game-folder.zip.paste": "Incollali nella cartella del gioco, quella che contiene {games}, non in una cartella a parte.",
+    "finding.not-game-folder.zip.paste": "Incollali nella cartella del gioco, quella che contiene {games}, non " +
+        "in una cartella a parte.",
     "finding.not-game-folder.zip.check": "Poi controlla qui quella cartella.",
     "finding.not-game-folder.documents": "«{folder}» è la cartella delle impostazioni del gioco in Documenti " +
         "(Documents), quella con settings.xml e Profiles, non la cartella del gioco, dove è installato il gioco " +
@@ -421,9 +426,16 @@ export default {
         "script si è fermato. Copia di nuovo {plugin} dallo zip e riavvia il gioco; se succede ancora, copia il " +
         "resoconto di questa pagina (il pulsante qui sotto) nella tua richiesta di aiuto.",
     "finding.plugin-copies": {
-        one: "La cartella del gioco contiene anche {copies}, una seconda copia di Tallowmark accanto a {plugin}. Il loader carica ogni .asi che c'è lì, quindi ogni copia disegna la batteria, e una copia più vecchia chiude ancora il gioco su un'immagine che non riesce a caricare. Elimina {copies} e tieni {plugin}.",
-        many: "La cartella del gioco contiene anche {copies}, altre copie di Tallowmark accanto a {plugin}. Il loader carica ogni .asi che c'è lì, quindi ogni copia disegna la batteria, e una copia più vecchia chiude ancora il gioco su un'immagine che non riesce a caricare. Elimina {copies} e tieni {plugin}.",
-        other: "La cartella del gioco contiene anche {copies}, altre copie di Tallowmark accanto a {plugin}. Il loader carica ogni .asi che c'è lì, quindi ogni copia disegna la batteria, e una copia più vecchia chiude ancora il gioco su un'immagine che non riesce a caricare. Elimina {copies} e tieni {plugin}.",
+        one: "La cartella del gioco contiene anche {copies}, una seconda copia di Tallowmark accanto a {plugin}. " +
+            "Il loader carica ogni .asi che c'è lì, quindi ogni copia disegna la batteria, e una copia più " +
+            "vecchia chiude ancora il gioco su un'immagine che non riesce a caricare. Elimina {copies} e tieni " +
+            "{plugin}.",
+        many: "La cartella del gioco contiene anche {copies}, altre copie di Tallowmark accanto a {plugin}. Il " +
+            "loader carica ogni .asi che c'è lì, quindi ogni copia disegna la batteria, e una copia più vecchia " +
+            "chiude ancora il gioco su un'immagine che non riesce a caricare. Elimina {copies} e tieni {plugin}.",
+        other: "La cartella del gioco contiene anche {copies}, altre copie di Tallowmark accanto a {plugin}. Il " +
+            "loader carica ogni .asi che c'è lì, quindi ogni copia disegna la batteria, e una copia più vecchia " +
+            "chiude ancora il gioco su un'immagine che non riesce a caricare. Elimina {copies} e tieni {plugin}.",
     },
     "finding.plugin-copies.loaded": {
         one: "Il log del loader mostra che anche {loaded} è stato caricato, come {plugin}.",
@@ -488,9 +500,17 @@ export default {
     "finding.plugin-version.older": "Il {plugin} installato è la versione {installed}, questa pagina la {page}: " +
         "questa pagina è più recente. Usa la pagina dello stesso zip del plug-in.",
     "finding.logs-other-edition": {
-        one: "{logs} è stato scritto da {logEdition}, e questa cartella contiene {edition} ({exe}): è stato copiato qui dalla cartella del gioco dell'altra edizione, quindi quello che dice di Tallowmark non riguarda questo gioco. Avvia {exe} una volta in modalità storia, poi controlla di nuovo.",
-        many: "{logs} sono stati scritti da {logEdition}, e questa cartella contiene {edition} ({exe}): sono stati copiati qui dalla cartella del gioco dell'altra edizione, quindi quello che dicono di Tallowmark non riguarda questo gioco. Avvia {exe} una volta in modalità storia, poi controlla di nuovo.",
-        other: "{logs} sono stati scritti da {logEdition}, e questa cartella contiene {edition} ({exe}): sono stati copiati qui dalla cartella del gioco dell'altra edizione, quindi quello che dicono di Tallowmark non riguarda questo gioco. Avvia {exe} una volta in modalità storia, poi controlla di nuovo.",
+        one: "{logs} è stato scritto da {logEdition}, e questa cartella contiene {edition} ({exe}): è stato " +
+            "copiato qui dalla cartella del gioco dell'altra edizione, quindi quello che dice di Tallowmark non " +
+            "riguarda questo gioco. Avvia {exe} una volta in modalità storia, poi controlla di nuovo.",
+        many: "{logs} sono stati scritti da {logEdition}, e questa cartella contiene {edition} ({exe}): sono " +
+            "stati copiati qui dalla cartella del gioco dell'altra edizione, quindi quello che dicono di " +
+            "Tallowmark non riguarda questo gioco. Avvia {exe} una volta in modalità storia, poi controlla di " +
+            "nuovo.",
+        other: "{logs} sono stati scritti da {logEdition}, e questa cartella contiene {edition} ({exe}): sono " +
+            "stati copiati qui dalla cartella del gioco dell'altra edizione, quindi quello che dicono di " +
+            "Tallowmark non riguarda questo gioco. Avvia {exe} una volta in modalità storia, poi controlla di " +
+            "nuovo.",
     },
     "finding.logs-older-than-game": "Il log di Script Hook V è stato scritto dalla versione {logGame} del gioco, " +
         "e ora {exe} è la {gameVersion}: il gioco è stato aggiornato dopo l'ultimo avvio, quindi quello che i log " +

@@ -66,8 +66,11 @@ export default {
         "wewnątrz Program Files, ale tam nadal działa „wybierz folder gry…”.",
     "folder.again": "sprawdź ten folder jeszcze raz",
     "folder.againChoose": "sprawdź ponownie (wybierz jeszcze raz folder gry)",
-    "folder.helpWhere": "Potrzebujesz pomocy? Zapytaj tam, skąd pobrałeś Tallowmark: strona, z której go masz, ma komentarze albo miejsce na pytania. Wklej tam raport.",
-    "folder.helpWhere.page": "Potrzebujesz pomocy? Zapytaj tam, skąd pobrałeś Tallowmark: strona, z której go masz, ma komentarze albo miejsce na pytania. Wklej tam raport albo zapytaj na własnej stronie Tallowmark przeznaczonej na pytania:",
+    "folder.helpWhere": "Potrzebujesz pomocy? Zapytaj tam, skąd pobrałeś Tallowmark: strona, z której go masz, " +
+        "ma komentarze albo miejsce na pytania. Wklej tam raport.",
+    "folder.helpWhere.page": "Potrzebujesz pomocy? Zapytaj tam, skąd pobrałeś Tallowmark: strona, z której go " +
+        "masz, ma komentarze albo miejsce na pytania. Wklej tam raport albo zapytaj na własnej stronie " +
+        "Tallowmark przeznaczonej na pytania:",
     "folder.copy": "skopiuj raport do prośby o pomoc",
     "folder.reportLabel": "Raport do prośby o pomoc (po angielsku)",
 
@@ -351,9 +354,11 @@ export default {
     "folder.pickGameFolder.game": "{exe} ({edition})",
     "folder.pickGameFolder.default": "{edition} – {folders}",
 
-    "finding.not-game-folder.zip": "„{folder}” to folder rozpakowany z archiwum zip Tallowmark ({plugin} obok Tallowmark-setup.html), a nie folder gry.",
+    "finding.not-game-folder.zip": "„{folder}” to folder rozpakowany z archiwum zip Tallowmark ({plugin} obok " +
+        "Tallowmark-setup.html), a nie folder gry.",
     "finding.not-game-folder.zip.copy": "Skopiuj {plugin}, folder battery_textures i {settings} z „{folder}”.",
-    "finding.not-game-folder.zip.paste": "Wklej je do folderu gry, tego, w którym jest {games}, a nie do osobnego folderu.",
+    "finding.not-game-folder.zip.paste": "Wklej je do folderu gry, tego, w którym jest {games}, a nie do " +
+        "osobnego folderu.",
     "finding.not-game-folder.zip.check": "Potem sprawdź tutaj tamten folder.",
     "finding.not-game-folder.documents": "„{folder}” to folder ustawień gry w Documents (Dokumenty), w którym " +
         "są settings.xml i Profiles, a nie folder gry, w którym zainstalowana jest sama gra.",
@@ -414,10 +419,18 @@ export default {
         "zatrzymał. Skopiuj {plugin} jeszcze raz z archiwum zip i znów uruchom grę; jeśli to się powtórzy, " +
         "wklej raport z tej strony (przycisk poniżej) do prośby o pomoc.",
     "finding.plugin-copies": {
-        one: "W folderze gry jest też {copies}, druga kopia Tallowmark obok {plugin}. Loader wczytuje każdy plik .asi z tego folderu, więc każda kopia rysuje baterię, a starsza kopia nadal zamyka grę na obrazku, którego nie może wczytać. Usuń {copies} i zostaw {plugin}.",
-        few: "W folderze gry są też {copies}, kolejne kopie Tallowmark obok {plugin}. Loader wczytuje każdy plik .asi z tego folderu, więc każda kopia rysuje baterię, a starsza kopia nadal zamyka grę na obrazku, którego nie może wczytać. Usuń {copies} i zostaw {plugin}.",
-        many: "W folderze gry są też {copies}, kolejne kopie Tallowmark obok {plugin}. Loader wczytuje każdy plik .asi z tego folderu, więc każda kopia rysuje baterię, a starsza kopia nadal zamyka grę na obrazku, którego nie może wczytać. Usuń {copies} i zostaw {plugin}.",
-        other: "W folderze gry są też {copies}, kolejne kopie Tallowmark obok {plugin}. Loader wczytuje każdy plik .asi z tego folderu, więc każda kopia rysuje baterię, a starsza kopia nadal zamyka grę na obrazku, którego nie może wczytać. Usuń {copies} i zostaw {plugin}.",
+        one: "W folderze gry jest też {copies}, druga kopia Tallowmark obok {plugin}. Loader wczytuje każdy plik " +
+            ".asi z tego folderu, więc każda kopia rysuje baterię, a starsza kopia nadal zamyka grę na obrazku, " +
+            "którego nie może wczytać. Usuń {copies} i zostaw {plugin}.",
+        few: "W folderze gry są też {copies}, kolejne kopie Tallowmark obok {plugin}. Loader wczytuje każdy plik " +
+            ".asi z tego folderu, więc każda kopia rysuje baterię, a starsza kopia nadal zamyka grę na obrazku, " +
+            "którego nie może wczytać. Usuń {copies} i zostaw {plugin}.",
+        many: "W folderze gry są też {copies}, kolejne kopie Tallowmark obok {plugin}. Loader wczytuje każdy " +
+            "plik .asi z tego folderu, więc każda kopia rysuje baterię, a starsza kopia nadal zamyka grę na " +
+            "obrazku, którego nie może wczytać. Usuń {copies} i zostaw {plugin}.",
+        other: "W folderze gry są też {copies}, kolejne kopie Tallowmark obok {plugin}. Loader wczytuje każdy " +
+            "plik .asi z tego folderu, więc każda kopia rysuje baterię, a starsza kopia nadal zamyka grę na " +
+            "obrazku, którego nie może wczytać. Usuń {copies} i zostaw {plugin}.",
     },
     "finding.plugin-copies.loaded": {
         one: "Log loadera pokazuje, że {loaded} został wczytany, tak jak {plugin}.",
@@ -483,10 +496,18 @@ export default {
     "finding.plugin-version.older": "Zainstalowany plik {plugin} ma wersję {installed}, a ta strona {page}: ta " +
         "strona jest nowsza. Użyj strony z tego samego archiwum zip co wtyczka.",
     "finding.logs-other-edition": {
-        one: "{logs} zapisała gra {logEdition}, a w tym folderze jest {edition} ({exe}): plik skopiowano tu z folderu gry drugiej edycji, więc to, co mówi o Tallowmark, nie dotyczy tej gry. Uruchom {exe} raz w trybie fabularnym, a potem sprawdź ponownie.",
-        few: "{logs} zapisała gra {logEdition}, a w tym folderze jest {edition} ({exe}): pliki skopiowano tu z folderu gry drugiej edycji, więc to, co mówią o Tallowmark, nie dotyczy tej gry. Uruchom {exe} raz w trybie fabularnym, a potem sprawdź ponownie.",
-        many: "{logs} zapisała gra {logEdition}, a w tym folderze jest {edition} ({exe}): pliki skopiowano tu z folderu gry drugiej edycji, więc to, co mówią o Tallowmark, nie dotyczy tej gry. Uruchom {exe} raz w trybie fabularnym, a potem sprawdź ponownie.",
-        other: "{logs} zapisała gra {logEdition}, a w tym folderze jest {edition} ({exe}): pliki skopiowano tu z folderu gry drugiej edycji, więc to, co mówią o Tallowmark, nie dotyczy tej gry. Uruchom {exe} raz w trybie fabularnym, a potem sprawdź ponownie.",
+        one: "{logs} zapisała gra {logEdition}, a w tym folderze jest {edition} ({exe}): plik skopiowano tu z " +
+            "folderu gry drugiej edycji, więc to, co mówi o Tallowmark, nie dotyczy tej gry. Uruchom {exe} raz w " +
+            "trybie fabularnym, a potem sprawdź ponownie.",
+        few: "{logs} zapisała gra {logEdition}, a w tym folderze jest {edition} ({exe}): pliki skopiowano tu z " +
+            "folderu gry drugiej edycji, więc to, co mówią o Tallowmark, nie dotyczy tej gry. Uruchom {exe} raz " +
+            "w trybie fabularnym, a potem sprawdź ponownie.",
+        many: "{logs} zapisała gra {logEdition}, a w tym folderze jest {edition} ({exe}): pliki skopiowano tu z " +
+            "folderu gry drugiej edycji, więc to, co mówią o Tallowmark, nie dotyczy tej gry. Uruchom {exe} raz " +
+            "w trybie fabularnym, a potem sprawdź ponownie.",
+        other: "{logs} zapisała gra {logEdition}, a w tym folderze jest {edition} ({exe}): pliki skopiowano tu z " +
+            "folderu gry drugiej edycji, więc to, co mówią o Tallowmark, nie dotyczy tej gry. Uruchom {exe} raz " +
+            "w trybie fabularnym, a potem sprawdź ponownie.",
     },
     "finding.logs-older-than-game": "Log Script Hook V pochodzi z gry w wersji {logGame}, a {exe} ma teraz wersję " +
         "{gameVersion}: gra została zaktualizowana od ostatniego uruchomienia, więc to, co logi mówią o " +

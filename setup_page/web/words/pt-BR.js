@@ -70,8 +70,11 @@ export default {
         "de Program Files; nelas, “escolher a pasta do jogo…” continua funcionando.",
     "folder.again": "verificar a pasta de novo",
     "folder.againChoose": "verificar de novo (escolher a pasta do jogo mais uma vez)",
-    "folder.helpWhere": "Precisa de ajuda? Pergunte onde você baixou o Tallowmark: a página de onde você o pegou tem comentários ou perguntas. Cole o relatório lá.",
-    "folder.helpWhere.page": "Precisa de ajuda? Pergunte onde você baixou o Tallowmark: a página de onde você o pegou tem comentários ou perguntas. Cole o relatório lá, ou pergunte na página do Tallowmark para dúvidas:",
+    "folder.helpWhere": "Precisa de ajuda? Pergunte onde você baixou o Tallowmark: a página de onde você o pegou " +
+        "tem comentários ou perguntas. Cole o relatório lá.",
+    "folder.helpWhere.page": "Precisa de ajuda? Pergunte onde você baixou o Tallowmark: a página de onde você o " +
+        "pegou tem comentários ou perguntas. Cole o relatório lá, ou pergunte na página do Tallowmark para " +
+        "dúvidas:",
     "folder.copy": "copiar o relatório para pedir ajuda",
     "folder.reportLabel": "O relatório para um tópico de ajuda (em inglês)",
 
@@ -348,7 +351,8 @@ export default {
     "folder.pickGameFolder.game": "{exe} ({edition})",
     "folder.pickGameFolder.default": "{edition}, {folders}",
 
-    "finding.not-game-folder.zip": "“{folder}” é a pasta descompactada do zip do Tallowmark ({plugin} ao lado do Tallowmark-setup.html), não a pasta do jogo.",
+    "finding.not-game-folder.zip": "“{folder}” é a pasta descompactada do zip do Tallowmark ({plugin} ao lado do " +
+        "Tallowmark-setup.html), não a pasta do jogo.",
     "finding.not-game-folder.zip.copy": "Copie o {plugin}, a pasta battery_textures e o {settings} de “{folder}”.",
     "finding.not-game-folder.zip.paste": "Cole-os na pasta do jogo, a que tem {games}, não numa pasta separada.",
     "finding.not-game-folder.zip.check": "Depois verifique essa pasta aqui.",
@@ -414,9 +418,16 @@ export default {
         "script dele parou. Copie o {plugin} do zip de novo e abra o jogo outra vez; se acontecer de novo, copie o " +
         "relatório desta página (o botão abaixo) no seu pedido de ajuda.",
     "finding.plugin-copies": {
-        one: "A pasta do jogo também tem {copies}, uma segunda cópia do Tallowmark ao lado do {plugin}. O carregador carrega todo .asi que está lá, então cada cópia desenha a bateria, e uma cópia mais antiga ainda fecha o jogo com uma imagem que não consegue carregar. Apague {copies} e fique com o {plugin}.",
-        many: "A pasta do jogo também tem {copies}, mais cópias do Tallowmark ao lado do {plugin}. O carregador carrega todo .asi que está lá, então cada cópia desenha a bateria, e uma cópia mais antiga ainda fecha o jogo com uma imagem que não consegue carregar. Apague {copies} e fique com o {plugin}.",
-        other: "A pasta do jogo também tem {copies}, mais cópias do Tallowmark ao lado do {plugin}. O carregador carrega todo .asi que está lá, então cada cópia desenha a bateria, e uma cópia mais antiga ainda fecha o jogo com uma imagem que não consegue carregar. Apague {copies} e fique com o {plugin}.",
+        one: "A pasta do jogo também tem {copies}, uma segunda cópia do Tallowmark ao lado do {plugin}. O " +
+            "carregador carrega todo .asi que está lá, então cada cópia desenha a bateria, e uma cópia mais " +
+            "antiga ainda fecha o jogo com uma imagem que não consegue carregar. Apague {copies} e fique com o " +
+            "{plugin}.",
+        many: "A pasta do jogo também tem {copies}, mais cópias do Tallowmark ao lado do {plugin}. O carregador " +
+            "carrega todo .asi que está lá, então cada cópia desenha a bateria, e uma cópia mais antiga ainda " +
+            "fecha o jogo com uma imagem que não consegue carregar. Apague {copies} e fique com o {plugin}.",
+        other: "A pasta do jogo também tem {copies}, mais cópias do Tallowmark ao lado do {plugin}. O carregador " +
+            "carrega todo .asi que está lá, então cada cópia desenha a bateria, e uma cópia mais antiga ainda " +
+            "fecha o jogo com uma imagem que não consegue carregar. Apague {copies} e fique com o {plugin}.",
     },
     "finding.plugin-copies.loaded": {
         one: "O log do carregador mostra que {loaded} carregou, assim como o {plugin}.",
@@ -480,9 +491,15 @@ export default {
     "finding.plugin-version.older": "O {plugin} instalado é a versão {installed}, e esta página é a {page}: esta " +
         "página é mais nova. Use a página do mesmo zip do plug-in.",
     "finding.logs-other-edition": {
-        one: "O {logs} foi escrito pelo {logEdition}, e esta pasta tem o {edition} ({exe}): ele foi copiado para cá da pasta do jogo da outra edição, então o que ele diz do Tallowmark não é sobre este jogo. Abra o {exe} uma vez no modo história e verifique de novo.",
-        many: "{logs} foram escritos pelo {logEdition}, e esta pasta tem o {edition} ({exe}): eles foram copiados para cá da pasta do jogo da outra edição, então o que dizem do Tallowmark não é sobre este jogo. Abra o {exe} uma vez no modo história e verifique de novo.",
-        other: "{logs} foram escritos pelo {logEdition}, e esta pasta tem o {edition} ({exe}): eles foram copiados para cá da pasta do jogo da outra edição, então o que dizem do Tallowmark não é sobre este jogo. Abra o {exe} uma vez no modo história e verifique de novo.",
+        one: "O {logs} foi escrito pelo {logEdition}, e esta pasta tem o {edition} ({exe}): ele foi copiado para " +
+            "cá da pasta do jogo da outra edição, então o que ele diz do Tallowmark não é sobre este jogo. Abra " +
+            "o {exe} uma vez no modo história e verifique de novo.",
+        many: "{logs} foram escritos pelo {logEdition}, e esta pasta tem o {edition} ({exe}): eles foram " +
+            "copiados para cá da pasta do jogo da outra edição, então o que dizem do Tallowmark não é sobre este " +
+            "jogo. Abra o {exe} uma vez no modo história e verifique de novo.",
+        other: "{logs} foram escritos pelo {logEdition}, e esta pasta tem o {edition} ({exe}): eles foram " +
+            "copiados para cá da pasta do jogo da outra edição, então o que dizem do Tallowmark não é sobre este " +
+            "jogo. Abra o {exe} uma vez no modo história e verifique de novo.",
     },
     "finding.logs-older-than-game": "O log do Script Hook V foi escrito pela versão {logGame} do jogo, e o {exe} " +
         "agora é {gameVersion}: o jogo foi atualizado depois da última vez que foi aberto, então o que os logs " +

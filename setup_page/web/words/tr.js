@@ -70,8 +70,11 @@ export default {
         "klasörlerde reddeder; orada “oyun klasörünü seçin…” yine çalışır.",
     "folder.again": "bu klasörü yeniden kontrol edin",
     "folder.againChoose": "yeniden kontrol edin (oyun klasörünü bir kez daha seçin)",
-    "folder.helpWhere": "Yardım mı lazım? Tallowmark'ı nereden indirdiyseniz orada sorun: indirdiğiniz sayfada yorumlar ya da sorular bölümü vardır. Raporu oraya yapıştırın.",
-    "folder.helpWhere.page": "Yardım mı lazım? Tallowmark'ı nereden indirdiyseniz orada sorun: indirdiğiniz sayfada yorumlar ya da sorular bölümü vardır. Raporu oraya yapıştırın ya da Tallowmark'ın sorular için kendi sayfasında sorun:",
+    "folder.helpWhere": "Yardım mı lazım? Tallowmark'ı nereden indirdiyseniz orada sorun: indirdiğiniz sayfada " +
+        "yorumlar ya da sorular bölümü vardır. Raporu oraya yapıştırın.",
+    "folder.helpWhere.page": "Yardım mı lazım? Tallowmark'ı nereden indirdiyseniz orada sorun: indirdiğiniz " +
+        "sayfada yorumlar ya da sorular bölümü vardır. Raporu oraya yapıştırın ya da Tallowmark'ın sorular için " +
+        "kendi sayfasında sorun:",
     "folder.copy": "yardım konusu için raporu kopyalayın",
     "folder.reportLabel": "Yardım konusu için rapor (İngilizce)",
 
@@ -354,9 +357,12 @@ export default {
     "folder.pickGameFolder.game": "{exe} ({edition})",
     "folder.pickGameFolder.default": "{edition}: {folders}",
 
-    "finding.not-game-folder.zip": "“{folder}” klasörü, Tallowmark'ın zip dosyasından çıkarılan klasör ({plugin} ile Tallowmark-setup.html burada yan yana durur); oyun klasörü değil.",
-    "finding.not-game-folder.zip.copy": "“{folder}” içindeki {plugin}, battery_textures klasörü ve {settings} öğelerini kopyalayın.",
-    "finding.not-game-folder.zip.paste": "Bunları oyun klasörüne, yani {games} dosyasının bulunduğu klasöre yapıştırın; ayrı bir klasöre değil.",
+    "finding.not-game-folder.zip": "“{folder}” klasörü, Tallowmark'ın zip dosyasından çıkarılan klasör ({plugin} " +
+        "ile Tallowmark-setup.html burada yan yana durur); oyun klasörü değil.",
+    "finding.not-game-folder.zip.copy": "“{folder}” içindeki {plugin}, battery_textures klasörü ve {settings} " +
+        "öğelerini kopyalayın.",
+    "finding.not-game-folder.zip.paste": "Bunları oyun klasörüne, yani {games} dosyasının bulunduğu klasöre " +
+        "yapıştırın; ayrı bir klasöre değil.",
     "finding.not-game-folder.zip.check": "Sonra o klasörü burada kontrol edin.",
     "finding.not-game-folder.documents": "“{folder}” klasörü, oyunun Documents (Belgeler) içindeki ayar klasörü " +
         "(içinde settings.xml ve Profiles var); oyunun kurulu olduğu oyun klasörü değil.",
@@ -420,8 +426,12 @@ export default {
         "durdu. {plugin} dosyasını zip dosyasından yeniden kopyalayın ve oyunu bir kez daha başlatın; yine olursa " +
         "bu sayfanın raporunu (aşağıdaki düğme) yardım isteğinize ekleyin.",
     "finding.plugin-copies": {
-        one: "Oyun klasöründe ayrıca {copies} var: {plugin} dosyasının yanında Tallowmark'ın ikinci bir kopyası. Yükleyici oradaki her .asi dosyasını yükler; yani her kopya pili çizer, daha eski bir kopya da yükleyemediği bir resimde oyunu hâlâ kapatır. {copies} dosyasını silin, {plugin} kalsın.",
-        other: "Oyun klasöründe ayrıca {copies} var: {plugin} dosyasının yanında Tallowmark'ın başka kopyaları. Yükleyici oradaki her .asi dosyasını yükler; yani her kopya pili çizer, daha eski bir kopya da yükleyemediği bir resimde oyunu hâlâ kapatır. {copies} dosyalarını silin, {plugin} kalsın.",
+        one: "Oyun klasöründe ayrıca {copies} var: {plugin} dosyasının yanında Tallowmark'ın ikinci bir kopyası. " +
+            "Yükleyici oradaki her .asi dosyasını yükler; yani her kopya pili çizer, daha eski bir kopya da " +
+            "yükleyemediği bir resimde oyunu hâlâ kapatır. {copies} dosyasını silin, {plugin} kalsın.",
+        other: "Oyun klasöründe ayrıca {copies} var: {plugin} dosyasının yanında Tallowmark'ın başka kopyaları. " +
+            "Yükleyici oradaki her .asi dosyasını yükler; yani her kopya pili çizer, daha eski bir kopya da " +
+            "yükleyemediği bir resimde oyunu hâlâ kapatır. {copies} dosyalarını silin, {plugin} kalsın.",
     },
     "finding.plugin-copies.loaded": {
         one: "Yükleyicinin günlüğüne göre {plugin} gibi {loaded} da yüklendi.",
@@ -485,8 +495,12 @@ export default {
     "finding.plugin-version.older": "Kurulu {plugin} sürümü {installed}, bu sayfanınki {page}: bu sayfa daha yeni. " +
         "Eklentiyle aynı zip dosyasından çıkan sayfayı kullanın.",
     "finding.logs-other-edition": {
-        one: "{logs} dosyasını {logEdition} yazmış, bu klasörde ise {edition} ({exe}) var: dosya buraya öbür sürümün oyun klasöründen kopyalanmış, yani Tallowmark hakkında söyledikleri bu oyunla ilgili değil. {exe} dosyasını bir kez hikâye modunda başlatın, sonra yeniden kontrol edin.",
-        other: "{logs} dosyalarını {logEdition} yazmış, bu klasörde ise {edition} ({exe}) var: dosyalar buraya öbür sürümün oyun klasöründen kopyalanmış, yani Tallowmark hakkında söyledikleri bu oyunla ilgili değil. {exe} dosyasını bir kez hikâye modunda başlatın, sonra yeniden kontrol edin.",
+        one: "{logs} dosyasını {logEdition} yazmış, bu klasörde ise {edition} ({exe}) var: dosya buraya öbür " +
+            "sürümün oyun klasöründen kopyalanmış, yani Tallowmark hakkında söyledikleri bu oyunla ilgili değil. " +
+            "{exe} dosyasını bir kez hikâye modunda başlatın, sonra yeniden kontrol edin.",
+        other: "{logs} dosyalarını {logEdition} yazmış, bu klasörde ise {edition} ({exe}) var: dosyalar buraya " +
+            "öbür sürümün oyun klasöründen kopyalanmış, yani Tallowmark hakkında söyledikleri bu oyunla ilgili " +
+            "değil. {exe} dosyasını bir kez hikâye modunda başlatın, sonra yeniden kontrol edin.",
     },
     "finding.logs-older-than-game": "Script Hook V'nin günlüğü {logGame} oyun sürümünde yazılmış, {exe} ise şimdi " +
         "{gameVersion} sürümünde: oyun en son başlatıldıktan sonra güncellenmiş, yani günlüklerin Tallowmark " +

@@ -302,7 +302,8 @@ export default {
     "finding.plugin-crashed": "Script Hook V 的日志显示执行 {plugin} 时发生了异常：它的脚本停止了。请从压缩包中重新复制 " +
         "{plugin}，然后再启动一次游戏；如果再次发生，请把本页面的报告（下面的按钮）复制到你的求助帖里。",
     "finding.plugin-copies": {
-        other: "游戏文件夹里还有 {copies}，这是 {plugin} 旁边另外的 Tallowmark 副本。加载器会加载那里的每个 .asi，所以每份副本都会画出电池，而较旧的副本遇到无法加载的图片时仍会让游戏退出。请删除 {copies}，保留 {plugin}。",
+        other: "游戏文件夹里还有 {copies}，这是 {plugin} 旁边另外的 Tallowmark 副本。加载器会加载那里的每个 " +
+            ".asi，所以每份副本都会画出电池，而较旧的副本遇到无法加载的图片时仍会让游戏退出。请删除 {copies}，保留 {plugin}。",
     },
     "finding.plugin-copies.loaded": {
         other: "加载器的日志显示，{loaded} 和 {plugin} 一样也已加载。",
@@ -351,7 +352,8 @@ export default {
     "finding.plugin-version.older": "已安装的 {plugin} 是 {installed} 版，本页面是 {page} 版：本页面更新。" +
         "请使用与插件同一个压缩包里的页面。",
     "finding.logs-other-edition": {
-        other: "{logs} 是由 {logEdition} 写的，而这个文件夹里是 {edition}（{exe}）：它是从另一版本的游戏文件夹复制过来的，所以其中关于 Tallowmark 的内容与这个游戏无关。请在故事模式下启动一次 {exe}，然后再检查。",
+        other: "{logs} 是由 {logEdition} 写的，而这个文件夹里是 {edition}（{exe}）：它是从另一版本的游戏文件夹复制过来的，所以其中关于 Tallowmark " +
+            "的内容与这个游戏无关。请在故事模式下启动一次 {exe}，然后再检查。",
     },
     "finding.logs-older-than-game": "Script Hook V 的日志是由游戏版本 {logGame} 写的，而 {exe} 现在是 {gameVersion}：" +
         "游戏在上次启动后更新过，所以日志中关于 Tallowmark 的内容是更新之前的。请在故事模式下启动一次游戏，然后再检查。",
