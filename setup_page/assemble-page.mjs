@@ -6,15 +6,21 @@
 // gzipped (the page unpacks them with the browser's DecompressionStream):
 // they are most of the page's bytes. Node's gzip writes no time stamp, so the
 // page stays the same bytes wherever it is built.
-//   node assemble-page.mjs OUTPUT PAGE_HTML PAGE_CSS BUNDLE ENGINE_WASM SAMPLE_XML VERSION IMAGE...
+// The project's own page for questions, where the release build names one,
+// comes as --help-page=URL (empty: none).
+//   node assemble-page.mjs [--help-page=URL] OUTPUT PAGE_HTML PAGE_CSS BUNDLE ENGINE_WASM SAMPLE_XML VERSION IMAGE...
 import { existsSync, readFileSync, renameSync, writeFileSync } from "node:fs";
 import { basename, dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 
-const [output, html, css, bundle, engine, sample, version, ...images] = process.argv.slice(2);
+const HELP_PAGE = "--help-page=";
+const options = process.argv.slice(2).filter((arg) => arg.startsWith(HELP_PAGE));
+const helpPage = options.length ? options[options.length - 1].slice(HELP_PAGE.length) : "";
+const [output, html, css, bundle, engine, sample, version, ...images] =
+    process.argv.slice(2).filter((arg) => !arg.startsWith(HELP_PAGE));
 if (!output || !html || !css || !bundle || !engine || !sample || !version || images.length === 0) {
-    console.error("usage: node assemble-page.mjs OUTPUT PAGE_HTML PAGE_CSS BUNDLE ENGINE_WASM SAMPLE_XML VERSION IMAGE...");
+    console.error("usage: node assemble-page.mjs [--help-page=URL] OUTPUT PAGE_HTML PAGE_CSS BUNDLE ENGINE_WASM SAMPLE_XML VERSION IMAGE...");
     process.exit(2);
 }
 
@@ -47,6 +53,7 @@ const data = {
     images: imageUrls,
     sample: readFileSync(sample, "utf8"),
     version,
+    helpPage,
     catalogs,
 };
 // "<" escaped, so that nothing in the data can end its script element.

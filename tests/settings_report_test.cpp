@@ -77,7 +77,13 @@ TEST_F(SettingsReportTest, EachWayAValueFailsGetsItsReason) {
         {"text without digits after space", settingsWith("<POS_X> .</POS_X>"), "POS_X", "no-digits"},
         {"no digits", settingsWith("<POS_X>right</POS_X>"), "POS_X", "no-digits"},
         {"decimal comma", settingsWith("<SIZE_X>0,05</SIZE_X>"), "SIZE_X", "decimal-comma no-size"},
-        {"text after", settingsWith("<POS_X>0.5px</POS_X>"), "POS_X", "ignored-text"},
+        {"text after", settingsWith("<POS_X>0.5 right</POS_X>"), "POS_X", "ignored-text"},
+        // A size above 1 is wider than the screen: a percentage or pixels written as they are.
+        {"size 5: five screen widths", settingsWith("<SIZE_X>5</SIZE_X>"), "SIZE_X", "screen-widths"},
+        {"size 1: the whole width", settingsWith("<SIZE_X>1</SIZE_X>"), "SIZE_X", ""},
+        {"size 5%", settingsWith("<SIZE_X>5%</SIZE_X>"), "SIZE_X", "ignored-text"},
+        {"size 96px", settingsWith("<SIZE_Y>96px</SIZE_Y>"), "SIZE_Y", "ignored-text"},
+        {"position 95%", settingsWith("<POS_X>95%</POS_X>"), "POS_X", "ignored-text off-screen"},
         {"too large", settingsWith("<SIZE_Y>1e999</SIZE_Y>"), "SIZE_Y", "out-of-range"},
         {"too small", settingsWith("<SIZE_Y>1e-999</SIZE_Y>"), "SIZE_Y", "out-of-range"},
         // The only nonzero mantissa digit is the last one a digit scan could miss.
@@ -148,7 +154,7 @@ TEST_F(SettingsReportTest, TheFileAsAWholeInPlainWords) {
         {"an XHTML page", "<html xmlns=\"http://www.w3.org/1999/xhtml\"><body/></html>", "damaged", "not-settings",
          "file-web-page file=Tallowmark.xml", "file-unreadable"},
         {"two blocks", sample + "\n" + settingsWith("<SIZE_X>0.5</SIZE_X>"), "ok", "second-settings",
-         "second-on-line first=1 next=2", ""},
+         "second-on-line first=1 next=2", "second-settings"},
         {"two blocks on one line", sample + settingsWith(""), "ok", "second-settings", "second-same-line", ""},
         {"no block at all", "<CONFIG/>", "ok", "ok", "", "no-settings"},
     };
@@ -160,6 +166,62 @@ TEST_F(SettingsReportTest, TheFileAsAWholeInPlainWords) {
         EXPECT_EQ(wordsOf(report.message), c.words);
         EXPECT_EQ(codesOf(report, "SIZE_X"), c.rowCodes);
     }
+}
+
+// What a reason says beyond its code: the words and values the page shows.
+std::string reasonWordsOf(const SettingsReport& report, const std::string& name) {
+    std::string all;
+    for (const SettingReport& setting : report.settings) {
+        if (setting.name != name) continue;
+        for (const Reason& reason : setting.reasons) all += (all.empty() ? "" : "; ") + wordsOf(reason.message);
+    }
+    return all;
+}
+
+TEST_F(SettingsReportTest, APercentageOrPixelsWrittenAsTheyAreGetTheFractionMeant) {
+    struct Case {
+        const char* element;
+        const char* text;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"SIZE_X", "5", "size-screen-widths number=5 fraction=0.05"},
+        {"SIZE_Y", "9", "size-screen-widths number=9 fraction=0.09"},
+        {"SIZE_X", "5%", "percent-written number=5 fraction=0.05"},
+        {"SIZE_X", "96px", "pixels-written number=96 fraction=0.05"},
+        // SIZE_Y is a part of the screen's width too; POS_Y of its height.
+        {"SIZE_Y", "173PX", "pixels-written number=173 fraction=0.0901"},
+        {"POS_Y", "540px", "pixels-written number=540 fraction=0.5; off-screen"},
+        {"POS_X", "95 %", "percent-written number=95 fraction=0.95; off-screen"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.element) + " " + c.text);
+        const std::string element = c.element;
+        std::string children = "<" + element + ">";
+        children += c.text;
+        children += "</" + element + ">";
+        EXPECT_EQ(reasonWordsOf(reportFor(settingsWith(children)), element), c.words);
+    }
+}
+
+TEST_F(SettingsReportTest, AUtf16FileShowsWhatItHoldsAndASecondBlockWhatItLeavesOut) {
+    const std::string sample = settingsWith("<SHOW_INDICATOR_KEY>0x72</SHOW_INDICATOR_KEY><SIZE_X>0.05</SIZE_X>");
+    std::string little = "\xFF\xFE", big = "\xFE\xFF";
+    for (const char c : sample) little += std::string{c, '\0'}, big += std::string{'\0', c};
+    for (const std::string& utf16 : {little, big, little.substr(2), big.substr(2)}) {
+        const SettingsReport report = reportFor(utf16);
+        EXPECT_STREQ(report.code, "utf-16");
+        EXPECT_TRUE(report.settings[1].found);
+        EXPECT_EQ(report.settings[1].text, "0.05");
+        EXPECT_EQ(reasonWordsOf(report, "SHOW_INDICATOR_KEY"), "unreadable-utf-16 text=0x72");
+        EXPECT_EQ(reasonWordsOf(report, "SIZE_X"), "unreadable-utf-16 text=0.05");
+        // What it does not hold is said as before.
+        EXPECT_FALSE(report.settings[2].found);
+        EXPECT_EQ(reasonWordsOf(report, "SIZE_Y"), "unreadable-as-saved");
+    }
+    const SettingsReport two = reportFor(sample + "\n\n" + settingsWith("<SIZE_X>0.5</SIZE_X><POS_X></POS_X>"));
+    EXPECT_EQ(reasonWordsOf(two, "SIZE_X"), "second-holds text=0.5 line=3");
+    EXPECT_EQ(reasonWordsOf(two, "POS_X"), "no-element name=POS_X");
 }
 
 TEST_F(SettingsReportTest, JsonEscapesWhatTheFileHolds) {

@@ -1,5 +1,6 @@
 #include "setup_page/engine/settings_report.h"
 
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
@@ -11,6 +12,7 @@
 #include "settings/number_forms.h"
 #include "settings/settings.h"
 #include "setup_page/engine/keys.h"
+#include "setup_page/engine/settings_file.h"
 
 namespace {
 
@@ -99,7 +101,21 @@ void reasonsForKey(std::string_view text, std::vector<Reason>& reasons) {
     }
 }
 
-void reasonsForNumber(SettingRole role, std::string_view text, std::vector<Reason>& reasons) {
+// A fraction as the page suggests it: at most four decimals, in the
+// shortest text that reads back as the same float.
+std::string fractionText(double fraction) {
+    return shortestFloatText(static_cast<float>(std::round(fraction * 1e4) / 1e4));
+}
+
+// How many pixels of a 1920x1080 screen make 1 of the setting: SIZE_Y is a
+// part of the screen's width too (the game scales it by the aspect ratio),
+// so only POS_Y counts the screen's height.
+double pixelsPerUnit(const SettingField& field) {
+    return std::string_view(field.element) == "POS_Y" ? 1080.0 : 1920.0;
+}
+
+void reasonsForNumber(const SettingField& field, std::string_view text, std::vector<Reason>& reasons) {
+    const SettingRole role = field.role;
     const std::optional<float> value = parseFloatForm(text);
     const std::size_t length = scanFloat(text).end;
     const std::string_view number = trimmed(text.substr(0, length));
@@ -116,9 +132,22 @@ void reasonsForNumber(SettingRole role, std::string_view text, std::vector<Reaso
         reasons.push_back({"decimal-comma", {"decimal-comma", {{"number", std::string(number)},
                                                                {"fixed", std::string(number) + "." +
                                                                              std::string(rest.substr(1))}}}});
+    } else if (rest == "%") {
+        // A per cent sign: the player wrote the percentage the value stands for.
+        reasons.push_back({"ignored-text", {"percent-written", {{"number", std::string(number)},
+                                                                {"fraction", fractionText(*value / 100.0)}}}});
+    } else if (sameIgnoringCase(rest, "px")) {
+        reasons.push_back({"ignored-text", {"pixels-written", {{"number", std::string(number)},
+                                                               {"fraction",
+                                                                fractionText(*value / pixelsPerUnit(field))}}}});
     } else if (!rest.empty()) {
         reasons.push_back({"ignored-text", {"ignored-text", {{"number", std::string(number)},
                                                              {"rest", std::string(rest)}}}});
+    }
+    // A size above 1 is wider than the screen: a percentage written as it is.
+    if (role == SettingRole::size && rest.empty() && *value > 1.0f) {
+        reasons.push_back({"screen-widths", {"size-screen-widths", {{"number", std::string(number)},
+                                                                    {"fraction", fractionText(*value / 100.0)}}}});
     }
     if (role == SettingRole::size && *value <= 0.0f) reasons.push_back({"no-size", {"no-size", {}}});
     if (role == SettingRole::position && (*value < 0.0f || *value > 1.0f)) {
@@ -170,7 +199,7 @@ SettingReport describe(const tinyxml2::XMLElement* settings, const SettingField&
         } else if (field.form == SettingForm::integer) {
             reasonsForKey(report.text, reasons);
         } else {
-            reasonsForNumber(field.role, report.text, reasons);
+            reasonsForNumber(field, report.text, reasons);
         }
     }
     return report;
@@ -219,6 +248,59 @@ bool isNotText(std::string_view bytes) {
 bool isWebPage(std::string_view bytes) {
     const std::string_view rest = textStart(bytes);
     return sameIgnoringCase(rest.substr(0, 14), "<!doctype html") || sameIgnoringCase(rest.substr(0, 5), "<html");
+}
+
+// A UTF-16 file's text as UTF-8, little- or big-endian as its mark or its
+// first "<" says; the mark itself left out. A lone surrogate becomes U+FFFD.
+std::string utf8OfUtf16(std::string_view bytes) {
+    bool bigEndian = startsWith(bytes, "\xFE\xFF") || (bytes.size() >= 2 && bytes[0] == '\0');
+    if (startsWith(bytes, "\xFF\xFE") || startsWith(bytes, "\xFE\xFF")) bytes.remove_prefix(2);
+    const auto unit = [&](std::size_t i) {
+        const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+        return bigEndian ? static_cast<std::uint32_t>(a << 8 | b) : static_cast<std::uint32_t>(b << 8 | a);
+    };
+    std::string text;
+    for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        std::uint32_t c = unit(i);
+        if (c >= 0xD800 && c < 0xDC00 && i + 3 < bytes.size() && unit(i + 2) >= 0xDC00 && unit(i + 2) < 0xE000) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 2) - 0xDC00);
+            i += 2;
+        } else if (c >= 0xD800 && c < 0xE000) {
+            c = 0xFFFD;
+        }
+        if (c < 0x80) {
+            text += static_cast<char>(c);
+        } else if (c < 0x800) {
+            text += static_cast<char>(0xC0 | c >> 6);
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            text += static_cast<char>(0xE0 | c >> 12);
+            text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        } else {
+            text += static_cast<char>(0xF0 | c >> 18);
+            text += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+            text += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+            text += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return text;
+}
+
+// The rows of a UTF-16 file: what each setting holds, read from the file as
+// UTF-8 would be, each with why the plug-in still reads 0 there.
+void describeUtf16(std::string_view bytes, std::vector<SettingReport>& rows) {
+    const std::string text = utf8OfUtf16(bytes);
+    tinyxml2::XMLDocument decoded;
+    decoded.Parse(text.data(), text.size());
+    const tinyxml2::XMLElement* settings = settingsBlock(decoded);
+    for (const SettingField& field : settingFields) {
+        SettingReport row = describe(settings, field, "unreadable-as-saved");
+        const std::string_view held = trimmed(row.text);
+        row.reasons = {held.empty() ? Reason{"file-unreadable", {"unreadable-as-saved", {}}}
+                                    : Reason{"file-unreadable", {"unreadable-utf-16", {{"text", std::string(held)}}}}};
+        rows.push_back(std::move(row));
+    }
 }
 
 }  // namespace
@@ -272,8 +354,22 @@ SettingsReport reportOnSettingsFile() {
                                        : Message{"second-on-line", {{"first", std::to_string(first)},
                                                                     {"next", std::to_string(next)}}};
     }
+    if (std::string_view(report.code) == "utf-16") {
+        describeUtf16(bytes, report.settings);
+        return report;
+    }
     for (const SettingField& field : settingFields) {
         report.settings.push_back(describe(settings, field, unreadable));
+        // What a second block holds for the setting, which the plug-in leaves out.
+        const tinyxml2::XMLText* ignored = second != nullptr ? settingText(settingElement(second, field.element))
+                                                             : nullptr;
+        const std::string_view held = ignored != nullptr && ignored->Value() != nullptr ? trimmed(ignored->Value())
+                                                                                         : std::string_view{};
+        if (!held.empty()) {
+            report.settings.back().reasons.push_back(
+                {"second-settings", {"second-holds", {{"text", std::string(held)},
+                                                      {"line", std::to_string(second->GetLineNum())}}}});
+        }
     }
     return report;
 }

@@ -8,19 +8,21 @@
 import { $ } from "./dom.js";
 import { embeddedImageFiles, embeddedImageKey, pageData, unpacked } from "./page_data.js";
 import {
-    chooseCharge, engine, markSaved, onChange, readAside, revert, rewordReport, runFrame, setFile, setScreen, setValues,
-    startEngine, state, tables, unsavedEdits, useBattery,
+    chooseCharge, engine, markSaved, onChange, readAside, revert, rewordReport, runFrame, setFile, setKeepShape, setScreen,
+    setValues, startEngine, state, tables, unsavedEdits, useBattery,
 } from "./state.js";
 import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, shapeKept, steppedValues } from "./rules/layout.js";
 import { ESCAPE, LEFT_BUTTON, isDown, keyReader, mouseButtonCode } from "./rules/keys.js";
-import { settingsProblems } from "./rules/settings_problems.js";
+import { settingsProblems, unreadableAsAWhole } from "./rules/settings_problems.js";
+import { readableAsSaved } from "./rules/encoding.js";
 import { errorText, keyLabel, say, sentences, show, showStaticWords, speaker, speaking, useSpeaker, words } from "./words/say.js";
 import { en } from "./words/en.js";
 import { LANGUAGES, chooseLanguage, isLanguage } from "./words/languages.js";
 import { withMessages } from "./words/report.js";
 import { renderReport } from "./views/report.js";
 import {
-    boxAt, numberFields, pageScale, renderBox, renderNumbers, renderTooLargeToFit, renderWarnings, setShownWidth,
+    boxAt, numberFields, pageScale, renderBox, renderNumbers, renderStepped, renderTooLargeToFit, renderWarnings,
+    setShownWidth,
 } from "./views/layout.js";
 import {
     cancelledNote, capturedNote, leftButtonQuestion, renderKey, renderKeyList, renderKeyNote, unknownKeyNote,
@@ -45,6 +47,10 @@ let sizeExamples = { sizeX: "", sizeY: "" };
 /** Why nothing at all would show with the values in use. */
 const problemsNow = () => settingsProblems(engine.report, engine.settings, { keyName, floatText }, sizeExamples);
 
+/** Why nothing at all would show with the file as it was opened. */
+const fileProblems = () => state.edited
+    ? settingsProblems(engine.fileReport, engine.fileSettings, { keyName, floatText }, sizeExamples) : problemsNow();
+
 /** Problems in the page's language now, one sentence each. @param {import("./rules/settings_problems.js").Problem[]} problems */
 const sayProblems = (problems) => sentences(problems.map((p) => say(p.words, p.params)));
 
@@ -60,8 +66,11 @@ function renderValues() {
         renderStaticWords();
         if (folderCheck) folderCheck.keyChanged();
     }
-    renderReport(problemsNow().map((p) => p.message));
+    const now = problemsNow().map((p) => p.message);
+    renderReport(fileProblems().map((p) => p.message), now);
     renderNumbers();
+    /** @type {HTMLInputElement} */ ($("keep-shape")).checked = state.keepShape;
+    forgetStaleSave();
     renderKey();
     renderBox();
     renderWarnings();
@@ -196,10 +205,43 @@ function download(text) {
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 }
 
+/** The file Save wrote last, while the page still shows its values; "" otherwise. */
+let savedText = "";
+
+/** Save's status goes once the values it spoke of are no longer the ones shown. */
+function forgetStaleSave() {
+    if (savedText && engine.plugin.fileText(engine.settings) !== savedText) {
+        savedText = "";
+        showTransient("save-status", () => "");
+    }
+}
+
+/**
+ * Before Save writes a file the plug-in cannot read at all, the values it
+ * should write instead, with the words that say so: the file's own where it
+ * is only saved in another encoding, else the sample's. Put in as edits, so
+ * that the page shows what Save writes. Null where the file is readable.
+ * @returns {(() => string) | null}
+ */
+function replaceUnreadable() {
+    if (state.edited || !unreadableAsAWhole(engine.report) || !state.fileBytes) return null;
+    const asSaved = readableAsSaved(state.fileBytes);
+    const own = asSaved ? readAside(asSaved, (p) => ({ report: withMessages(p.report()), values: p.settings() })) : null;
+    if (own && settingsProblems(own.report, own.values, { keyName, floatText }, sizeExamples).length === 0) {
+        setValues(own.values);
+        return () => words("save.ownValues");
+    }
+    setValues(readAside(sampleBytes(), (p) => p.settings()));
+    return () => words("save.sampleValues");
+}
+
 // Into the game folder when one was opened to save into, else a download.
 async function save() {
     const file = tables().settingsFileName;
+    const replaced = replaceUnreadable();
+    const before = () => (replaced ? replaced() + " " : "");
     const text = engine.plugin.fileText(engine.settings);
+    savedText = text;
     const folder = folderCheck.pickedFolder();
     // Saved all the same, since the player may mean it, but said plainly;
     // the problems as they were at the save, said in the language of the moment.
@@ -209,16 +251,16 @@ async function save() {
     markSaved();
     if (!folder) {
         download(text);
-        showTransient("save-status", () => words("save.downloaded", { file }) + warning());
+        showTransient("save-status", () => before() + words("save.downloaded", { file }) + warning());
         return;
     }
     try {
         const saved = await folderCheck.saveInto(folder, text);
-        showTransient("save-status", () => saved() + warning());
+        showTransient("save-status", () => before() + saved() + warning());
     } catch (error) {
         download(text);
-        showTransient("save-status", () => words("save.failed", { folder: folder.name, error: saveErrorWords(error), file }) +
-            warning());
+        showTransient("save-status", () => before() +
+            words("save.failed", { folder: folder.name, error: saveErrorWords(error), file }) + warning());
     }
 }
 
@@ -356,7 +398,6 @@ function setUpFile() {
     $("file-choose").addEventListener("click", () => fileInput.click());
     $("reset").addEventListener("click", () => {
         renderKeyNote(() => "");
-        showTransient("save-status", () => "");
         setFile(sampleBytes(), "");
     });
     $("revert").addEventListener("click", () => {
@@ -408,6 +449,7 @@ const DECIMAL_COMMA = /^\s*([+-]?\d*),(\d+)\s*$/;
 
 function setUpNumbers() {
     const keepShape = /** @type {HTMLInputElement} */ ($("keep-shape"));
+    keepShape.addEventListener("change", () => setKeepShape(keepShape.checked));
     for (const { element, member, id } of numberFields()) {
         const input = /** @type {HTMLInputElement} */ ($(id));
         input.addEventListener("change", () => {
@@ -422,7 +464,7 @@ function setUpNumbers() {
             setValues({}, typed);
             // A typed size moves the other one with it, unless it reads as 0.
             const value = engine.settings[member];
-            if ((member === "sizeX" || member === "sizeY") && keepShape.checked && value > 0) {
+            if ((member === "sizeX" || member === "sizeY") && state.keepShape && value > 0) {
                 setValues({ [member === "sizeX" ? "sizeY" : "sizeX"]: shapeKept(member, value) }, typed);
             }
         });
@@ -440,7 +482,6 @@ function setUpNumbers() {
 // dragging its corner scales SIZE_X and SIZE_Y with the box's width and height.
 function setUpDragging() {
     const element = $("box");
-    const keepShape = /** @type {HTMLInputElement} */ ($("keep-shape"));
     /** @type {{x: number, y: number, resize: boolean, start: Settings, box: import("./engine_host.js").Box} | null} */
     let drag = null;
     element.addEventListener("pointerdown", (event) => {
@@ -457,7 +498,7 @@ function setUpDragging() {
         if (!drag) return;
         const scale = 1 / pageScale();
         const dx = (event.clientX - drag.x) * scale, dy = (event.clientY - drag.y) * scale;
-        setValues(draggedValues(drag, dx, dy, state.screen, keepShape.checked));
+        setValues(draggedValues(drag, dx, dy, state.screen, state.keepShape));
     });
     const end = () => { drag = null; };
     element.addEventListener("pointerup", end);
@@ -469,11 +510,18 @@ function setUpDragging() {
     /** @type {Record<string, [number, number]>} */
     const steps = { ArrowLeft: [-1, 0], ArrowRight: [1, 0], ArrowUp: [0, -1], ArrowDown: [0, 1] };
     element.addEventListener("keydown", (event) => {
+        // Space would scroll the page from under the battery: the outline has no use for it.
+        if (event.key === " ") {
+            event.preventDefault();
+            return;
+        }
         const step = steps[event.key];
         if (!step || event.altKey || event.metaKey) return;
         event.preventDefault();
         event.stopPropagation();
-        setValues(steppedValues(engine.settings, step, event.shiftKey ? 10 : 1, event.ctrlKey, keepShape.checked));
+        const before = { ...engine.settings };
+        setValues(steppedValues(engine.settings, step, event.shiftKey ? 10 : 1, event.ctrlKey, state.keepShape));
+        renderStepped(before);
     });
 }
 
@@ -584,7 +632,22 @@ function setUpFolderCheck() {
     folderInput.addEventListener("cancel", () => folderCheck.chooserCancelled());
     folderInput.addEventListener("change", () => folderCheck.fromFiles(folderInput.files || []));
     $("game-folder-pick").addEventListener("click", () => folderCheck.fromPicker());
-    $("folder-again").addEventListener("click", () => folderCheck.again());
+    // Through the folder input, checking again is choosing the folder once more.
+    $("folder-again").addEventListener("click", () => {
+        void folderCheck.again().then((checked) => { if (!checked) folderInput.click(); });
+    });
+    // Where to ask for help: where Tallowmark was downloaded, and the
+    // project's own page for questions where the build names one.
+    const helpPage = pageData.helpPage || "";
+    if (/^https?:\/\//.test(helpPage)) {
+        const link = /** @type {HTMLAnchorElement} */ ($("folder-help-page"));
+        link.href = helpPage;
+        link.textContent = helpPage;
+        link.hidden = false;
+        const where = $("folder-help-where");
+        where.dataset["say"] = "folder.helpWhere.page";
+        show(where, words("folder.helpWhere.page"));
+    }
     $("folder-copy").addEventListener("click", () => folderCheck.copyReport());
     renderSaveTarget(null, tables().settingsFileName);
 }

@@ -1,10 +1,11 @@
 // What the page's one file carries besides its scripts, embedded by the
 // page's build in the element #page-data: the engine (gzipped WebAssembly),
 // the battery images (data URLs by the percentage in their names), the
-// sample settings, the version, and the catalogs of the languages other than
-// English (gzipped JSON, by tag).
+// sample settings, the version, the project's own page for questions where
+// the release build was given one ("" where not), and the catalogs of the
+// languages other than English (gzipped JSON, by tag).
 
-/** @typedef {{engine: string, images: Record<string, string>, sample: string, version: string, catalogs: Record<string, string>}} PageData */
+/** @typedef {{engine: string, images: Record<string, string>, sample: string, version: string, helpPage: string, catalogs: Record<string, string>}} PageData */
 
 /** @type {PageData} */
 export const pageData = JSON.parse(document.getElementById("page-data")?.textContent || "null");

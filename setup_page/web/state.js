@@ -9,6 +9,7 @@
 import * as host from "./engine_host.js";
 import { withMessages } from "./words/report.js";
 import { sameBytes } from "./bytes.js";
+import { hasShape } from "./rules/layout.js";
 import { isDown } from "./rules/keys.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
@@ -37,9 +38,17 @@ export const state = {
     fileFolder: "",
     /** whether the player opened a file of their own (else the sample stands) */
     opened: false,
-    /** @type {Uint8Array | null} the bytes of the file opened last (or the sample), for "back to my file" */
+    /** @type {Uint8Array | null} the bytes of the file shown (the player's or the sample), before any edit */
     openedBytes: null,
+    /**
+     * The player's own file opened last, which "back to my file" puts back
+     * even after "back to the sample settings"; null until one is opened.
+     * @type {{bytes: Uint8Array, name: string, ownFileName: string, folder: string} | null}
+     */
+    myFile: null,
     edited: false,
+    /** whether a changed size moves the other one with it, for the battery's 5:9 shape */
+    keepShape: true,
     /** @type {Uint8Array | null} the file as the page saved it last: the values are saved while it is the file in use */
     savedBytes: null,
     screen: { width: 1920, height: 1080 },
@@ -68,6 +77,12 @@ export const engine = {
     report: /** @type {any} */ (null),
     /** @type {import("../engine/engine").EngineSettingsReport} the same, as the engine gave it */
     rawReport: /** @type {any} */ (null),
+    /** @type {SettingsReport} what the page says about the file as it was opened, before the page's edits */
+    fileReport: /** @type {any} */ (null),
+    /** @type {import("../engine/engine").EngineSettingsReport} the same, as the engine gave it */
+    rawFileReport: /** @type {any} */ (null),
+    /** @type {Settings} the five values the plug-in stores for the file as it was opened */
+    fileSettings: /** @type {any} */ (null),
     /** @type {DrawRequest[]} draw requests the game still shows, lowest first as it stacks them */
     requests: [],
     drawOrder: 0,
@@ -86,10 +101,19 @@ export function onChange(render) {
 }
 
 /** The charge the plug-in samples: the browser's battery, "no reading" (255) or the slider's. */
-function chargeNow() {
+export function chargeNow() {
     if (state.battery) return Math.round(state.battery.level * 100);
     return state.noReading ? 255 : state.charge;
 }
+
+// The last charge other than 0 that the plug-in sampled: at 0 % it keeps
+// the image of that band, so a fresh load at 0 reads it first.
+let chargeBefore = state.charge;
+
+// While a fresh load at 0 % reads the charge shown before: its first frame
+// runs as if the load had come 10 seconds (one battery sample) earlier.
+let primingCharge = false;
+const POWER_SAMPLE_MS = 10000;
 
 /** Whether the show key is held on the page, by the button or the keyboard. */
 export function showKeyHeld() {
@@ -118,10 +142,10 @@ function world() {
         file: () => (fileAside !== undefined ? fileAside : state.fileBytes),
         // The plug-in joins its folder and each image's relative path.
         image: (path) => (path.startsWith(MODULE_FOLDER) ? imageBelowPlugin(path.slice(MODULE_FOLDER.length)) : null),
-        tick,
+        tick: () => (primingCharge ? tick() - POWER_SAMPLE_MS : tick()),
         keyDown: (code) => isDown(state.pressedKeys, code) || (state.holdButton && engine.settings !== null &&
                                                             code === engine.settings.showIndicatorKey),
-        power: () => ({ ok: true, percent: chargeNow() }),
+        power: () => ({ ok: true, percent: primingCharge ? chargeBefore : chargeNow() }),
         aspectRatio: () => Math.fround(state.screen.width / state.screen.height),
         // Asked for after the load has read the engine's tables.
         get moduleFileName() { return MODULE_FOLDER + host.pageTables().pluginFileName; },
@@ -139,18 +163,33 @@ function world() {
     };
 }
 
-// Takes in what the plug-in now answers, and has the views show it.
+// Whether the next refresh takes the 5:9 shape from a file just opened.
+let shapeFromFile = true;
+
+// Takes in what the plug-in now answers, and has the views show it. Until
+// the page edits the values, the file's own report is the report.
 function refresh() {
     engine.settings = engine.plugin.settings();
     engine.probeDraw = engine.plugin.probe();
     engine.rawReport = engine.plugin.report();
     engine.report = withMessages(engine.rawReport);
+    if (!state.edited) {
+        engine.rawFileReport = engine.rawReport;
+        engine.fileReport = engine.report;
+        engine.fileSettings = engine.settings;
+    }
+    if (shapeFromFile) {
+        // The 5:9 shape is kept only where the file's own sizes have it.
+        shapeFromFile = false;
+        state.keepShape = hasShape(engine.settings.sizeX, engine.settings.sizeY);
+    }
     listener();
 }
 
 /** The report's messages again, in the page's language now. */
 export function rewordReport() {
     engine.report = withMessages(engine.rawReport);
+    engine.fileReport = withMessages(engine.rawFileReport);
 }
 
 /**
@@ -178,6 +217,24 @@ function restart() {
     engine.requests = [];
     engine.lastDraw = null;
     engine.plugin = host.load(world());
+    const charge = chargeNow();
+    if (charge === 0) {
+        // The game's plug-in, running on, would have shown the band before
+        // the charge fell to 0 and keep it: this load samples that charge
+        // first (a draw request, as a frame with the key held makes it,
+        // chooses its band), then 0 one sample later.
+        primingCharge = true;
+        try {
+            engine.plugin.runFrame();
+            engine.plugin.probe();
+        } finally {
+            primingCharge = false;
+        }
+        engine.requests = [];
+        engine.lastDraw = null;
+    } else {
+        chargeBefore = charge;
+    }
     engine.plugin.runFrame();
     refresh();
 }
@@ -215,13 +272,20 @@ export function setFile(bytes, name, fileName = name, folder = "") {
     state.ownFileName = fileName;
     state.fileFolder = folder;
     state.opened = name !== "";
+    if (state.opened) state.myFile = { bytes, name, ownFileName: fileName, folder };
     state.edited = false;
+    shapeFromFile = true;
     restart();
 }
 
-/** Puts back the file opened last, as it was opened. */
+/**
+ * Puts back the player's file opened last, as it was opened (the sample's
+ * settings where the player opened none).
+ */
 export function revert() {
-    if (state.openedBytes) setFile(state.openedBytes, state.fileName, state.ownFileName, state.fileFolder);
+    const mine = state.myFile;
+    if (mine) setFile(mine.bytes, mine.name, mine.ownFileName, mine.folder);
+    else if (state.openedBytes) setFile(state.openedBytes, "");
 }
 
 /** Whether the page holds edits that no Save has written: leaving the page would lose them. */
@@ -234,9 +298,16 @@ export function markSaved() {
     state.savedBytes = state.fileBytes;
 }
 
-/** Whether the values differ from the file opened last. */
+/** Whether "back to my file" would change anything: edits, or the sample standing in for the player's file. */
 export function changedSinceOpened() {
+    if (state.myFile && !state.opened) return true;
     return !(state.fileBytes && state.openedBytes && sameBytes(state.fileBytes, state.openedBytes));
+}
+
+/** Whether a changed size moves the other one with it. @param {boolean} keep */
+export function setKeepShape(keep) {
+    state.keepShape = keep;
+    listener();
 }
 
 /**

@@ -151,10 +151,10 @@ class Charge(PageCase):
     def test_the_charge_chooses_the_image_at_once_by_each_way_in(self):
         # The game samples the charge every 10 seconds; the page starts the
         # plug-in afresh on each change so that it shows at once. At 0 % the
-        # plug-in keeps the image shown before, which on a fresh start is the
-        # full one; "no reading" (255) shows the full one too. Each row's
-        # image differs from the row's before, so that a change not shown
-        # fails.
+        # plug-in keeps the image shown before, as the game's would that ran
+        # on: the fresh load reads the charge before it first; "no reading"
+        # (255) shows the full one. Each row's image differs from the row's
+        # before, so that a change not shown fails, but for the rows at 0 %.
         cases = [
             # (how, the value, the image drawn)
             ("setCharge", 47, "50"),
@@ -163,7 +163,12 @@ class Charge(PageCase):
             ("setCharge", 47, "50"),
             ("setCharge", 100, "100"),
             ("the slider", 8, "10"),
-            ("the slider", 0, "100"),
+            ("the slider", 0, "10"),
+            ("the slider", 47, "50"),
+            ("setCharge", 0, "50"),
+            ("no reading", True, "100"),
+            # The slider stands at 0: the full battery of no reading stays.
+            ("no reading", False, "100"),
             ("the slider", 47, "50"),
             ("no reading", True, "100"),
             ("no reading", False, "50"),

@@ -208,7 +208,9 @@ def plugin_one_build_on():
     at = fixed_file_info(data)
     ms, ls = struct.unpack_from("<II", data, at)
     struct.pack_into("<I", data, at + 4, ls + 0x10000)
-    return bytes(data), f"{ms >> 16}.{ms & 0xFFFF}.{(ls >> 16) + 1}.{ls & 0xFFFF}"
+    # Said as Tallowmark's releases are named: a fourth part only where it is not 0.
+    revision = ls & 0xFFFF
+    return bytes(data), f"{ms >> 16}.{ms & 0xFFFF}.{(ls >> 16) + 1}" + (f".{revision}" if revision else "")
 
 
 def write_bytes(name, data):
@@ -451,6 +453,20 @@ FOLDERS = [
          changes=[remove("GTA5.exe"), write_bytes("settings.xml", b"<Settings/>"),
                   write_bytes("Profiles/8F1C2A/pc_settings.bin", b"")],
          gives=["not-game-folder"], exact=True, words={"not-game-folder": "Documents"}),
+    # The logs' lines are of a plug-in that is gone: no tick for it.
+    dict(name="Tallowmark.asi removed after the game ran", changes=[remove("Tallowmark.asi")],
+         gives=["plugin-missing"], never=["loader-loaded", "hook-running", "textures-created", "all-good"]),
+    dict(name="Tallowmark (1).asi beside Tallowmark.asi, both loaded",
+         changes=[copy_in(ASI, "Tallowmark (1).asi"), log("asiloader.log", LOADER_HEAD + LOADER_LOADED[5:7] + [
+             'ASI: Loading "C:\\Users\\Marta Kowalska\\Games\\Grand Theft Auto V\\Tallowmark (1).asi"',
+             '     "Tallowmark (1).asi" => 00007FFA83B40000'] + LOADER_END)],
+         gives=["plugin-copies"], never=["all-good"],
+         words={"plugin-copies": ["Tallowmark (1).asi, a second copy of Tallowmark beside Tallowmark.asi",
+                                  "shows Tallowmark (1).asi loaded as well as Tallowmark.asi"]}),
+    dict(name="a Legacy Script Hook V log in an Enhanced folder",
+         changes=TO_ENHANCED + [log("ScriptHookV.log", HOOK_RUNNING)],
+         gives=["logs-other-edition"], never=["logs-older-than-game", "hook-running", "loader-loaded", "all-good"],
+         words={"logs-other-edition": ["ScriptHookV.log was written by GTA V Legacy", "then check again"]}),
 ]
 
 
@@ -540,6 +556,69 @@ class GameFolderCheck(BrowserCase):
                     self.assertIs(ticked.get(code), True, code)
                 for code in row.get("not_good", []):
                     self.assertIs(ticked.get(code), False, code)
+
+    def test_check_again_stands_by_the_findings_that_say_so_and_chooses_the_folder_once_more(self):
+        # The folder input's files are those of the moment it was chosen:
+        # checking again is choosing the folder once more.
+        spy = ("window.chooserOpened = 0; const click = HTMLInputElement.prototype.click;"
+               "HTMLInputElement.prototype.click = function () {"
+               " if (this.id === 'game-folder-input') { window.chooserOpened++; return; }"
+               " return click.apply(this, arguments); };")
+        rows = [("no logs yet", [remove("asiloader.log"), remove("ScriptHookV.log")], "no-logs-yet"),
+                ("logs older than the plug-in", [age("asiloader.log", 7200), age("ScriptHookV.log", 7200)],
+                 "logs-older-than-plugin"),
+                ("a complete install", [], None)]
+        for name, changes, says in rows:
+            with self.subTest(folder=name):
+                with tempfile.TemporaryDirectory(prefix="tallowmark-game-") as scratch:
+                    folder = os.path.join(scratch, GAME_FOLDER_NAME)
+                    lay_out_good_install(folder)
+                    for change in changes:
+                        change(folder)
+                    findings = self.check(folder, spy)
+                again = self.driver.find_element(By.ID, "folder-again")
+                if says is None:
+                    self.assertFalse(any("check again" in f["message"] for f in findings), findings)
+                    self.assertFalse(again.is_displayed())
+                    continue
+                self.assertIn("then check again", self.first_of(findings, lambda f: f["code"] == says, says)["message"])
+                self.assertTrue(again.is_displayed())
+                self.assertEqual(again.text, "check again (choose the game folder once more)")
+                again.click()
+                self.wait_for(lambda: self.js("return window.chooserOpened;") == 1, "the folder chooser never opened")
+                self.set_control("language", "de")
+                self.assertEqual(again.text, "erneut prüfen (den Spielordner noch einmal auswählen)")
+                self.set_control("language", "en")
+
+    def test_the_zip_folder_finding_says_what_to_do_in_steps(self):
+        with tempfile.TemporaryDirectory(prefix="tallowmark-game-") as scratch:
+            folder = os.path.join(scratch, "Tallowmark-1.1.0")
+            lay_out_good_install(folder)
+            for change in [remove("GTA5.exe"), write_bytes("Tallowmark-setup.html", b"<html></html>")]:
+                change(folder)
+            self.check(folder)
+        item = self.driver.find_element(By.CSS_SELECTOR, '#folder-findings li[data-code="not-game-folder"]')
+        steps = [step.text for step in item.find_elements(By.CSS_SELECTOR, "ol > li")]
+        self.assertEqual(len(steps), 3, item.text)
+        self.assertIn('Copy Tallowmark.asi, the battery_textures folder and Tallowmark.xml from "Tallowmark-1.1.0"',
+                      steps[0])
+        self.assertIn("GTA5_Enhanced.exe", steps[1])
+        self.assertEqual(steps[2], "Check that folder here.")
+        folders = item.find_element(By.CSS_SELECTOR, "p").text.split("\n")
+        self.assertIn("GTA V Legacy, Epic: C:\\Program Files\\Epic Games\\GTAV", folders)
+        for line in item.text.split("\n"):
+            self.assertLess(len(line), 200, line)
+
+    def test_the_page_says_where_to_ask_for_help_and_names_no_address_of_its_own(self):
+        self.open_page()
+        help_line = self.driver.find_element(By.ID, "folder-help")
+        self.assertTrue(help_line.is_displayed())
+        self.assertIn("Ask where you downloaded Tallowmark", help_line.text)
+        # A build given no page for questions names none.
+        self.assertFalse(self.driver.find_element(By.ID, "folder-help-page").is_displayed())
+        self.assertNotIn("http", help_line.text)
+        self.assertNotIn("www.", help_line.text)
+        self.assertEqual(self.js("return JSON.parse(document.getElementById('page-data').textContent).helpPage;"), "")
 
     def test_all_good_names_the_show_key_in_use_after_it_changed(self):
         with tempfile.TemporaryDirectory(prefix="tallowmark-game-") as scratch:
@@ -861,6 +940,28 @@ class PickedGameFolder(BrowserCase):
         self.assertEqual(final["Tallowmark.xml"], second)
         self.assertEqual({k: v for k, v in final.items() if k != "Tallowmark.xml"},
                          {k: v for k, v in after.items() if k != "Tallowmark.xml"})
+
+    def test_save_into_the_folder_checks_it_again_and_the_old_files_finding_goes(self):
+        self.open_page()
+        broken = OWN_SETTINGS.replace(b"<SIZE_X>0.05</SIZE_X>", b"<SIZE_X>0</SIZE_X>")
+        self.js_async(FILL_PRIVATE_FOLDER, "saved", self.game_files)
+        self.js_async("const [bytes] = args; const file = await window.gameFolder.getFileHandle('Tallowmark.xml');"
+                      "const w = await file.createWritable(); await w.write(new Uint8Array(bytes)); await w.close();",
+                      list(broken))
+        self.driver.find_element(By.ID, "game-folder-pick").click()
+        codes = [f["code"] for f in self.checked_folder_report()]
+        self.assertIn("settings-problem", codes)
+        self.js("window.tallowmark.setSettings({sizeX: Math.fround(0.05)});")
+        self.assertIn("Saved saved\\Tallowmark.xml", self.save())
+        self.wait_for(lambda: "after saving" in self.text("folder-status"), "the folder was not checked again")
+        codes = [f["code"] for f in self.checked_folder_report()]
+        self.assertNotIn("settings-problem", codes)
+        self.assertIn("all-good", codes)
+        status = self.text("folder-status")
+        self.assertIn("Checked saved again, after saving Tallowmark.xml into it", status)
+        self.assertNotIn("in place of your changes", status)
+        # The page shows the values saved, not the folder's file read over them.
+        self.assertTrue(self.js("return window.tallowmark.settings().sizeX === Math.fround(0.05);"))
 
     def test_save_downloads_when_the_picked_folder_holds_no_game(self):
         self.open_page()

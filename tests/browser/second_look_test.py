@@ -112,7 +112,10 @@ class KeyProblems(SecondLook):
                 fix.click()
                 self.assertEqual(self.settings()["showIndicatorKey"], code)
                 self.assertFalse(self.element("key-fix").is_displayed())
-                self.assertFalse(self.status().startswith("Nothing would show"))
+                # The values in use come first and would show; the file is still described as it is.
+                self.assertTrue(self.status().startswith("You changed the values on this page:"), self.status())
+                self.assertNotIn("with them nothing would show", self.status())
+                self.assertIn(f"“{written}”", self.status())
 
     def test_hexadecimal_without_its_0x_is_said_in_the_key_row(self):
         self.load(good_with(SHOW_INDICATOR_KEY="72"), "Tallowmark.xml")
@@ -255,7 +258,7 @@ class FolderControls(SecondLook):
         self.assertTrue(choose.is_displayed())
         self.assertEqual(choose.tag_name, "label")
         self.assertEqual(choose.get_attribute("for"), "game-folder-input")
-        self.assertIn("Choose the game folder", choose.text)
+        self.assertIn("choose the game folder", choose.text)
         section = self.element("folder-section").text
         self.assertNotIn("Choose File", section)
         self.assertNotIn("No file chosen", section)
@@ -365,9 +368,15 @@ class AroundThePage(SecondLook):
         self.assertTrue(section.is_displayed())
         for words in ["www.dev-c.com/gtav/scripthookv/", "story mode", "Tallowmark.asi", "battery_textures"]:
             self.assertIn(words, section.text)
-        install = release_text("INSTALL.txt")
+        install = " ".join(release_text("INSTALL.txt").split())
         for words in ["www.dev-c.com/gtav/scripthookv/", "story mode"]:
             self.assertIn(words, install)
+        # What INSTALL.txt warns of, the page's steps say too.
+        shown = " ".join(section.text.split())
+        for words in ["not in a folder of their own, not in mods", "After every game update, Script Hook V needs its "
+                      "new release"]:
+            self.assertIn(words, install)
+            self.assertIn(words, shown)
 
 
 class Accessible(SecondLook):

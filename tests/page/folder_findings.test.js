@@ -8,7 +8,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { chargesOf, raise } from "../../setup_page/web/folder/rules.js";
-import { describe, FINDINGS, isProblem } from "../../setup_page/web/folder/findings.js";
+import { describe, FINDINGS, isProblem, saysCheckAgain } from "../../setup_page/web/folder/findings.js";
 import { STATUS, statusWords } from "../../setup_page/web/folder/view.js";
 import { SAVE_WORDS } from "../../setup_page/web/folder/save.js";
 import { english, speaker, useSpeaker } from "../../setup_page/web/words/say.js";
@@ -29,7 +29,7 @@ function healthy(edition) {
         showKeyName: "F3", edition, wrongFolder: null,
         gameVersion: { number: enhanced ? [1, 0, 889, 22] : [1, 0, 3258, 0], ours: false },
         scriptHook: { here: true, below: null }, scriptHookVersion: null, scriptHookNewerThanLog: false,
-        loader: { here: true, below: null }, otherLoaders: [], asiFiles: [PLUGIN],
+        loader: { here: true, below: null }, otherLoaders: [], asiFiles: [PLUGIN], pluginCopies: [],
         plugin: { dir: "", version: { number: [1, 1, 0, 0], ours: true }, newerThanLogs: false, newerThanHookLog: false },
         textures: { state: "ok", dir: "battery_textures", found: null, ...IMAGES_MISSING_NONE },
         settings: { here: true, nearMiss: null, problems: [] },
@@ -144,7 +144,7 @@ const ROWS = [
     { name: "a plug-in that is not Tallowmark's", changes: [merge("plugin", { version: null })],
         gives: ["plugin-not-ours"] },
     { name: "the plug-in of another release", changes: [merge("plugin", { version: { number: [1, 0, 1, 0], ours: true } })],
-        gives: ["plugin-version"], words: { "plugin-version": "1.0.1.0" } },
+        gives: ["plugin-version"], words: { "plugin-version": "version 1.0.1, this page 1.1.0" } },
     ...["missing", "empty", "nested", "loose", "elsewhere"].map((state) => ({
         name: `the images: ${state}`, changes: [merge("textures", { state, found: "Tallowmark-1.0.0\\battery_textures" })],
         gives: ["textures-missing"], never: ["texture-missing"] })),
@@ -159,8 +159,8 @@ const ROWS = [
         { version: { number: [1, 2, 0, 0], ours: true }, effect: "The game still starts", not: "ends the game",
             also: ["plugin-version"] },
         { version: { number: [1, 0, 0, 0], ours: true }, also: ["plugin-version"],
-            effect: "This Tallowmark.asi is version 1.0.0.0, which ends the game at start-up on such an image. The one " +
-                "in the zip, version 1.1.0.0, does not: with it the game starts", not: "still starts" },
+            effect: "This Tallowmark.asi is version 1.0.0, which ends the game at start-up on such an image. The one " +
+                "in the zip, version 1.1.0, does not: with it the game starts", not: "still starts" },
         { version: null, also: ["plugin-not-ours"], not: "still starts",
             effect: "A Tallowmark.asi older than version 1.1.0 ends the game at start-up on such an image; from 1.1.0 on" },
     ].flatMap(({ version, effect, not, also = [] }) => [
@@ -177,8 +177,8 @@ const ROWS = [
     }))),
     ...[[{ number: [1, 1, 0, 0], ours: true }, "The game still starts: the plug-in leaves the images out, and no " +
         "battery shows at any charge."],
-    [{ number: [1, 0, 0, 0], ours: true }, "This Tallowmark.asi is version 1.0.0.0, which ends the game at start-up " +
-        "when its images are missing. The one in the zip, version 1.1.0.0, does not"],
+    [{ number: [1, 0, 0, 0], ours: true }, "This Tallowmark.asi is version 1.0.0, which ends the game at start-up " +
+        "when its images are missing. The one in the zip, version 1.1.0, does not"],
     [null, "A Tallowmark.asi older than version 1.1.0 ends the game at start-up when its images are missing"]]
         .map(([version, effect]) => ({ name: `no images, the plug-in ${version ? version.number.join(".") : "unknown"}`,
             changes: [merge("plugin", { version }), merge("textures", { state: "missing" })], gives: ["textures-missing"],
@@ -221,7 +221,7 @@ const ROWS = [
     { name: "Script Hook V ended the game on an image, the plug-in of 1.0.0 installed",
         changes: [launchedThen(TEXTURE_FATAL), merge("plugin", { version: { number: [1, 0, 0, 0], ours: true } })],
         gives: ["hook-fatal", "plugin-version"], words: { "hook-fatal": ["battery-50.png",
-            "This Tallowmark.asi is version 1.0.0.0, which hands every image to Script Hook V unexamined: copy " +
+            "This Tallowmark.asi is version 1.0.0, which hands every image to Script Hook V unexamined: copy " +
             "Tallowmark.asi from the zip too."] } },
     { name: "the fatal line on an image in a log older than the plug-in",
         changes: [launchedThen(TEXTURE_FATAL), merge("plugin", { newerThanHookLog: true })],
@@ -240,7 +240,8 @@ const ROWS = [
         changes: [set({ gameVersion: { number: [1, 0, 3274, 0], ours: false }, scriptHookNewerThanLog: true })],
         gives: ["logs-older-than-game"], never: ["hook-outdated", "hook-running", "loader-loaded"] },
     { name: "registered, never launched", changes: [withHook("[12:00:03] INIT: Registering additional script " +
-        "thread 'Tallowmark.asi' (0x00007FFB12340000)")], gives: ["hook-registered-only"], never: ["hook-running"] },
+        "thread 'Tallowmark.asi' (0x00007FFB12340000)")], gives: ["hook-registered-only"],
+    never: ["hook-running", "all-good"] },
     { name: "Script Hook V's log without the plug-in", changes: [withHook(STARTED)], gives: ["hook-no-plugin"] },
     { name: "both logs older than the plug-in", changes: [merge("plugin", { newerThanLogs: true })],
         gives: ["logs-older-than-plugin"] },
@@ -250,6 +251,75 @@ const ROWS = [
     { name: "no Script Hook V and no plug-in", changes: [merge("scriptHook", { here: false }),
         set({ plugin: null, textures: null })], gives: ["script-hook-missing", "plugin-missing"],
         first: "script-hook-missing" },
+    // A missing host is said before one too old, which would not matter without it.
+    { name: "no Script Hook V, and its log older than the game", changes: [merge("scriptHook", { here: false }),
+        withHook(`${HEADER_3095}\n${STARTED}\n${LAUNCHED}`)], gives: ["script-hook-missing", "hook-outdated"],
+        first: "script-hook-missing" },
+    // The logs' lines on a plug-in that is gone are of a file no longer there.
+    ...[["Tallowmark.asi removed", []], ["Tallowmark.asi removed, the log with its texture lines",
+        [launchedThen(textureLines(GAME_D))]]].map(([name, more]) => ({ name,
+        changes: [...more, set({ plugin: null, textures: null })], gives: ["plugin-missing"],
+        never: ["loader-loaded", "hook-running", "textures-created", "hook-no-plugin", "all-good"] })),
+    { name: "Tallowmark.asi removed, its last start failed", changes: [set({ plugin: null, textures: null,
+        loaderLog: loaderLog("LOADER: Loading *.asi plugins\nASI: Loading \"C:\\GTA V\\Tallowmark.asi\"\n" +
+        "     \"Tallowmark.asi\" failed to load\nLOADER: Finished loading *.asi plugins") }),
+    withHook(`${HEADER_3258}\n${STARTED}\n[12:05:12] CORE: An exception occurred while executing 'Tallowmark.asi' ` +
+        "(0x00007FFB12340000), id 0")], gives: ["plugin-missing"], never: ["loader-failed", "plugin-crashed"] },
+    // A second copy of the plug-in beside it.
+    { name: "Tallowmark (1).asi beside Tallowmark.asi, both loaded", changes: [set({ pluginCopies: [
+        { name: "Tallowmark (1).asi", version: { number: [1, 1, 0, 0], ours: true }, loaded: true }] })],
+    gives: ["plugin-copies"], never: ["all-good"], words: { "plugin-copies": ["Tallowmark (1).asi, a second copy of " +
+        "Tallowmark beside Tallowmark.asi", "Delete Tallowmark (1).asi and keep Tallowmark.asi",
+    "The loader's log shows Tallowmark (1).asi loaded as well as Tallowmark.asi."] } },
+    { name: "two more copies, one loaded", changes: [set({ pluginCopies: [
+        { name: "Tallowmark - Copy.asi", version: null, loaded: false },
+        { name: "tallowmark_old.asi", version: { number: [1, 0, 0, 0], ours: true }, loaded: true }] })],
+    gives: ["plugin-copies"], words: { "plugin-copies": ["Tallowmark - Copy.asi and tallowmark_old.asi, more copies",
+        "shows tallowmark_old.asi loaded as well"] } },
+    { name: "a second copy that the loader did not load", changes: [set({ pluginCopies: [
+        { name: "Tallowmark (1).asi", version: null, loaded: false }] })],
+    gives: ["plugin-copies"], notWords: { "plugin-copies": "loaded as well" } },
+    { name: "a second copy, no plug-in of its own name", changes: [set({ plugin: null, textures: null, pluginCopies: [
+        { name: "Tallowmark (1).asi", version: null, loaded: true }] })], gives: ["plugin-missing"], never: ["plugin-copies"] },
+    // Logs the other edition's game wrote, copied in with its folder's files.
+    { name: "a Legacy Script Hook V log in an Enhanced folder", edition: "enhanced", changes: [withHook(
+        fixtureLines("legacy_ScriptHookV.log").join("\n"))], gives: ["logs-other-edition"],
+    never: ["logs-older-than-game", "hook-running", "loader-loaded", "textures-created"],
+    words: { "logs-other-edition": ["ScriptHookV.log was written by GTA V Legacy, and this folder holds GTA V " +
+        "Enhanced (GTA5_Enhanced.exe)", "then check again"] }, notWords: { "logs-other-edition": "updated" } },
+    { name: "an Enhanced Script Hook V log in a Legacy folder", changes: [withHook(
+        fixtureLines("enhanced_ScriptHookV.log").join("\n"))], gives: ["logs-other-edition"],
+    never: ["logs-older-than-game", "hook-running"], words: { "logs-other-edition": "written by GTA V Enhanced" } },
+    { name: "both logs of Legacy in an Enhanced folder", edition: "enhanced", changes: [withHook(
+        fixtureLines("legacy_ScriptHookV.log").join("\n")), set({ loaderLog: loaderLog(
+        fixtureLines("legacy_asiloader.log").join("\n")) })], gives: ["logs-other-edition"], never: ["loader-loaded"],
+    words: { "logs-other-edition": "asiloader.log and ScriptHookV.log were written by GTA V Legacy" } },
+    { name: "the Legacy loader's log in an Enhanced folder", edition: "enhanced", changes: [set({ loaderLog: loaderLog(
+        fixtureLines("legacy_asiloader.log").join("\n")) })], gives: ["logs-other-edition"], never: ["loader-loaded"],
+    words: { "logs-other-edition": "asiloader.log was written by GTA V Legacy" } },
+    // A fatal line in a log older than ScriptHookV.dll is its predecessor's.
+    { name: "a fatal line in a log older than ScriptHookV.dll", changes: [set({ scriptHookNewerThanLog: true }),
+        withHook(`${HEADER_3258}\n${STARTED}\n[12:00:05] FATAL: Can't find native 0x63606A61DE68898A`)],
+    gives: ["hook-no-plugin"], never: ["hook-fatal"] },
+    { name: "the fatal line on an image in a log older than ScriptHookV.dll",
+        changes: [launchedThen(TEXTURE_FATAL), set({ scriptHookNewerThanLog: true })], never: ["hook-fatal"] },
+    // The images missing: beside a plug-in in the game folder, and beside one below it.
+    { name: "no images beside the plug-in in the game folder", changes: [merge("textures", { state: "missing" })],
+        gives: ["textures-missing"], words: { "textures-missing": "There is no battery_textures folder beside " +
+            "Tallowmark.asi in Grand Theft Auto V\\: copy the folder from the zip there" },
+        notWords: { "textures-missing": "either" } },
+    { name: "no images beside the plug-in in scripts", changes: [merge("plugin", { dir: "scripts\\" }),
+        merge("textures", { state: "missing", dir: "scripts\\battery_textures" })], gives: ["textures-missing"],
+    words: { "textures-missing": "There is no battery_textures folder beside Tallowmark.asi in Grand Theft Auto " +
+        "V\\scripts\\ either: when you move Tallowmark.asi into the game folder" } },
+    { name: "the images in the game folder, the plug-in below it", changes: [merge("plugin", { dir: "scripts\\" }),
+        merge("textures", { state: "elsewhere", dir: "scripts\\battery_textures", found: "battery_textures",
+            holdsImages: true })], gives: ["textures-missing"],
+    words: { "textures-missing": "the folder is in the game folder, where it belongs" } },
+    { name: "the images below the game folder, the plug-in in it", changes: [merge("textures", { state: "elsewhere",
+        found: "Tallowmark-1.0.0\\battery_textures", holdsImages: true })], gives: ["textures-missing"],
+    words: { "textures-missing": "It is in Grand Theft Auto V\\Tallowmark-1.0.0\\battery_textures, below the game " +
+        "folder: move it up" } },
 ];
 
 /** The raised findings of every row of facts, each row's in turn. */
@@ -276,7 +346,9 @@ test("severity is the table's own data, not a position in it", () => {
     // problems, and these notes leave all-good standing. Raised with the note
     // first, a problem is still described first.
     for (const code of ["not-game-folder", "hook-outdated", "logs-older-than-plugin", "plugin-crashed",
-        "loader-found-none", "logs-older-than-game"]) assert.ok(isProblem(code), code);
+        "loader-found-none", "logs-older-than-game", "hook-registered-only", "plugin-copies", "logs-other-edition"]) {
+        assert.ok(isProblem(code), code);
+    }
     for (const code of ["game-version-unknown", "loader-loaded", "hook-running", "all-good", "no-logs-yet",
         "game-found", "plugin-in-loader-folder"]) assert.ok(!isProblem(code), code);
     const reversed = describe([{ code: "all-good", path: "", data: { showKeyName: "F3" } },
@@ -314,7 +386,7 @@ const VARIANT_ROWS = [
         gate: "new" } },
     { code: "textures-missing", path: "", data: { state: "missing", pluginFileName: PLUGIN, dir: "GTA V\\scripts\\battery_textures",
         found: null, folderName: "GTA V", pluginDir: "scripts\\", gate: "new" } },
-    { code: "plugin-version", path: "", data: { pluginFileName: PLUGIN, installed: "1.0.0.0", page: "1.0.1.0",
+    { code: "plugin-version", path: "", data: { pluginFileName: PLUGIN, installed: "1.0.0", page: "1.0.1",
         pluginNewer: false } },
     { code: "game-found", path: "", data: { editionTitle: "GTA V Legacy", exe: "GTA5.exe", gameVersion: null,
         hookVersion: "v1.0.3258.0", hookFileVersion: null } },
@@ -395,4 +467,39 @@ test("each image's charges come from the image table: from above the one before 
     const fewer = [{ name: "a.png", percent: 33 }, { name: "b.png", percent: 100 }];
     assert.deepEqual(chargesOf(fewer, "b.png"), { from: 34, to: 100, noReading: true });
     assert.throws(() => chargesOf(images, "battery-00.png"));
+});
+
+test("the page's check-again button stands by exactly the findings whose words say to check again", () => {
+    let said = 0;
+    for (const raised of raisedOfRows()) {
+        for (const finding of describe(raised, english)) {
+            const says = /\bcheck again\b/.test(finding.message);
+            assert.equal(saysCheckAgain(finding.code), says, `${finding.code}: ${finding.message}`);
+            if (says) said++;
+        }
+    }
+    assert.ok(said > 0);
+});
+
+test("a finding that says what to do in steps gives one step a line, each short", () => {
+    const rows = [
+        { wrongFolder: { kind: "zip", path: "" }, steps: ["Copy Tallowmark.asi, the battery_textures folder and " +
+            "Tallowmark.xml from \"Grand Theft Auto V\".", "Paste them into the game folder, the one with " +
+            "GTA5.exe (GTA V Legacy) or GTA5_Enhanced.exe (GTA V Enhanced), not into a folder of their own.", "Check that folder here."] },
+        { wrongFolder: null, steps: [] },
+    ];
+    for (const { wrongFolder, steps } of rows) {
+        const facts = healthy("legacy");
+        Object.assign(facts, { edition: null, wrongFolder });
+        const [finding] = describe(raise(facts), english);
+        const [main, below] = finding.message.split("\n\n");
+        const lines = main.split("\n");
+        assert.equal(lines.length, 1 + steps.length, finding.message);
+        for (const [i, step] of steps.entries()) assert.ok(lines[1 + i].startsWith(step), lines[1 + i]);
+        // Below the steps, where the stores install the game, one folder a line.
+        const folders = below.split("\n").slice(1);
+        assert.ok(folders.includes("GTA V Enhanced, Epic: C:\\Program Files\\Epic Games\\GTAVEnhanced"), below);
+        assert.equal(folders.length, 7, below);
+        for (const line of finding.message.split("\n")) assert.ok(line.length <= 200, line);
+    }
 });

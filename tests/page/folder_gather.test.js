@@ -39,6 +39,12 @@ const image = (name, bytes) => put(`battery_textures/${name}`, { bytes, age: 1 }
 /** The Legacy fixture log with `more` lines at its end, `age` hours old. */
 const hookLogWith = (more, age = 0.5) => put("ScriptHookV.log",
     { text: `${fixtureLog("legacy_ScriptHookV.log")}${more.map((line) => `${line}\r\n`).join("")}`, age });
+/** The Legacy fixture loader's log with `more` lines before its last, `age` hours old. */
+const loaderLogWith = (more, age = 0.5) => {
+    const lines = fixtureLog("legacy_asiloader.log").split("\r\n");
+    const finished = lines.findIndex((line) => line.startsWith("LOADER: Finished"));
+    return put("asiloader.log", { text: [...lines.slice(0, finished), ...more, ...lines.slice(finished)].join("\r\n"), age });
+};
 const LEGACY_GAME = "C:\\Program Files\\Rockstar Games\\Grand Theft Auto V\\";
 const FATAL_50 = `[19:43:04] FATAL: directx texture creation failed ${LEGACY_GAME}battery_textures/battery-50.png`;
 const GOOD = ["game-found", "loader-loaded", "hook-running", "textures-created", "all-good"];
@@ -167,6 +173,34 @@ const ROWS = [
         never: ["textures-missing"] },
     { name: "both logs older than the plug-in", changes: [put("Tallowmark.asi", { text: versioned("1.0.0.0", true), age: 0.1 })],
         gives: ["logs-older-than-plugin"] },
+    // A second copy of the plug-in beside it, by its name or by its version.
+    { name: "Tallowmark (1).asi beside Tallowmark.asi, both loaded",
+        changes: [put("Tallowmark (1).asi", { text: versioned("1.1.0.0", true), age: 1 }), loaderLogWith([
+            `ASI: Loading "${LEGACY_GAME}Tallowmark (1).asi"`, '     "Tallowmark (1).asi" => 00007FFA83B40000'])],
+        gives: ["plugin-copies"], words: { "plugin-copies": ["Tallowmark (1).asi, a second copy",
+            "The loader's log shows Tallowmark (1).asi loaded as well as Tallowmark.asi."] } },
+    { name: "a copy under another name, known by its version", changes: [put("Battery.ASI", versioned("1.0.0.0", true))],
+        gives: ["plugin-copies"], words: { "plugin-copies": "Battery.ASI" },
+        notWords: { "plugin-copies": "loaded as well" } },
+    { name: "another plug-in's .asi", changes: [put("TrainerV.asi", versioned("2.0.0.0"))], gives: GOOD, exact: true },
+    // .asi files are counted whatever the case of their names.
+    { name: "the loader found none, the plug-in named in capitals",
+        changes: [move("Tallowmark.asi", "TALLOWMARK.ASI"), log("asiloader.log", "found_none_asiloader.log")],
+        gives: ["loader-found-none"], words: { "loader-found-none": "TALLOWMARK.ASI" } },
+    // One log written after the plug-in was put there is enough.
+    ...[["Script Hook V's", 0.1, 0.5], ["the loader's", 0.5, 0.1]].map(([fresh, loaderAge, hookAge]) => ({
+        name: `only ${fresh} log newer than the plug-in`,
+        changes: [put("Tallowmark.asi", { text: versioned("1.1.0.0", true), age: 0.3 }),
+            log("asiloader.log", "legacy_asiloader.log"), log("ScriptHookV.log", "legacy_ScriptHookV.log"),
+            (files) => { files["asiloader.log"].age = loaderAge; files["ScriptHookV.log"].age = hookAge; }],
+        never: ["logs-older-than-plugin"] })),
+    // The logs' ticks are of a plug-in that is gone.
+    { name: "Tallowmark.asi removed after the game ran", changes: [drop("Tallowmark.asi")], gives: ["plugin-missing"],
+        never: ["loader-loaded", "hook-running", "textures-created", "all-good"] },
+    { name: "the Legacy logs in an Enhanced folder", edition: "enhanced",
+        changes: [log("asiloader.log", "legacy_asiloader.log"), log("ScriptHookV.log", "legacy_ScriptHookV.log")],
+        gives: ["logs-other-edition"], never: ["logs-older-than-game", "loader-loaded", "hook-running", "textures-created"],
+        words: { "logs-other-edition": "asiloader.log and ScriptHookV.log were written by GTA V Legacy" } },
     { name: "a game without a file version", changes: [put("GTA5.exe", "MZ no version")],
         gives: ["game-found", "game-version-unknown", "loader-loaded", "hook-running", "textures-created", "all-good"],
         exact: true },
@@ -210,9 +244,14 @@ test("the picker's handle and the folder input's files give the same findings", 
 test("the help-thread report: versions, edition, loader, every finding and the plug-in's log lines, no user name", async () => {
     const { facts, findings } = await check(GAME, layOut({ edition: "enhanced", changes: [] }));
     const text = reportText(facts, findings);
-    for (const words of ["Page: 1.1.0", "Tallowmark.asi 1.1.0.0", "GTA V Enhanced, GTA5_Enhanced.exe 1.0.889.22",
+    for (const words of ["Page: 1.1.0\n", "Plug-in: Tallowmark.asi 1.1.0\n", "GTA V Enhanced, GTA5_Enhanced.exe 1.0.889.22",
         "v3586.0/889.22", "xinput1_4.dll in the game folder", "GTA V ENHANCED ASI LOADER",
         "\"Tallowmark.asi\" => 00007FFA84B50000", "CORE: Launching main() for 'Tallowmark.asi'",
+        "// GTA V SCRIPT HOOK (build Aug 13 2025, v3586.0/889.22)",
+        "Script Hook V: ScriptHookV.dll in the game folder (its version is in its log's first line); its log: v3586.0/889.22",
+        "Other .asi files: none", "Settings: Tallowmark.xml in the game folder\n",
+        "  SHOW_INDICATOR_KEY: \"0x72\" reads as 114 (0x72, F3)", "  SIZE_X: \"0.05\" reads as 0.05",
+        "  POS_Y: \"0.08\" reads as 0.08",
         ...IMAGES.map((path) => `CORE: Creating texture 'C:\\Users\\<user>\\Games\\Grand Theft Auto V Enhanced\\${path}'`)]) {
         assert.ok(text.includes(words), words);
     }
@@ -232,6 +271,9 @@ test("Windows user names in paths become <user>", () => {
         ["d:/users/ivan/Documents", "d:/users/<user>/Documents"],
         ["\"C:\\Users\\Иван\\OneDrive\\x.asi\" and E:\\Users\\b\\y", "\"C:\\Users\\<user>\\OneDrive\\x.asi\" and E:\\Users\\<user>\\y"],
         ["C:\\Program Files\\Rockstar Games", "C:\\Program Files\\Rockstar Games"],
+        // Doubled, as an escaped path spells them.
+        ["C:\\\\Users\\\\Anna\\\\GTA V", "C:\\\\Users\\\\<user>\\\\GTA V"],
+        ["\"D://Users//anna//x\"", "\"D://Users//<user>//x\""],
     ];
     for (const [path, expected] of rows) assert.equal(withoutUserNames(path), expected);
 });
@@ -248,5 +290,49 @@ test("a large log is read at its head and its tail only", async () => {
         const lines = await logLines(new Blob([big(at)]));
         assert.equal(lines.some((line) => line.startsWith("[12:00:10] CORE: Launching")), seen, String(at));
         assert.ok(lines[0].startsWith("// GTA V SCRIPT HOOK"));
+    }
+});
+
+test("the help-thread report names the plug-in as the folder holds it, the other .asi files and the settings", async () => {
+    const rows = [
+        { name: "ours", changes: [], words: ["Plug-in: Tallowmark.asi 1.1.0\n"], not: ["not Tallowmark's"] },
+        { name: "ours, a fourth part", changes: [put("Tallowmark.asi", { text: versioned("1.1.0.2", true), age: 1 })],
+            words: ["Plug-in: Tallowmark.asi 1.1.0.2\n"], not: ["not Tallowmark's"] },
+        { name: "another's", changes: [put("Tallowmark.asi", { text: versioned("2.3.0.0"), age: 1 })],
+            words: ["Plug-in: Tallowmark.asi file version 2.3.0.0 (not Tallowmark's)"] },
+        { name: "no version", changes: [put("Tallowmark.asi", { text: "MZ", age: 1 })],
+            words: ["Plug-in: Tallowmark.asi (no version resource)"] },
+        { name: "below the game folder", changes: [move("Tallowmark.asi", "mods/Tallowmark.asi")],
+            words: ["Plug-in: mods\\Tallowmark.asi 1.1.0\n"] },
+        { name: "other .asi files", changes: [put("TrainerV.asi", "MZ"), put("Tallowmark (1).asi", "MZ")],
+            words: ["Other .asi files: Tallowmark (1).asi, TrainerV.asi", "- plugin-copies (problem)"] },
+        { name: "no settings file", changes: [move("Tallowmark.xml", "Tallowmark.xml.txt")],
+            words: ["Settings: no Tallowmark.xml in the game folder (one at Tallowmark.xml.txt)"] },
+        { name: "settings saved as UTF-16", changes: [put("Tallowmark.xml", `\xFF\xFE${[...SETTINGS].map((c) => `${c}\0`).join("")}`)],
+            words: ["Settings: Tallowmark.xml in the game folder (utf-16)", "  SIZE_X: \"0.05\" reads as 0\n"] },
+        { name: "settings with a decimal comma", changes: [put("Tallowmark.xml", SETTINGS.replace("0.05", "0,05"))],
+            words: ["  SIZE_X: \"0,05\" reads as 0\n"] },
+        { name: "no Script Hook V log", changes: [drop("ScriptHookV.log")],
+            words: ["Script Hook V: ScriptHookV.dll in the game folder (its version is in its log's first line); " +
+                "no ScriptHookV.log yet"] },
+    ];
+    for (const row of rows) {
+        const { facts, findings } = await check(GAME, layOut(row));
+        const text = reportText(facts, findings);
+        for (const words of row.words) assert.ok(text.includes(words), `${row.name}: ${words}\n${text}`);
+        for (const words of row.not || []) assert.ok(!text.includes(words), `${row.name}: ${words}`);
+    }
+});
+
+test("which other edition's loader lies in the game folder", async () => {
+    const rows = [
+        ["legacy", [], []], ["enhanced", [], []],
+        ["legacy", [put("xinput1_4.dll", "MZ")], ["xinput1_4.dll"]],
+        ["enhanced", [put("dinput8.dll", "MZ")], ["dinput8.dll"]],
+        ["enhanced", [move("xinput1_4.dll", "dinput8.dll")], ["dinput8.dll"]],
+    ];
+    for (const [edition, changes, others] of rows) {
+        const { facts } = await check(GAME, layOut({ edition, changes }));
+        assert.deepEqual(facts.otherLoaders, others, `${edition}: ${others}`);
     }
 });

@@ -25,6 +25,27 @@ test("the loader's log: its edition, the plug-in's outcome and the lines that na
     }
 });
 
+test("the loader's log: every .asi it loaded, and the lines of a second copy of the plug-in", () => {
+    const start = (file) => `ASI: Loading "C:\\Games\\Grand Theft Auto V\\${file}"`;
+    const rows = [
+        { name: "the fixture", lines: fixtureLines("legacy_asiloader.log"), loaded: ["OpenIV.asi", "Tallowmark.asi"],
+            notable: 2 },
+        { name: "a copy beside it, both loaded", lines: [start("Tallowmark.asi"), '     "Tallowmark.asi" => 00007FFA83A40000',
+            start("Tallowmark (1).asi"), '     "Tallowmark (1).asi" => 00007FFA83B40000'],
+        loaded: ["Tallowmark.asi", "Tallowmark (1).asi"], notable: 4 },
+        { name: "a copy that failed", lines: [start("Tallowmark (1).asi"), '     "Tallowmark (1).asi" failed to load'],
+            loaded: [], notable: 1 },
+        // An outcome line of another name than the one being loaded is not its outcome.
+        { name: "an outcome of another name", lines: [start("A.asi"), '     "B.asi" => 00007FFA83B40000'], loaded: [],
+            notable: 0 },
+    ];
+    for (const row of rows) {
+        const log = parseLoaderLog(row.lines, PLUGIN);
+        assert.deepEqual(log.loaded, row.loaded, row.name);
+        assert.equal(log.notable.length, row.notable, row.name);
+    }
+});
+
 test("only the plug-in's own outcome line decides, in the loader's exact forms", () => {
     const start = (file) => `ASI: Loading "C:\\Games\\Grand Theft Auto V\\${file}"`;
     const rows = [
@@ -62,6 +83,8 @@ test("every form of Script Hook V's version, from the log's first line and from 
     const files = [
         [[1, 0, 3258, 0], "v1.0.3258.0"], [[3586, 0, 889, 22], "v3586.0/889.22"],
         [[2, 1, 0, 0], null], [[1, 0, 0, 1], null], [[3586, 0, 1, 0], null],
+        // Build 335 was the first PC release; 334 was never one.
+        [[1, 0, 335, 2], "v1.0.335.2"], [[1, 0, 334, 0], null], [[335, 0, 812, 0], "v335.0/812.0"],
     ];
     for (const [number, text] of files) {
         const version = hookVersionFromFile(number);
@@ -115,6 +138,14 @@ test("each kind of Script Hook V's line, ours and another plug-in's", () => {
     assert.equal(parseHookLog(["[19:41:46] INIT: Success, game version is VER_UNKNOWN"], PLUGIN, IMAGES).gameTag, null);
     assert.equal(parseHookLog(["[11:47:26] FATAL: Can't find native 0x63606A61DE68898A"], PLUGIN, IMAGES).fatal,
         "FATAL: Can't find native 0x63606A61DE68898A");
+    // Of several fatal lines, the first is the one that ended the game.
+    const fatals = [
+        [["[11:47:26] FATAL: Can't find native 0x63606A61DE68898A", "[11:47:27] FATAL: Script thread crashed"],
+            "FATAL: Can't find native 0x63606A61DE68898A"],
+        [["[11:47:26] FATAL: Unknown game version", "[11:47:27] FATAL: Script thread crashed",
+            "[11:47:28] FATAL: Can't find native 0x63606A61DE68898A"], "FATAL: Script thread crashed"],
+    ];
+    for (const [lines, first] of fatals) assert.equal(parseHookLog(lines, PLUGIN, IMAGES).fatal, first, lines.join(" / "));
 });
 
 const LEGACY_FOLDER = "D:\\Grand Theft Auto V\\";

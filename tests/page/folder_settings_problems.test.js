@@ -65,3 +65,17 @@ test("a file the plug-in cannot read at all is said once, in the report's words"
     // Broken only after its settings, the file is read and shows.
     assert.deepEqual(problemsOf(encode(file({}) + "<broken")), []);
 });
+
+test("a file broken after its settings is read up to there: the values read before the damage are named", () => {
+    const rows = [
+        // (what the file holds before the damage, the codes, words the messages hold)
+        [{ SIZE_X: "0" }, ["no-size"], ["SIZE_X", "“0”"]],
+        [{ SHOW_INDICATOR_KEY: "F3", POS_Y: "2" }, ["no-key", "off-screen"], ["“F3”", "POS_Y"]],
+    ];
+    for (const [changes, codes, words] of rows) {
+        const problems = problemsOf(encode(file(changes) + "\n<broken"));
+        assert.deepEqual(problems.map((p) => p.code), codes, JSON.stringify(changes));
+        for (const word of words) assert.ok(problems.some((p) => p.message.includes(word)), `${word} in ${JSON.stringify(problems)}`);
+        assert.ok(problems.every((p) => !p.message.includes("line 2")), "not said as broken as a whole");
+    }
+});

@@ -81,3 +81,21 @@ test("INSTALL.txt opens with a line in each language, and Notepad shows every sc
     assert.equal(new Set(opening).size, LANGUAGES.length);
     assert.equal(lines[LANGUAGES.length], "", "a blank line after them");
 });
+
+test("every button's words start alike: in small letters, where the language writes them so", async () => {
+    const { readFileSync } = await import("node:fs");
+    const html = readFileSync(new URL("../../setup_page/web/page.html", import.meta.url), "utf8");
+    // The page's buttons, and the words the views put on buttons.
+    const codes = [...html.matchAll(/<(?:button|label)\b[^>]*>/g)].map((m) => m[0])
+        .filter((tag) => tag.startsWith("<button") || /class="button"/.test(tag))
+        .map((tag) => (/data-say="([^"]+)"/.exec(tag) || [])[1]).filter(Boolean);
+    codes.push("key.capture", "key.capturing", "save.download", "save.into", "file.keyFix");
+    assert.ok(codes.length > 10, codes.join());
+    // German writes its nouns with a capital wherever they stand; Chinese has no capitals.
+    for (const { tag, catalog } of [{ tag: "en", catalog: en }, ...catalogs].filter((c) => !["de", "zh-CN"].includes(c.tag))) {
+        for (const code of codes) {
+            const first = String(catalog[code]).replace(/\{\w+\}|[^\p{L}]/gu, "").charAt(0);
+            assert.equal(first, first.toLocaleLowerCase(tag), `${tag} ${code}: ${catalog[code]}`);
+        }
+    }
+});

@@ -7,7 +7,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
 import {
-    COMMON_SIZES, commonSizesOff, draggedValues, fitPosition, offScreen, shapeKept, steppedValues, tidyFraction,
+    COMMON_SIZES, commonSizesOff, draggedValues, fitPosition, hasShape, offScreen, shapeKept, steppedValues, tidyFraction,
 } from "../../setup_page/web/rules/layout.js";
 import { encode, loadEngine } from "./engine_world.js";
 
@@ -97,6 +97,16 @@ test("the 5:9 shape: SIZE_Y is 9/5 of SIZE_X and back, in single precision", () 
     }
 });
 
+test("a file has the 5:9 shape when its sizes keep it to four decimals", () => {
+    const rows = [
+        [0.05, 0.09, true], [0.0513, 0.0923, true], [0.06, 0.108, true], [0.05, 0.05, false], [0.06, 0.1, false],
+        [0.05, 0.0902, false], [0, 0, false], [-0.05, -0.09, false],
+    ];
+    for (const [sizeX, sizeY, kept] of rows) {
+        assert.equal(hasShape(Math.fround(sizeX), Math.fround(sizeY)), kept, `${sizeX}, ${sizeY}`);
+    }
+});
+
 test("a drag moves the centre by the same fraction of the screen, the corner resizes", () => {
     const start = { showIndicatorKey: 0x72, sizeX: Math.fround(0.05), sizeY: Math.fround(0.09),
                     posX: Math.fround(0.5), posY: Math.fround(0.5) };
@@ -127,6 +137,17 @@ test("arrow keys move by a pixel of 1920x1080, Ctrl+arrows resize, each value wi
     assert.equal(wider.sizeY, shapeKept("sizeX", /** @type {number} */ (wider.sizeX)));
     const taller = steppedValues(s, [0, -1], 1, true, false);
     assert.deepEqual(Object.keys(taller), ["sizeY"]);
+    // A pixel of height is 1/1920 of SIZE_Y too: the game scales SIZE_Y by the aspect ratio.
+    assert.equal(pixel(/** @type {number} */ (taller.sizeY), 1920), pixel(s.sizeY, 1920) + 1);
+    assert.notEqual(pixel(/** @type {number} */ (taller.sizeY), 1080), pixel(s.sizeY + 1 / 1080, 1080));
+    // Keeping the shape, SIZE_X follows as 5/9 of SIZE_Y, both ways.
+    for (const [step, n] of [[[0, -1], 1], [[0, 1], 10]]) {
+        const kept = steppedValues(s, /** @type {[number, number]} */ (step), n, true, true);
+        const sizeY = /** @type {number} */ (kept.sizeY);
+        assert.equal(pixel(sizeY, 1920), pixel(s.sizeY, 1920) - n * step[1]);
+        assert.equal(kept.sizeX, shapeKept("sizeY", sizeY));
+        assert.ok(Math.abs(/** @type {number} */ (kept.sizeX) - sizeY * 5 / 9) <= 1e-4, `${kept.sizeX} for ${sizeY}`);
+    }
     for (const values of [right, up, wider, taller]) {
         for (const value of Object.values(values)) assert.ok(decimals(/** @type {number} */ (value)) <= 4, String(value));
     }

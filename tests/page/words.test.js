@@ -13,6 +13,10 @@ test("the template's backticks mark names; a value keeps its own", () => {
     // The key Windows calls 0xC0 is named by a backtick on a US keyboard.
     assert.equal(english.say("key.option", { name: "`", code: "0xC0" }), "` (0xC0)");
     assert.equal(english.say("file.read", { name: "{name}" }), "Read from {name}.");
+    // A value not given keeps its name, so that the gap shows for what it is.
+    assert.equal(english.say("file.read"), "Read from {name}.");
+    assert.equal(english.words("folder.settingsIn", { file: "`Tallowmark.xml`" }), "`Tallowmark.xml` in {folder}");
+    assert.equal(speaker("de", { x: "{a} und {b}" }).say("x", { a: 0 }), "0 und {b}");
 });
 
 test("plural forms follow the language's own rules", () => {

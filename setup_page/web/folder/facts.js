@@ -9,7 +9,7 @@
 import { EDITIONS, SCRIPT_HOOK, LOADER_LOG, HOOK_LOG, SETUP_PAGE, DOCUMENTS_SETTINGS_FILE,
     DOCUMENTS_PROFILES, SEARCH_DEPTH } from "./game_files.js";
 import { fileVersion, imageLoadable, logLines } from "./io.js";
-import { parseLoaderLog, parseHookLog } from "./logs.js";
+import { copyOfPluginName, parseLoaderLog, parseHookLog } from "./logs.js";
 import { settingsProblems } from "../rules/settings_problems.js";
 import { nearMiss } from "../rules/file_names.js";
 
@@ -104,6 +104,7 @@ export async function gatherFacts(folder, context) {
         loader: { here: false, below: null },
         otherLoaders: [],
         asiFiles: [],
+        pluginCopies: [],
         plugin: null,
         textures: null,
         settings: { here: false, nearMiss: null, problems: [] },
@@ -144,6 +145,15 @@ export async function gatherFacts(folder, context) {
     const loaderFile = await folder.file(LOADER_LOG);
     const hookFile = await folder.file(HOOK_LOG);
     if (loaderFile) facts.loaderLog = parseLoaderLog(await logLines(loaderFile), pluginName);
+    // Other .asi files in the game folder that are Tallowmark too: named like
+    // it, or carrying its name and version. The loader loads each of them.
+    for (const name of facts.asiFiles.filter((n) => n.toLowerCase() !== pluginName.toLowerCase())) {
+        const file = await folder.file(name);
+        const version = file && await fileVersion(file, context.pe);
+        if (!copyOfPluginName(name, pluginName) && !(version && version.ours)) continue;
+        const loaded = Boolean(facts.loaderLog && facts.loaderLog.loaded.some((n) => n.toLowerCase() === name.toLowerCase()));
+        facts.pluginCopies.push({ name, version, loaded });
+    }
     if (hookFile) facts.hookLog = parseHookLog(await logLines(hookFile), pluginName, context.images.map((i) => i.path));
     facts.scriptHookNewerThanLog = Boolean(hookDll && hookFile && hookFile.lastModified < hookDll.lastModified);
 
@@ -228,7 +238,13 @@ async function settingsFacts(folder, entries, context) {
     const file = await folder.file(name);
     if (file) {
         const { report, values } = context.readSettings(new Uint8Array(await file.arrayBuffer()));
-        return { here: true, nearMiss: null, problems: settingsProblems(report, values, context, context.sizeExamples) };
+        const read = {
+            file: report.file.code, key: values.showIndicatorKey, keyName: context.keyName(values.showIndicatorKey),
+            sizes: { SIZE_X: context.floatText(values.sizeX), SIZE_Y: context.floatText(values.sizeY),
+                POS_X: context.floatText(values.posX), POS_Y: context.floatText(values.posY) },
+            texts: report.settings.map((s) => ({ name: s.name, found: s.found, text: s.text })),
+        };
+        return { here: true, nearMiss: null, problems: settingsProblems(report, values, context, context.sizeExamples), read };
     }
     const top = entries.filter((e) => e.depth === 0 && e.kind === "file");
     for (const k of /** @type {const} */ (["txt", "copy", "double-xml"])) {

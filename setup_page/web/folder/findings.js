@@ -16,13 +16,27 @@ import { EDITIONS } from "./game_files.js";
 /**
  * A row: its code, its severity, whether a note is good news (a tick) or
  * only tells something (for some notes, by the facts they were raised
- * with), and its words.
+ * with), whether its words end in "then check again" (where the page
+ * shows its "check again" button), and its words. Words in steps stand
+ * one step a line ("\n"), after the line that says what is wrong; a part
+ * after an empty line is said below the steps.
  * @typedef {{code: string, severity: "problem" | "note", good?: boolean | ((d: Record<string, any>) => boolean),
- *            words: (d: Record<string, any>, s: Speaker) => string}} FindingRow
+ *            checkAgain?: boolean, words: (d: Record<string, any>, s: Speaker) => string}} FindingRow
  */
 
 /** @param {number[]} number */
 export const versionText = (number) => number.join(".");
+
+/**
+ * Tallowmark's own version (the plug-in's or the page's) in the one form its
+ * releases are named by: "1.1.0", with a fourth part only where it is not 0
+ * ("1.1.0.2"); a file version of 1.1.0.0 and the page's 1.1.0 read the same.
+ * @param {number[]} number
+ */
+export const releaseText = (number) => {
+    const parts = [...number, 0, 0, 0].slice(0, Math.max(3, number.length));
+    return (parts.length > 3 && parts.slice(3).every((n) => n === 0) ? parts.slice(0, 3) : parts).join(".");
+};
 
 /** Two sentences one after the other, or the one that is not empty. @param {Speaker} s @param {string} first @param {string} next */
 const then = (s, first, next) => (first && next ? s.words("folder.then", { first, next }) : first || next);
@@ -33,12 +47,15 @@ const sentences = (s, list) => list.reduce((first, next) => then(s, first, next)
 /** The game's executables, as a list with "or". @param {Speaker} s */
 const executables = (s) => s.list(EDITIONS.map((e) => e.exe), "or");
 
+/** The game's executables with their editions, as a list with "or". @param {Speaker} s */
+const games = (s) => s.list(EDITIONS.map((e) => s.words("folder.pickGameFolder.game", { exe: e.exe, edition: e.title })), "or");
+
+/** Where the stores put the game folder, one folder a line. @param {Speaker} s */
+const defaultFolders = (s) => [s.words("folder.gameFolderDefaults"), ...EDITIONS.flatMap((e) => e.defaultFolders.map(
+    (folder) => s.words("folder.pickGameFolder.default", { edition: e.title, folders: folder })))].join("\n");
+
 /** Which folder is the game folder, and where the stores put it. @param {Speaker} s */
-const gameFolder = (s) => s.words("folder.pickGameFolder", {
-    games: s.list(EDITIONS.map((e) => s.words("folder.pickGameFolder.game", { exe: e.exe, edition: e.title })), "or"),
-    defaults: sentences(s, EDITIONS.map((e) => s.words("folder.pickGameFolder.default",
-        { edition: e.title, folders: e.defaultFolders.join("; ") }))),
-});
+const gameFolder = (s) => `${s.words("folder.pickGameFolder", { games: games(s) })}\n\n${defaultFolders(s)}`;
 
 /** @param {Record<string, any>} d the folder below the game folder, as the finding names it */
 const inFolder = (d) => `${d.folderName}\\${d.dir}`;
@@ -68,6 +85,12 @@ export const FINDINGS = [
         const params = { folder: d.folderName, plugin: d.pluginFileName, settings: d.settingsFileName,
             path: kind === "parent" ? `${d.folderName}\\${d.wrongFolder.path}` : "", executables: executables(s) };
         const said = s.words(`finding.not-game-folder.${kind}`, params);
+        if (kind === "zip") {
+            // What to do, in steps: what to copy, where to, and to check there.
+            return [said, s.words("finding.not-game-folder.zip.copy", params),
+                s.words("finding.not-game-folder.zip.paste", { games: games(s) }),
+                s.words("finding.not-game-folder.zip.check"), "", defaultFolders(s)].join("\n");
+        }
         return kind === "parent" ? said : then(s, said, gameFolder(s));
     } },
     { code: "script-hook-missing", severity: "problem", words: (d, s) =>
@@ -102,6 +125,12 @@ export const FINDINGS = [
         s.words("finding.plugin-crashed", { plugin: d.pluginFileName }) },
     { code: "plugin-not-ours", severity: "problem", words: (d, s) =>
         s.words("finding.plugin-not-ours", { plugin: d.pluginFileName }) },
+    { code: "plugin-copies", severity: "problem", words: (d, s) => {
+        const params = { plugin: d.pluginFileName, count: d.copies.length, copies: s.list(d.copies, "and"),
+            loaded: s.list(d.loaded, "and") };
+        return then(s, s.words("finding.plugin-copies", params),
+            d.loaded.length && d.pluginLoaded ? s.words("finding.plugin-copies.loaded", { ...params, count: d.loaded.length }) : "");
+    } },
     { code: "textures-missing", severity: "problem", words: (d, s) => {
         const variant = d.state === "elsewhere" ? (d.foundAtTop ? "plugin-below" : "elsewhere") :
             ["nested", "loose", "empty"].includes(d.state) ? d.state : d.pluginDir === "" ? "missing" : "missing-below";
@@ -125,12 +154,15 @@ export const FINDINGS = [
     { code: "plugin-version", severity: "problem", words: (d, s) =>
         s.words(d.pluginNewer ? "finding.plugin-version.newer" : "finding.plugin-version.older",
             { plugin: d.pluginFileName, installed: d.installed, page: d.page }) },
-    { code: "logs-older-than-game", severity: "problem", words: (d, s) => s.words("finding.logs-older-than-game",
+    { code: "logs-other-edition", severity: "problem", checkAgain: true, words: (d, s) =>
+        s.words("finding.logs-other-edition", { count: d.logs.length, logs: s.list(d.logs, "and"),
+            logEdition: d.logEdition, edition: d.editionTitle, exe: d.exe }) },
+    { code: "logs-older-than-game", severity: "problem", checkAgain: true, words: (d, s) => s.words("finding.logs-older-than-game",
         { logGame: d.logGame, exe: d.exe, gameVersion: d.gameVersion }) },
     { code: "hook-no-plugin", severity: "problem", words: (d, s) =>
         s.words("finding.hook-no-plugin", { plugin: d.pluginFileName }) },
     { code: "hook-registered-only", severity: "problem", words: (_d, s) => s.words("finding.hook-registered-only") },
-    { code: "logs-older-than-plugin", severity: "problem", words: (d, s) =>
+    { code: "logs-older-than-plugin", severity: "problem", checkAgain: true, words: (d, s) =>
         s.words("finding.logs-older-than-plugin", { plugin: d.pluginFileName }) },
 
     { code: "game-found", severity: "note", words: (d, s) => {
@@ -144,7 +176,7 @@ export const FINDINGS = [
         s.words("finding.game-version-unknown", { exe: d.exe }) },
     { code: "plugin-in-loader-folder", severity: "note", words: (d, s) =>
         s.words("finding.plugin-in-loader-folder", { plugin: d.pluginFileName, folder: inFolder(d) }) },
-    { code: "no-logs-yet", severity: "note", words: (_d, s) => s.words("finding.no-logs-yet") },
+    { code: "no-logs-yet", severity: "note", checkAgain: true, words: (_d, s) => s.words("finding.no-logs-yet") },
     { code: "loader-loaded", severity: "note", good: true, words: (d, s) =>
         s.words("finding.loader-loaded", { plugin: d.pluginFileName }) },
     { code: "hook-running", severity: "note", good: true, words: (_d, s) => s.words("finding.hook-running") },
@@ -173,6 +205,9 @@ function findingRow(code) {
 
 /** @param {string} code */
 export const isProblem = (code) => findingRow(code).row.severity === "problem";
+
+/** Whether a finding's words end in "then check again". @param {string} code */
+export const saysCheckAgain = (code) => findingRow(code).row.checkAgain === true;
 
 /**
  * The raised findings in the words of `speaker`, problems first, each

@@ -17,7 +17,7 @@ import { EDITIONS } from "./game_files.js";
 import { folderFromFiles, folderFromHandle } from "./io.js";
 import { gatherFacts } from "./facts.js";
 import { raise } from "./rules.js";
-import { describe } from "./findings.js";
+import { describe, saysCheckAgain } from "./findings.js";
 import { reportText } from "./report_text.js";
 import { saveIntoFolder } from "./save.js";
 import { english, errorText, speaking } from "../words/say.js";
@@ -88,16 +88,28 @@ export function createFolderCheck(context) {
         if (context.pickedFolderChanged) context.pickedFolderChanged(folder);
     };
 
-    /** @param {Folder} folder */
-    async function useFolder(folder) {
+    /**
+     * "check again": through the picker, the same folder listed afresh; from
+     * the folder input, whose files are those of the moment it was chosen,
+     * the input once more, shown where a finding says "then check again".
+     */
+    const againShown = () => pickedHandle !== null ||
+        Boolean(last && last.raised.some((r) => saysCheckAgain(r.code)));
+
+    /**
+     * @param {Folder} folder
+     * @param {boolean} afterSave checked again after Save wrote the settings file into it: that file holds
+     *   the page's values, so it is not opened in section 1 again
+     */
+    async function useFolder(folder, afterSave) {
         const check = ++count;
         const current = () => check === count;
         setBusy(true);
-        renderButtons({ copy: false, again: pickedHandle !== null });
+        renderButtons({ copy: false, again: pickedHandle !== null, choose: pickedHandle === null });
         renderReportText(null);
         showCopyStatus(null);
         showStatus(STATUS.checking(folder.name));
-        const settings = await folder.file(context.settingsFileName);
+        const settings = afterSave ? null : await folder.file(context.settingsFileName);
         const bytes = settings && new Uint8Array(await settings.arrayBuffer());
         if (!current()) return;
         const replaced = bytes ? context.openSettingsFile(bytes, folder.name) : false;
@@ -106,14 +118,15 @@ export function createFolderCheck(context) {
         last = { facts, raised: raise(facts) };
         setBusy(false);
         describeLast();
-        renderButtons({ copy: true, again: pickedHandle !== null });
-        showStatus(STATUS.checked(folder.name, replaced, context.settingsFileName));
+        renderButtons({ copy: true, again: againShown(), choose: pickedHandle === null });
+        showStatus(afterSave ? STATUS.checkedSaved(folder.name, context.settingsFileName) :
+            STATUS.checked(folder.name, replaced, context.settingsFileName));
     }
 
-    /** @param {Folder} folder */
-    function checkSafely(folder) {
+    /** @param {Folder} folder @param {boolean} [afterSave] */
+    function checkSafely(folder, afterSave = false) {
         const check = count + 1;
-        done = useFolder(folder).catch((error) => {
+        done = useFolder(folder, afterSave).catch((error) => {
             if (check !== count) return;
             setBusy(false);
             showStatus(STATUS.couldNotRead(errorText(error)));
@@ -121,19 +134,19 @@ export function createFolderCheck(context) {
         return done;
     }
 
-    /** @param {FileSystemDirectoryHandle} handle */
-    async function checkPicked(handle) {
+    /** @param {FileSystemDirectoryHandle} handle @param {boolean} [afterSave] */
+    async function checkPicked(handle, afterSave = false) {
         const folder = folderFromHandle(handle);
         // Save may write into it when it holds either edition's executable.
         const isGame = await Promise.all(EDITIONS.map((e) => folder.file(e.exe)))
             .then((files) => files.some((file) => file), () => false);
         setPicked(isGame ? folder : null);
-        return checkSafely(folder);
+        return checkSafely(folder, afterSave);
     }
 
     if (typeof document !== "undefined") {
         renderPicker(typeof directoryPicker() === "function");
-        renderButtons({ copy: false, again: false });
+        renderButtons({ copy: false, again: false, choose: true });
     }
 
     return {
@@ -151,8 +164,9 @@ export function createFolderCheck(context) {
             setPicked(null);
             if (!files.length) {
                 count++;
+                last = null;
                 setBusy(false);
-                renderButtons({ copy: false, again: false });
+                renderButtons({ copy: false, again: false, choose: true });
                 showStatus(STATUS.noFiles());
                 return;
             }
@@ -173,9 +187,15 @@ export function createFolderCheck(context) {
             pickedHandle = handle;
             await checkPicked(handle);
         },
-        /** Checks the folder that came through the picker again, listed afresh. */
+        /**
+         * Checks the folder that came through the picker again, listed
+         * afresh; false when it came through the folder input, which the
+         * player then chooses once more (main.js opens it).
+         */
         async again() {
-            if (pickedHandle) await checkPicked(pickedHandle);
+            if (!pickedHandle) return false;
+            await checkPicked(pickedHandle);
+            return true;
         },
         async copyReport() {
             await settled();
@@ -219,8 +239,16 @@ export function createFolderCheck(context) {
             renderCopyStatus(statusWords(copyStatus, speaking()));
         },
         pickedFolder: () => picked,
-        /** @param {Folder} folder @param {string} text */
-        saveInto: (folder, text) => saveIntoFolder(folder, text, context.settingsFileName),
+        /**
+         * Saves into the picked folder, then checks it again, so that no
+         * finding on the file it replaced stays.
+         * @param {Folder} folder @param {string} text
+         */
+        saveInto: async (folder, text) => {
+            const said = await saveIntoFolder(folder, text, context.settingsFileName);
+            if (pickedHandle && folder === picked) void checkPicked(pickedHandle, true);
+            return said;
+        },
     };
 
     // Waits for the check running now, and for any started while waiting.

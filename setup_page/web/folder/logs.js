@@ -13,6 +13,22 @@ const sameName = (a, b) => a.toLowerCase() === b.toLowerCase();
 /** The file name at the end of a Windows path. @param {string} path */
 const baseName = (path) => path.slice(Math.max(path.lastIndexOf("\\"), path.lastIndexOf("/")) + 1);
 
+/**
+ * Whether `name` looks like a second copy of the plug-in by its name: not
+ * the plug-in's own name, but starting as it does and ending in its
+ * extension ("Tallowmark (1).asi", "Tallowmark - Copy.asi",
+ * "tallowmark-old.ASI"), as Windows compares names, without regard to case.
+ * @param {string} name
+ * @param {string} pluginFileName
+ */
+export function copyOfPluginName(name, pluginFileName) {
+    const lower = name.toLowerCase(), plugin = pluginFileName.toLowerCase();
+    const dot = plugin.lastIndexOf(".");
+    const stem = dot < 0 ? plugin : plugin.slice(0, dot), extension = dot < 0 ? "" : plugin.slice(dot);
+    return lower !== plugin && lower.startsWith(stem) && lower.endsWith(extension) &&
+        lower.length > stem.length + extension.length;
+}
+
 const LOADER_HEADER = /^\/\/ GTA V (ENHANCED )?ASI LOADER \(build [^)]*\)/;
 const LOADER_START = /^LOADER: Loading \*\.asi plugins\s*$/;
 const LOADER_FINISH = /^LOADER: Finished loading \*\.asi plugins\s*$/;
@@ -30,7 +46,7 @@ const ASI_FAILED = /^\s+"([^"]+)" failed to load\s*$/;
 export function parseLoaderLog(lines, pluginFileName) {
     /** @type {LoaderLog} */
     const log = { edition: null, header: "", loadingStarted: false, loadingFinished: false, asiLines: 0,
-        plugin: null, notable: [] };
+        plugin: null, loaded: [], notable: [] };
     const header = LOADER_HEADER.exec(lines[0] || "");
     if (header) {
         log.header = lines[0].trim();
@@ -50,12 +66,16 @@ export function parseLoaderLog(lines, pluginFileName) {
         if (start) {
             loading = baseName(start[1]);
             if (log.loadingStarted && !log.loadingFinished) log.asiLines++;
-            if (sameName(loading, pluginFileName)) log.notable.push(line.trim());
+            if (sameName(loading, pluginFileName) || copyOfPluginName(loading, pluginFileName)) log.notable.push(line.trim());
             continue;
         }
         const loaded = ASI_LOADED.exec(line);
         const failed = loaded ? null : ASI_FAILED.exec(line);
         const result = loaded || failed;
+        if (loaded && loading !== null && sameName(loaded[1], loading)) {
+            log.loaded.push(loading);
+            if (copyOfPluginName(loading, pluginFileName)) log.notable.push(line.trim());
+        }
         if (result && loading !== null && sameName(result[1], pluginFileName)) {
             log.plugin = loaded ? "loaded" : "failed";
             log.notable.push(line.trim());

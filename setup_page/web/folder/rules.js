@@ -4,7 +4,7 @@
 
 import { edition as editionOf, SCRIPT_HOOK, LOADER_LOG, HOOK_LOG, LOADER_FOLDERS, OPENIV_MODS } from "./game_files.js";
 import { hookVersionFromFile } from "./logs.js";
-import { isProblem, versionText } from "./findings.js";
+import { isProblem, releaseText, versionText } from "./findings.js";
 
 /** @typedef {import("./types.js").Facts} Facts */
 /** @typedef {import("./types.js").Raised} Raised */
@@ -82,8 +82,8 @@ export function raise(facts) {
     const imageEffect = {
         gate: !plugin || !plugin.version || !plugin.version.ours ? "unknown" :
             compareVersions(plugin.version.number, CHECKS_IMAGES_SINCE) >= 0 ? "new" : "old",
-        installed: plugin && plugin.version ? versionText(plugin.version.number) : "",
-        page: versionText(page), since: versionText(CHECKS_IMAGES_SINCE.slice(0, 3)),
+        installed: plugin && plugin.version ? releaseText(plugin.version.number) : "",
+        page: releaseText(page), since: releaseText(CHECKS_IMAGES_SINCE),
     };
     const fromFile = facts.scriptHookVersion ? hookVersionFromFile(facts.scriptHookVersion.number) : null;
     const hookVersion = fromFile || (hookLogCurrent && hookLogCurrent.version) || null;
@@ -95,10 +95,19 @@ export function raise(facts) {
     const hookOlder = Boolean(hookVersion && gameBuild && !knowsGame(hookVersion));
     const outdated = hookOlder || Boolean(hookLogCurrent && hookLogCurrent.unknownGame);
 
-    // The game updated since Script Hook V's log was written: its game version is not the executable's.
+    // A log the other edition's game wrote (copied here with its folder's
+    // files): what it says is not of this game.
     const tag = hook && hook.gameTag;
-    const beforeUpdate = Boolean(tag && gameBuild &&
-        (tag.edition !== edition.id || compareVersions([tag.build, tag.revision], gameBuild) !== 0));
+    const loaderLog = facts.loaderLog;
+    const otherEditionLogs = [
+        ...(loaderLog && loaderLog.edition && loaderLog.edition !== edition.id ? [{ log: LOADER_LOG, of: loaderLog.edition }] : []),
+        ...(tag && tag.edition !== edition.id ? [{ log: HOOK_LOG, of: tag.edition }] : []),
+    ];
+    // The game updated since Script Hook V's log was written: its game version is not the executable's.
+    const beforeUpdate = Boolean(tag && gameBuild && tag.edition === edition.id &&
+        compareVersions([tag.build, tag.revision], gameBuild) !== 0);
+    // What the logs say of the plug-in counts only for logs of this game, as it is now.
+    const logsOfThisGame = !beforeUpdate && otherEditionLogs.length === 0;
 
     add("game-found", where(edition.exe), { gameVersion: gameText, hookVersion: hookVersion && hookVersion.text,
         hookFileVersion: facts.scriptHookVersion && !fromFile ? versionText(facts.scriptHookVersion.number) : null });
@@ -119,7 +128,6 @@ export function raise(facts) {
         add("asi-loader-missing", where(facts.loader.below || edition.loader),
             { below: facts.loader.below, otherLoaders: facts.otherLoaders });
     }
-    const loaderLog = facts.loaderLog;
     if (loaderLog && loaderLog.loadingStarted && loaderLog.loadingFinished && loaderLog.asiLines === 0 &&
         facts.asiFiles.length) {
         add("loader-found-none", where(LOADER_LOG), { asiFiles: facts.asiFiles });
@@ -140,8 +148,8 @@ export function raise(facts) {
         if (!plugin.version || !plugin.version.ours) {
             add("plugin-not-ours", pluginPath);
         } else if (compareVersions(plugin.version.number, page) !== 0) {
-            add("plugin-version", pluginPath, { installed: versionText(plugin.version.number),
-                page: versionText(page), pluginNewer: compareVersions(plugin.version.number, page) > 0 });
+            add("plugin-version", pluginPath, { installed: releaseText(plugin.version.number),
+                page: releaseText(page), pluginNewer: compareVersions(plugin.version.number, page) > 0 });
         }
     }
     const textures = facts.textures;
@@ -174,14 +182,29 @@ export function raise(facts) {
         add("settings-problem", where(facts.settingsFileName), { problems: settings.problems });
     }
 
-    // What the logs say of the plug-in: not as good news when they are from before a game update.
-    if (loaderLog && loaderLog.plugin === "failed") add("loader-failed", where(LOADER_LOG));
-    else if (loaderLog && loaderLog.plugin === "loaded" && !beforeUpdate) add("loader-loaded", where(LOADER_LOG));
-    if (hook && hook.crashed) add("plugin-crashed", where(HOOK_LOG));
-    if (beforeUpdate && tag) {
+    // Second copies of the plug-in in the game folder: the loader loads each.
+    if (plugin && facts.pluginCopies.length) {
+        const copies = facts.pluginCopies;
+        add("plugin-copies", where(copies[0].name), { copies: copies.map((c) => c.name),
+            loaded: copies.filter((c) => c.loaded).map((c) => c.name),
+            pluginLoaded: Boolean(loaderLog && loaderLog.plugin === "loaded") });
+    }
+
+    // What the logs say of the plug-in: only of the one there now, and not as
+    // good news when they are from before a game update or of the other edition.
+    // (A log's lines on a plug-in that is gone are of a file no longer there.)
+    if (plugin && loaderLog && loaderLog.plugin === "failed" && otherEditionLogs.every((o) => o.log !== LOADER_LOG)) {
+        add("loader-failed", where(LOADER_LOG));
+    } else if (plugin && loaderLog && loaderLog.plugin === "loaded" && logsOfThisGame) add("loader-loaded", where(LOADER_LOG));
+    if (plugin && hook && hook.crashed && !otherEditionLogs.length) add("plugin-crashed", where(HOOK_LOG));
+    if (otherEditionLogs.length) {
+        add("logs-other-edition", where(otherEditionLogs[0].log), { logs: otherEditionLogs.map((o) => o.log),
+            logEdition: editionOf(otherEditionLogs[0].of).title,
+            logGame: tag && tag.edition !== edition.id ? `1.0.${tag.build}.${tag.revision}` : null });
+    } else if (beforeUpdate && tag) {
         add("logs-older-than-game", where(HOOK_LOG), { logGame: `1.0.${tag.build}.${tag.revision}`,
             gameVersion: gameText });
-    } else if (hook) {
+    } else if (plugin && hook) {
         if (hook.launched) {
             // Not good news when the host ended the game on one of its images.
             if (!hook.crashed && !textureFatal) add("hook-running", where(HOOK_LOG));
@@ -192,7 +215,7 @@ export function raise(facts) {
         }
     }
     // The images Script Hook V created for the installed plug-in, each load's set.
-    if (hookOfPlugin && !beforeUpdate && hookOfPlugin.textureSets.length) {
+    if (hookOfPlugin && logsOfThisGame && hookOfPlugin.textureSets.length) {
         add("textures-created", where(HOOK_LOG), { sets: hookOfPlugin.textureSets.map((set) => ({
             folder: set.folder, created: set.created.length,
             missing: facts.images.map((i) => i.name).filter((name) => !set.created.some((c) => sameName(c, name))),

@@ -75,6 +75,7 @@
  * @property {boolean} loadingFinished "LOADER: Finished loading *.asi plugins"
  * @property {number} asiLines "ASI: Loading …" lines between the two
  * @property {"loaded" | "failed" | null} plugin what became of the plug-in
+ * @property {string[]} loaded the file names of every .asi it loaded, in its order
  * @property {string[]} notable the lines that name the plug-in
  */
 
@@ -126,6 +127,18 @@
  * @property {boolean} here in the game folder
  * @property {{path: string, kind: import("../rules/file_names.js").NearMiss | "below"} | null} nearMiss a file that was meant to be it
  * @property {{code: string, message: string}[]} problems why nothing would show with it
+ * @property {{file: string, key: number, keyName: string, sizes: Record<string, string>,
+ *   texts: {name: string, found: boolean, text: string}[]}} [read] what the plug-in reads from it: the report's code
+ *   for the file as a whole, the key code it uses and its name ("" for none), the other values it uses by their
+ *   elements' names (as the shortest text that reads back as each), each setting's text
+ */
+
+/**
+ * Another .asi in the game folder that is Tallowmark too, by its name or its version.
+ * @typedef {object} PluginCopy
+ * @property {string} name as spelled
+ * @property {FileVersion | null} version
+ * @property {boolean} loaded the loader's log shows it loaded
  */
 
 /**
@@ -146,6 +159,7 @@
  * @property {Placed} loader the edition's loader
  * @property {string[]} otherLoaders the other edition's loader, where it lies in the game folder
  * @property {string[]} asiFiles the .asi files in the game folder
+ * @property {PluginCopy[]} pluginCopies the other .asi files there that are Tallowmark too
  * @property {PluginFacts | null} plugin
  * @property {TextureFacts | null} textures beside the plug-in (null without one)
  * @property {SettingsFacts} settings

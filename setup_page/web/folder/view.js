@@ -8,6 +8,7 @@
 
 import { $ } from "../dom.js";
 import { EDITIONS } from "./game_files.js";
+import { show, words } from "../words/say.js";
 
 /** @typedef {import("./types.js").Finding} Finding */
 /** @typedef {import("../words/say.js").Speaker} Speaker */
@@ -28,6 +29,8 @@ export const STATUS = {
     /** @param {string} folder @param {boolean} replaced @param {string} settings */
     checked: (folder, replaced, settings) => ({ code: replaced ? "folder.status.checkedReplaced" :
         "folder.status.checked", params: { folder, settings } }),
+    /** @param {string} folder @param {string} settings */
+    checkedSaved: (folder, settings) => ({ code: "folder.status.checkedSaved", params: { folder, settings } }),
     /** @param {string} error */
     couldNotRead: (error) => ({ code: "folder.status.couldNotRead", params: { error } }),
     noFiles: () => ({ code: "folder.status.noFiles", params: {},
@@ -69,7 +72,24 @@ export function renderFindings(findings, speaker) {
         item.dataset.code = finding.code;
         // Notes are "good" (nothing in the way); only good news gets a tick.
         item.className = finding.severity === "problem" ? "problem" : finding.good ? "good" : "good info";
-        item.textContent = finding.message;
+        // Words in steps: the first line, then the steps as a numbered list,
+        // then what stands after an empty line.
+        const [main, ...after] = finding.message.split("\n\n");
+        const [first, ...steps] = main.split("\n");
+        item.textContent = first;
+        if (steps.length) {
+            const stepList = document.createElement("ol");
+            for (const step of steps) stepList.appendChild(document.createElement("li")).textContent = step;
+            item.appendChild(stepList);
+        }
+        for (const part of after) {
+            const more = document.createElement("p");
+            for (const [i, line] of part.split("\n").entries()) {
+                if (i) more.appendChild(document.createElement("br"));
+                more.append(line);
+            }
+            item.appendChild(more);
+        }
         if (finding.code === "settings-problem") {
             const link = document.createElement("a");
             link.href = "#file-section";
@@ -85,10 +105,16 @@ export function renderFindings(findings, speaker) {
     }
 }
 
-/** @param {{copy: boolean, again: boolean}} shown */
+/**
+ * @param {{copy: boolean, again: boolean, choose: boolean}} shown whether "check again" chooses the folder
+ *   once more (the folder input's way in) or reads the picked one afresh
+ */
 export function renderButtons(shown) {
     $("folder-copy").hidden = !shown.copy;
-    $("folder-again").hidden = !shown.again;
+    const again = $("folder-again");
+    again.hidden = !shown.again;
+    again.dataset["say"] = shown.choose ? "folder.againChoose" : "folder.again";
+    show(again, words(again.dataset["say"]));
 }
 
 /** @param {boolean} hasPicker */

@@ -113,6 +113,16 @@ export function shapeKept(field, value) {
 }
 
 /**
+ * Whether two sizes have the battery's 5:9 shape, to the four decimals a
+ * player writes (0.05 and 0.09, 0.0513 and 0.0923), so that a change of one
+ * may move the other with it.
+ * @param {number} sizeX @param {number} sizeY
+ */
+export function hasShape(sizeX, sizeY) {
+    return sizeX > 0 && sizeY > 0 && Math.abs(sizeY - sizeX * 9 / 5) <= 1e-4;
+}
+
+/**
  * The values after dragging the box by (dx, dy) screen pixels from where
  * the drag started: the centre moves by the same fraction of the screen;
  * dragging the corner scales the sizes with the box's width and height (the

@@ -39,6 +39,15 @@ export function meantKey(entry) {
 }
 
 /**
+ * Whether the plug-in can read nothing from the file: empty, UTF-16, no
+ * settings text, broken before its settings end. A file broken only after
+ * them is read up to there.
+ * @param {SettingsReport | import("../../engine/engine").EngineSettingsReport} report
+ */
+export const unreadableAsAWhole = (report) => report.file.status === "damaged" &&
+    report.settings.every((s) => s.reasons.some((r) => r.code === "file-unreadable"));
+
+/**
  * @param {SettingsReport} report
  * @param {Settings} values
  * @param {{keyName: (code: number) => string, floatText: (value: number) => string}} plugin the plug-in's key
@@ -52,7 +61,7 @@ export function settingsProblems(report, values, plugin, examples) {
     // The report's own words for a file the plug-in cannot read at all;
     // then nothing is to be said of each setting. A file broken only after
     // its settings is read as it is, so only its values count.
-    if (report.file.status === "damaged" && report.settings.every((s) => s.reasons.some((r) => r.code === "file-unreadable"))) {
+    if (unreadableAsAWhole(report)) {
         return [problem(report.file.code, "report." + report.file.words, report.file.params)];
     }
     const [key, ...numbers] = report.settings;

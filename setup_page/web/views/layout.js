@@ -4,7 +4,7 @@ import { $, setText } from "../dom.js";
 import { engine, state, tables } from "../state.js";
 import { SMALLEST_SIDE, commonSizesOff, drawsSomething, offScreen } from "../rules/layout.js";
 import { shown } from "./values.js";
-import { keyLabel, say, sentences, speaking } from "../words/say.js";
+import { keyLabel, say, sentences, show, speaking, words } from "../words/say.js";
 
 /** @typedef {import("../../engine/engine").DrawRequest} DrawRequest */
 /** @typedef {import("../../engine/engine").SettingMember} SettingMember */
@@ -43,11 +43,29 @@ export function setShownWidth(width) {
 /** Page pixels per screen pixel. */
 export const pageScale = () => (shownWidth || $("screen").clientWidth) / state.screen.width;
 
+// Each field says its own problem beside it: why what it holds reads as 0
+// or as something else than meant, from the plug-in's report on the values
+// in use.
 export function renderNumbers() {
-    for (const { member, id } of numberFields()) {
+    const rows = new Map(engine.report.settings.map((entry) => [entry.name, entry]));
+    for (const { element, member, id } of numberFields()) {
         const input = /** @type {HTMLInputElement} */ ($(id));
         if (document.activeElement !== input) input.value = shown(engine.settings[member], member);
+        const reasons = rows.get(element)?.reasons ?? [];
+        show($(`${id}-note`), sentences(reasons.map((reason) => words("report." + reason.words, reason.params))));
+        input.setAttribute("aria-invalid", String(reasons.length > 0));
     }
+}
+
+/**
+ * Says which values an arrow key on the battery changed, for a screen
+ * reader, which announces nothing of fields that change unfocused.
+ * @param {import("../../engine/engine").Settings} before
+ */
+export function renderStepped(before) {
+    const changed = numberFields().filter(({ member }) => engine.settings[member] !== before[member])
+        .map(({ element, member }) => say("preview.stepped", { setting: element, value: shown(engine.settings[member], member) }));
+    setText($("box-moved"), changed.join(", "));
 }
 
 /** The hint under the outline: which key shows the battery. */

@@ -4,8 +4,10 @@ import { engine, showKeyHeld } from "../state.js";
 import { say, speaking } from "../words/say.js";
 import { percentText } from "./values.js";
 
-/** What the words said last: their code, whether solid, how visible, the language. */
-const last = { words: "", solid: false, percent: -1, lang: "" };
+/** What the words said last: their code, whether solid, how visible, the language, whether fading. */
+const last = { words: "", solid: false, percent: -1, lang: "", fading: false };
+
+const PHASE_WORDS = ["phase.full", "phase.letGo", "phase.hidden"];
 
 // The words change as the player sees the key go: "let go" from the moment
 // the key is released, though the battery stays solid a moment longer
@@ -23,9 +25,26 @@ export function renderPhase() {
     const solid = !hidden && opacity >= 1;
     const percent = hidden || solid ? -1 : Math.round(opacity * 100);
     $("box").classList.toggle("showing", !hidden || held);
+    // Once the fade has begun (phase() says "fading") the game still draws
+    // it solid for a moment: said so, never "fully visible" alone.
+    const fading = phase.phase === "fading";
     const lang = speaking().lang;
-    if (words === last.words && solid === last.solid && percent === last.percent && lang === last.lang) return;
-    Object.assign(last, { words, solid, percent, lang });
+    if (words === last.words && solid === last.solid && percent === last.percent && lang === last.lang &&
+        fading === last.fading) return;
+    if (lang !== last.lang) sizePhaseRoom();
+    Object.assign(last, { words, solid, percent, lang, fading });
     setText($("phase"), say(words));
-    setText($("opacity"), solid ? say("phase.solid") : percent < 0 ? "" : say("phase.visible", { percent: percentText(percent) }));
+    setText($("opacity"), solid ? say(fading ? "phase.solidFading" : "phase.solid")
+        : percent < 0 ? "" : say("phase.visible", { percent: percentText(percent) }));
+}
+
+/** The phase's words in the page's language, hidden beside them, so that their place is as wide as the longest. */
+function sizePhaseRoom() {
+    const room = /** @type {HTMLElement} */ (document.querySelector(".phase-room"));
+    room.textContent = "";
+    for (const code of PHASE_WORDS) {
+        const span = document.createElement("span");
+        span.textContent = say(code);
+        room.appendChild(span);
+    }
 }

@@ -27,23 +27,30 @@ const fileName = () => (!state.opened ? say("file.sampleName") : state.fileFolde
 
 /**
  * Shows the file's status and one row for each setting, made once; later
- * reports change only what differs. `problems` are why nothing would show.
- * @param {string[]} problems
+ * reports change only what differs. The rows describe the file as it was
+ * opened; the page's edits stand beside its values. `problems` are why
+ * nothing would show with the file, `problemsNow` with the values in use.
+ * @param {string[]} problems @param {string[]} problemsNow
  */
-export function renderReport(problems) {
-    const report = engine.report;
+export function renderReport(problems, problemsNow) {
+    const report = engine.fileReport;
     // The file's own message once: in the reasons nothing would show, or after where it was read from.
     const message = problems.includes(report.file.message) ? "" : report.file.message;
-    const origin = state.edited ? (message ? words("file.editedWith", { message }) : words("file.edited"))
-        : message ? words("file.readWith", { name: fileName(), message }) : words("file.read", { name: fileName() });
+    const origin = message ? words("file.readWith", { name: fileName(), message }) : words("file.read", { name: fileName() });
     const nothing = problems.length ? words("file.nothingShows", { problems: sentences(problems) }) : "";
-    const naming = state.opened && !state.edited ? fileNameWords(state.ownFileName, tables().settingsFileName) : "";
-    show($("file-status"), sentences([nothing, origin, naming]));
-    $("file-status").classList.toggle("warning", report.file.code !== "ok" || problems.length > 0 || naming !== "");
+    const naming = state.opened ? fileNameWords(state.ownFileName, tables().settingsFileName) : "";
+    const changed = !state.edited ? "" : problemsNow.length
+        ? words("file.changedNothingShows", { problems: sentences(problemsNow) }) : words("file.changed");
+    // The values in use first: once changed here, they are what Save writes.
+    show($("file-status"), sentences([changed, nothing, origin, naming]));
+    $("file-status").classList.toggle("warning", report.file.code !== "ok" || problems.length > 0 || naming !== "" ||
+                                                 (state.edited && problemsNow.length > 0));
     $("sample-note").hidden = state.opened;
 
-    // The key the file meant, where it wrote a name or hexadecimal without 0x.
-    const meant = meantKey(report.settings[0]);
+    // The key the file meant, where it wrote a name or hexadecimal without 0x,
+    // until the key is changed on the page.
+    const keyKept = engine.settings.showIndicatorKey === engine.fileSettings.showIndicatorKey;
+    const meant = keyKept ? meantKey(report.settings[0]) : null;
     $("key-fix-line").hidden = !meant;
     if (meant) {
         const fix = $("key-fix");
@@ -59,14 +66,17 @@ export function renderReport(problems) {
             row.dataset["name"] = entry.name;
             row.insertCell().textContent = entry.name;
             row.insertCell().className = "text";
-            row.insertCell();
+            row.insertCell().className = "value";
             row.insertCell().className = "notes";
         }
         const [, text, value, notes] = /** @type {HTMLTableCellElement[]} */ ([...row.cells]);
         row.className = entry.reasons.length ? "problem" : "";
         setText(text, !entry.found ? say("report.missing") : entry.text === "" ? say("report.noText") : entry.text);
         const member = members.get(entry.name);
-        setText(value, member ? shown(engine.settings[member], member) : "");
+        const fromFile = member ? shown(engine.fileSettings[member], member) : "";
+        const now = member ? shown(engine.settings[member], member) : "";
+        setText(value, now === fromFile ? fromFile : `${fromFile}\n${say("report.changed", { value: now })}`);
+        value.classList.toggle("changed", now !== fromFile);
         const codes = entry.reasons.map((reason) => reason.code + ":" + reason.message).join("\n");
         if (notes.dataset["reasons"] !== codes) {
             notes.dataset["reasons"] = codes;

@@ -1,6 +1,6 @@
 // How the page shows a stored value, and the charge the plug-in samples.
 import { $, setText } from "../dom.js";
-import { engine, state } from "../state.js";
+import { chargeNow, engine, state } from "../state.js";
 import { keyLabel, say, speaking } from "../words/say.js";
 
 /** @typedef {import("../../engine/engine").SettingMember} SettingMember */
@@ -24,9 +24,17 @@ export function shown(value, member) {
 /** A percentage as the page's language writes it ("47 %", "%47", "47%"). @param {number} percent 0 to 100 */
 export const percentText = (percent) => speaking().percent(percent);
 
-/** The charge beside the slider: the browser's battery, no reading, or the slider's percentage. */
+/**
+ * The charge controls as the state has them, and the charge beside the
+ * slider: the browser's battery as the plug-in samples it, no reading, or
+ * the slider's percentage.
+ */
 export function renderCharge() {
+    const charge = chargeNow();
+    const slider = /** @type {HTMLInputElement} */ ($("charge"));
+    if (!state.noReading || state.battery) slider.value = String(Math.min(charge, 100));
+    /** @type {HTMLInputElement} */ ($("no-reading")).checked = state.noReading && !state.battery;
     setText($("charge-value"), state.battery
-        ? say("preview.chargeOwn", { percent: percentText(state.battery.level * 100) })
+        ? say("preview.chargeOwn", { percent: percentText(charge) })
         : state.noReading ? say("preview.chargeNone") : say("preview.chargePercent", { percent: percentText(state.charge) }));
 }

@@ -75,12 +75,13 @@ export default {
 
     // Installing, in short
     "install.heading": "Installation in Kürze",
-    "install.hook": "Installiere Script Hook V von seiner Downloadseite (www.dev-c.com/gtav/scripthookv/): " +
-        "Kopiere `ScriptHookV.dll` und den ASI-Loader aus dem Ordner `bin` seiner ZIP-Datei in den Spielordner. " +
-        "Der Loader ist `dinput8.dll` für GTA V Legacy (`GTA5.exe`) und `xinput1_4.dll` für GTA V Enhanced " +
-        "(`GTA5_Enhanced.exe`).",
-    "install.plugin": "Kopiere `Tallowmark.asi` und den Ordner `battery_textures` aus der ZIP-Datei von " +
-        "Tallowmark in den Spielordner, neben `GTA5.exe` oder `GTA5_Enhanced.exe`.",
+    "install.hook": "Installiere Script Hook V von seiner Downloadseite (www.dev-c.com/gtav/scripthookv/): Kopiere " +
+        "`ScriptHookV.dll` und den ASI-Loader aus dem Ordner `bin` seiner ZIP-Datei in den Spielordner. Der Loader " +
+        "ist `dinput8.dll` für GTA V Legacy (`GTA5.exe`) und `xinput1_4.dll` für GTA V Enhanced " +
+        "(`GTA5_Enhanced.exe`). Nach jedem Spielupdate braucht Script Hook V seine neue Version.",
+    "install.plugin": "Kopiere `Tallowmark.asi` und den Ordner `battery_textures` aus der ZIP-Datei von Tallowmark " +
+        "direkt in den Spielordner, neben `GTA5.exe` oder `GTA5_Enhanced.exe`: nicht in einen eigenen Ordner, nicht " +
+        "in `mods`.",
     "install.settings": "Kopiere auch `Tallowmark.xml` dorthin oder speichere eine über diese Seite (Abschnitt 4).",
     "install.start": "Starte das Spiel im Story-Modus und halte {key} gedrückt. Script Hook V funktioniert nur " +
         "im Story-Modus, nie in GTA Online.",
@@ -100,6 +101,12 @@ export default {
         "die Seite beim Speichern `Tallowmark.xml` direkt in den Ordner. Bei Ordnern in Program Files (im " +
         "Explorer „Programme“) lehnen Browser das ab; dort klappt „Spielordner wählen…“ trotzdem.",
     "folder.again": "Ordner erneut prüfen",
+    "folder.againChoose": "erneut prüfen (den Spielordner noch einmal auswählen)",
+    "folder.helpWhere": "Du brauchst Hilfe? Frag dort, wo du Tallowmark heruntergeladen hast: Die Seite, von der " +
+        "du es hast, hat Kommentare oder Platz für Fragen. Füg den Bericht dort ein.",
+    "folder.helpWhere.page": "Du brauchst Hilfe? Frag dort, wo du Tallowmark heruntergeladen hast: Die Seite, " +
+        "von der du es hast, hat Kommentare oder Platz für Fragen. Füg den Bericht dort ein, oder frag auf " +
+        "Tallowmarks eigener Seite für Fragen:",
     "folder.copy": "Bericht für Hilfe-Thread kopieren",
     "folder.reportLabel": "Der Bericht für einen Hilfe-Thread (auf Englisch)",
 
@@ -112,8 +119,10 @@ export default {
     "file.sampleName": "den Beispieleinstellungen",
     "file.read": "Gelesen aus {name}.",
     "file.readWith": "Gelesen aus {name}: {message}",
-    "file.edited": "Auf dieser Seite geändert.",
-    "file.editedWith": "Auf dieser Seite geändert: {message}",
+    "file.changed": "Du hast die Werte auf dieser Seite geändert: Die Tabelle zeigt die Datei, wie sie ist, daneben " +
+        "die Werte, die jetzt gelten, und Speichern schreibt diese.",
+    "file.changedNothingShows": "Du hast die Werte auf dieser Seite geändert (die Tabelle zeigt die Datei, wie sie ist, " +
+        "daneben die Werte, die jetzt gelten), und mit ihnen würde im Spiel nichts erscheinen. {problems}",
     "file.nothingShows": "Mit dieser Datei würde im Spiel nichts erscheinen. {problems}",
     "file.nameTxt": "Die Datei heißt {name}: Windows hat die Endung `.txt` ausgeblendet, die der Editor " +
         "(Notepad) angehängt hat. Das Plug-in liest nur `Tallowmark.xml`: Benenne sie um (schalte dazu im " +
@@ -133,6 +142,7 @@ export default {
     "report.noText": "(nichts, oder zuerst ein Kommentar oder Tag)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, keine Taste)",
+    "report.changed": "jetzt {value} (auf dieser Seite geändert)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -190,6 +200,16 @@ export default {
         "der erste wird gelesen. Behalte nur einen.",
     "report.second-on-line": "Nur der erste Teil `<SETTINGS>` wird gelesen, der in Zeile {first}; der in Zeile " +
         "{next} wird ignoriert. Behalte nur einen.",
+    "report.size-screen-widths": "„{number}“ macht den Akku {number}-mal so breit wie den Bildschirm: Eine Größe ist " +
+        "ein Teil der Bildschirmbreite, 0.05 sind also 5 %. Für {number} % schreib {fraction}.",
+    "report.percent-written": "Das Plug-in liest nur „{number}“ und lässt das „%“ weg: Ein Wert ist hier ein Teil " +
+        "von 1, keine Prozentangabe. Für {number} % schreib {fraction}.",
+    "report.pixels-written": "Das Plug-in liest nur „{number}“ und lässt das „px“ weg: Ein Wert ist hier ein Teil " +
+        "des Bildschirms, keine Pixelzahl. Für {number} Pixel auf einem 1920×1080-Bildschirm schreib {fraction}.",
+    "report.unreadable-utf-16": "Hier steht „{text}“, aber als UTF-16 gespeichert (siehe oben) kann das Plug-in es " +
+        "nicht lesen, also zählt das als 0.",
+    "report.second-holds": "Der zweite Teil `<SETTINGS>` in Zeile {line} enthält hier „{text}“, doch das Plug-in " +
+        "ignoriert ihn.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "In {setting} steht „{text}“: Schreib {code} für {name}.",
@@ -238,6 +258,7 @@ export default {
     "preview.fit": "an alle Bildschirme anpassen",
     "preview.fitTitle": "Verschiebt ihn waagrecht und senkrecht so wenig wie nötig",
     "preview.tooLarge": "Der Akku ist zu groß, um auf jeden Bildschirm zu passen: Mach ihn zuerst kleiner.",
+    "preview.stepped": "{setting} jetzt {value}",
     "warning.noSize": "Bei einer Größe von 0 oder weniger erscheint nichts.",
     "warning.comma": "{name} zählt wegen des Dezimalkommas als 0: Schreib die Zahl mit Punkt.",
     "warning.offHere": "Bei {size} liegt der Akku teilweise oder ganz außerhalb des Bildschirms.",
@@ -267,6 +288,7 @@ export default {
     "phase.letGo": "losgelassen: bleibt kurz, ist nach 3 s ausgeblendet",
     "phase.hidden": "verborgen",
     "phase.solid": "voll sichtbar",
+    "phase.solidFading": "noch voll sichtbar: das Ausblenden hat begonnen",
     "phase.visible": "{percent} sichtbar",
 
     // 3. The show key
@@ -357,6 +379,10 @@ export default {
         "vielleicht Administratoren vor, wie Program Files (im Explorer „Programme“). Sie hat {file} " +
         "stattdessen heruntergeladen: Kopiere die Datei nach {folder}, neben das Spiel.",
     "save.nothingShows": "Hinweis: Mit diesen Einstellungen erscheint im Spiel nichts. {problems}",
+    "save.ownValues": "Deine Datei ist als UTF-16 gespeichert, das das Plug-in nicht lesen kann; deshalb wurden ihre " +
+        "Werte als UTF-8 geschrieben (oben zu sehen).",
+    "save.sampleValues": "Deine Datei enthält nichts, was das Plug-in lesen kann; deshalb wurden statt Nullen die " +
+        "Beispieleinstellungen geschrieben (oben zu sehen). Ändere sie hier und speichere erneut, wenn du magst.",
 
     // Check my game folder: what it says of a folder
     // Two sentences one after the other.
@@ -367,14 +393,17 @@ export default {
 
     // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
     // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
-    "folder.pickGameFolder": "Wähle den Spielordner, also den, in dem {games} liegt. Normalerweise ist er hier: " +
-        "{defaults}",
+    "folder.pickGameFolder": "Wähle den Spielordner, also den, in dem {games} liegt.",
+    "folder.gameFolderDefaults": "Hier installieren ihn die Stores standardmäßig:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
-    "folder.pickGameFolder.default": "{edition}, {folders}.",
+    "folder.pickGameFolder.default": "{edition}, {folders}",
 
     "finding.not-game-folder.zip": "„{folder}“ ist der Ordner, der aus der ZIP-Datei von Tallowmark entpackt " +
-        "wurde ({plugin} neben Tallowmark-setup.html), nicht der Spielordner. Kopiere {plugin}, battery_textures " +
-        "und {settings} daraus in den Spielordner und prüf dann hier diesen Ordner.",
+        "wurde ({plugin} neben Tallowmark-setup.html), nicht der Spielordner.",
+    "finding.not-game-folder.zip.copy": "Kopiere {plugin}, den Ordner battery_textures und {settings} aus „{folder}“.",
+    "finding.not-game-folder.zip.paste": "Füg sie in den Spielordner ein, den mit {games}, nicht in einen " +
+        "eigenen Ordner.",
+    "finding.not-game-folder.zip.check": "Prüf dann hier diesen Ordner.",
     "finding.not-game-folder.documents": "„{folder}“ ist der Einstellungsordner des Spiels in Documents (im " +
         "Explorer „Dokumente“; darin liegen settings.xml und Profiles), nicht der Spielordner, in dem das Spiel " +
         "selbst installiert ist.",
@@ -438,6 +467,18 @@ export default {
         "{plugin}: Sein Skript wurde beendet. Kopiere {plugin} noch einmal aus der ZIP-Datei und starte das " +
         "Spiel erneut; wenn es wieder passiert, kopier den Bericht dieser Seite (Button unten) in deine " +
         "Hilfe-Anfrage.",
+    "finding.plugin-copies": {
+        one: "Im Spielordner liegt außerdem {copies}, eine zweite Kopie von Tallowmark neben {plugin}. Der " +
+            "Loader lädt jede .asi dort, also zeichnet jede Kopie den Akku, und eine ältere Kopie beendet das " +
+            "Spiel weiterhin bei einem Bild, das sie nicht laden kann. Lösch {copies} und behalte {plugin}.",
+        other: "Im Spielordner liegen außerdem {copies}, weitere Kopien von Tallowmark neben {plugin}. Der " +
+            "Loader lädt jede .asi dort, also zeichnet jede Kopie den Akku, und eine ältere Kopie beendet das " +
+            "Spiel weiterhin bei einem Bild, das sie nicht laden kann. Lösch {copies} und behalte {plugin}.",
+    },
+    "finding.plugin-copies.loaded": {
+        one: "Laut Log des Loaders wurde {loaded} ebenso geladen wie {plugin}.",
+        other: "Laut Log des Loaders wurden {loaded} ebenso geladen wie {plugin}.",
+    },
     "finding.plugin-not-ours": "Diese {plugin} trägt nicht den Namen und die Version von Tallowmark (der " +
         "Explorer zeigt beides unter „Eigenschaften“, Registerkarte „Details“): Sie ist nicht die Datei aus der " +
         "ZIP-Datei von Tallowmark, oder sie ist beschädigt. Kopiere {plugin} noch einmal aus der ZIP-Datei.",
@@ -499,6 +540,14 @@ export default {
         "installierte Plug-in ist neuer. Nimm die Seite aus derselben ZIP-Datei wie das Plug-in.",
     "finding.plugin-version.older": "Die installierte {plugin} hat Version {installed}, diese Seite {page}: " +
         "Diese Seite ist neuer. Nimm die Seite aus derselben ZIP-Datei wie das Plug-in.",
+    "finding.logs-other-edition": {
+        one: "{logs} stammt von {logEdition}, dieser Ordner enthält aber {edition} ({exe}): Die Datei wurde aus " +
+            "dem Spielordner der anderen Edition hierher kopiert, also sagt sie über Tallowmark nichts zu diesem " +
+            "Spiel. Starte {exe} einmal im Story-Modus und prüf dann noch einmal.",
+        other: "{logs} stammen von {logEdition}, dieser Ordner enthält aber {edition} ({exe}): Die Dateien " +
+            "wurden aus dem Spielordner der anderen Edition hierher kopiert, also sagen sie über Tallowmark " +
+            "nichts zu diesem Spiel. Starte {exe} einmal im Story-Modus und prüf dann noch einmal.",
+    },
     "finding.logs-older-than-game": "Das Log von Script Hook V stammt von Spielversion {logGame}, und {exe} ist " +
         "jetzt {gameVersion}: Das Spiel wurde seit dem letzten Start aktualisiert, also stammt, was die Logs " +
         "über Tallowmark sagen, von vor dem Update. Starte das Spiel einmal im Story-Modus und prüf dann noch " +
@@ -546,6 +595,7 @@ export default {
     "folder.status.checked": "{folder} geprüft:",
     "folder.status.checkedReplaced": "{folder} geprüft (seine {settings} steht jetzt in Abschnitt 1, anstelle " +
         "deiner Änderungen auf dieser Seite):",
+    "folder.status.checkedSaved": "{folder} erneut geprüft, nachdem {settings} dort gespeichert wurde:",
     "folder.status.couldNotRead": "Die Seite konnte diesen Ordner nicht lesen: {error}.",
     "folder.status.noFiles": "In diesem Ordner liegen keine Dateien: Wähle den Spielordner, den mit {executables}.",
     "folder.status.noPicker": "Es wurde kein Ordner geöffnet: Die Auswahl wurde abgebrochen, oder der Browser " +

@@ -19,11 +19,11 @@ export const en = {
     // Installing, in short
     "install.heading": "Installing, in short",
     "install.hook": "Install Script Hook V from its download page (www.dev-c.com/gtav/scripthookv/): copy " +
-        "`ScriptHookV.dll` and its ASI loader from the `bin` folder of its zip into the game folder. The loader " +
-        "is `dinput8.dll` for GTA V Legacy (`GTA5.exe`) and `xinput1_4.dll` for GTA V Enhanced " +
-        "(`GTA5_Enhanced.exe`).",
-    "install.plugin": "Copy `Tallowmark.asi` and the folder `battery_textures` from Tallowmark's zip into the " +
-        "game folder, next to `GTA5.exe` or `GTA5_Enhanced.exe`.",
+        "`ScriptHookV.dll` and its ASI loader from the `bin` folder of its zip into the game folder. The loader is " +
+        "`dinput8.dll` for GTA V Legacy (`GTA5.exe`) and `xinput1_4.dll` for GTA V Enhanced (`GTA5_Enhanced.exe`). " +
+        "After every game update, Script Hook V needs its new release.",
+    "install.plugin": "Copy `Tallowmark.asi` and the folder `battery_textures` from Tallowmark's zip into the game " +
+        "folder itself, next to `GTA5.exe` or `GTA5_Enhanced.exe`: not in a folder of their own, not in `mods`.",
     "install.settings": "Copy `Tallowmark.xml` there too, or save one from this page (section 4).",
     "install.start": "Start the game in story mode and hold {key}. Script Hook V works only in story mode, " +
         "never in GTA Online.",
@@ -34,15 +34,22 @@ export const en = {
         "holds `GTA5.exe` (GTA V Legacy) or `GTA5_Enhanced.exe` (GTA V Enhanced). The page checks Script Hook V, " +
         "the ASI loader, the plug-in, its images, the settings file and the logs the game left, and says what " +
         "to do.",
-    "folder.choose": "Choose the game folder…",
+    "folder.choose": "choose the game folder…",
     "folder.inputLabel": "the game folder",
     "folder.pick": "open the game folder, to save into it too",
     "folder.note": "Your browser calls this “uploading” and asks first: it only lets this page read the files " +
         "on your computer. Nothing leaves your computer.",
     "folder.pickNote": "This browser also offers “open the game folder, to save into it too”: then Save writes " +
         "`Tallowmark.xml` straight into the folder. Browsers refuse that for folders inside Program Files, where " +
-        "“Choose the game folder…” still works.",
+        "“choose the game folder…” still works.",
     "folder.again": "check this folder again",
+    // "check again" where the folder came through "Choose the game folder…": the browser then asks for it once more.
+    "folder.againChoose": "check again (choose the game folder once more)",
+    // Where to ask for help; ".page" is followed by the project's own page for questions, where the release names one.
+    "folder.helpWhere": "Asking for help? Ask where you downloaded Tallowmark: the page you got it from has its " +
+        "comments or questions. Paste the report there.",
+    "folder.helpWhere.page": "Asking for help? Ask where you downloaded Tallowmark: the page you got it from has " +
+        "its comments or questions. Paste the report there, or ask on Tallowmark's own page for questions:",
     "folder.copy": "copy the report for a help thread",
     "folder.reportLabel": "The report for a help thread (in English)",
 
@@ -55,8 +62,10 @@ export const en = {
     "file.sampleName": "the sample settings",
     "file.read": "Read from {name}.",
     "file.readWith": "Read from {name}: {message}",
-    "file.edited": "Edited on this page.",
-    "file.editedWith": "Edited on this page: {message}",
+    "file.changed": "You changed the values on this page: the table shows the file as it is, with the values in use " +
+        "now beside it, and Save writes those.",
+    "file.changedNothingShows": "You changed the values on this page (the table shows the file as it is, with the values in " +
+        "use now beside it), and with them nothing would show in the game. {problems}",
     "file.nothingShows": "Nothing would show in the game with this file. {problems}",
     "file.nameTxt": "The file is called {name}: Windows hid the `.txt` that Notepad added. The plug-in reads " +
         "only `Tallowmark.xml`: rename it (in Explorer, first turn on File name extensions: on Windows 11 " +
@@ -74,6 +83,7 @@ export const en = {
     "report.noText": "(nothing, or a comment or tag first)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, not a key)",
+    "report.changed": "now {value} (changed on this page)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -129,6 +139,16 @@ export const en = {
         "first is read. Keep one.",
     "report.second-on-line": "Only the first `<SETTINGS>` part is read, the one on line {first}; the one on line " +
         "{next} is left out. Keep one.",
+    "report.size-screen-widths": "“{number}” makes the battery {number} times the screen's width: a size is a part " +
+        "of the screen's width, so 0.05 is 5 %. For {number} %, write {fraction}.",
+    "report.percent-written": "The plug-in reads only “{number}” and leaves out the “%”: a value here is a part of " +
+        "1, not a percentage. For {number} %, write {fraction}.",
+    "report.pixels-written": "The plug-in reads only “{number}” and leaves out the “px”: a value here is a part of " +
+        "the screen, not pixels. For {number} pixels on a 1920×1080 screen, write {fraction}.",
+    "report.unreadable-utf-16": "The file holds “{text}” here, but saved as UTF-16 (see above) the plug-in cannot " +
+        "read it, so this reads as 0.",
+    "report.second-holds": "The second `<SETTINGS>` part, on line {line}, holds “{text}” here, which the plug-in " +
+        "leaves out.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} holds “{text}”: write {code} for {name}.",
@@ -175,6 +195,7 @@ export const en = {
     "preview.fit": "fit on every screen",
     "preview.fitTitle": "Moves it across and down as little as needed",
     "preview.tooLarge": "The battery is too large to fit on every screen: make it smaller first.",
+    "preview.stepped": "{setting} now {value}",
     "warning.noSize": "With a size of 0 or less nothing shows.",
     "warning.comma": "{name} reads as 0 because of its decimal comma: write it with a full stop.",
     "warning.offHere": "At {size} the battery lies partly or wholly off the screen.",
@@ -205,6 +226,7 @@ export const en = {
     "phase.letGo": "let go: stays a moment, then fades out by 3 s",
     "phase.hidden": "hidden",
     "phase.solid": "fully visible",
+    "phase.solidFading": "still fully visible: the fade has begun",
     "phase.visible": "{percent} visible",
 
     // 3. The show key
@@ -287,21 +309,30 @@ export const en = {
         "administrators, as it keeps Program Files. It downloaded {file} instead: copy it into {folder}, next to " +
         "the game.",
     "save.nothingShows": "Note: with these settings nothing shows in the game. {problems}",
+    "save.ownValues": "Your file is saved as UTF-16, which the plug-in cannot read, so Save wrote its values as " +
+        "UTF-8 (shown above).",
+    "save.sampleValues": "Your file holds nothing the plug-in can read, so Save wrote the sample settings (shown " +
+        "above) instead of zeros: change them on this page and save again if you like.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).
     "folder.then": "{first} {next}",
     // The folder's settings file as section 1 names it once opened from the folder.
     "folder.settingsIn": "{file} in {folder}",
-    // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
-    // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
-    "folder.pickGameFolder": "Pick the game folder, the one that holds {games}. By default it is: {defaults}",
+    // Where the game folder is: {games} lists "folder.pickGameFolder.game"; below it stand
+    // "folder.gameFolderDefaults" and one "folder.pickGameFolder.default" line for each store's folder ({folders}).
+    "folder.pickGameFolder": "Pick the game folder, the one that holds {games}.",
+    "folder.gameFolderDefaults": "Where the stores install it by default:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
-    "folder.pickGameFolder.default": "{edition}, {folders}.",
+    "folder.pickGameFolder.default": "{edition}, {folders}",
 
     "finding.not-game-folder.zip": "\"{folder}\" is the folder unpacked from Tallowmark's zip ({plugin} beside " +
-        "Tallowmark-setup.html), not the game folder. Copy {plugin}, battery_textures and {settings} from it into " +
-        "the game folder, then check that folder here.",
+        "Tallowmark-setup.html), not the game folder.",
+    // The steps after it, one a line: what to copy, where to, and to check there.
+    "finding.not-game-folder.zip.copy": "Copy {plugin}, the battery_textures folder and {settings} from \"{folder}\".",
+    "finding.not-game-folder.zip.paste": "Paste them into the game folder, the one with {games}, not into a " +
+        "folder of their own.",
+    "finding.not-game-folder.zip.check": "Check that folder here.",
     "finding.not-game-folder.documents": "\"{folder}\" is the game's settings folder in Documents (it holds " +
         "settings.xml and Profiles), not the game folder, where the game itself is installed.",
     "finding.not-game-folder.parent": "The game is one folder further in, in {path}: pick that folder itself.",
@@ -358,6 +389,20 @@ export const en = {
     "finding.plugin-crashed": "Script Hook V's log shows an exception while executing {plugin}: its script " +
         "stopped. Copy {plugin} from the zip again and start the game once more; if it happens again, copy this " +
         "page's report (the button below) into your request for help.",
+    // {count} other .asi files ({copies}) that are Tallowmark too, beside {plugin}.
+    "finding.plugin-copies": {
+        one: "The game folder also holds {copies}, a second copy of Tallowmark beside {plugin}. The loader loads " +
+            "every .asi there, so each copy draws the battery, and an older copy still ends the game on an image " +
+            "it cannot load. Delete {copies} and keep {plugin}.",
+        other: "The game folder also holds {copies}, more copies of Tallowmark beside {plugin}. The loader " +
+            "loads every .asi there, so each copy draws the battery, and an older copy still ends the game on an " +
+            "image it cannot load. Delete {copies} and keep {plugin}.",
+    },
+    // {count} of them ({loaded}) loaded, by the loader's log.
+    "finding.plugin-copies.loaded": {
+        one: "The loader's log shows {loaded} loaded as well as {plugin}.",
+        other: "The loader's log shows {loaded} loaded as well as {plugin}.",
+    },
     "finding.plugin-not-ours": "This {plugin} does not carry Tallowmark's name and version (Explorer shows them " +
         "under Properties, Details): it is not the file from Tallowmark's zip, or it is damaged. Copy {plugin} " +
         "from the zip again.",
@@ -416,6 +461,15 @@ export const en = {
         "installed plug-in is newer. Use the page from the same zip as the plug-in.",
     "finding.plugin-version.older": "The installed {plugin} is version {installed}, this page {page}: this page " +
         "is newer. Use the page from the same zip as the plug-in.",
+    // {count} logs ({logs}) written by the other edition's game ({logEdition}).
+    "finding.logs-other-edition": {
+        one: "{logs} was written by {logEdition}, and this folder holds {edition} ({exe}): it was copied here from " +
+            "the other edition's game folder, so what it says of Tallowmark is not about this game. Start {exe} " +
+            "once in story mode, then check again.",
+        other: "{logs} were written by {logEdition}, and this folder holds {edition} ({exe}): they were copied " +
+            "here from the other edition's game folder, so what they say of Tallowmark is not about this game. " +
+            "Start {exe} once in story mode, then check again.",
+    },
     "finding.logs-older-than-game": "Script Hook V's log was written by game version {logGame}, and {exe} is now " +
         "{gameVersion}: the game was updated after it was last started, so what the logs say of Tallowmark is " +
         "from before the update. Start the game once in story mode, then check again.",
@@ -462,12 +516,13 @@ export const en = {
     "folder.status.checked": "Checked {folder}:",
     "folder.status.checkedReplaced": "Checked {folder} (its {settings} now stands in section 1, in place of your " +
         "changes on this page):",
+    "folder.status.checkedSaved": "Checked {folder} again, after saving {settings} into it:",
     "folder.status.couldNotRead": "The page could not read that folder: {error}.",
     "folder.status.noFiles": "That folder holds no files: pick the game folder, the one with {executables}.",
     "folder.status.noPicker": "No folder was opened: the picker was cancelled, or the browser refused the folder " +
-        "(Chromium and Edge refuse system folders and all inside them, Program Files among them, where Steam, " +
-        "Epic and Rockstar install the game by default). Use \"choose the game folder\" (the first button) " +
-        "instead; Save then downloads the file.",
+        "(Chromium and Edge refuse system folders and all inside them, Program Files among them, where Steam, Epic " +
+        "and Rockstar install the game by default). Use \"choose the game folder\" (the first button) instead; Save " +
+        "then downloads the file.",
     "folder.status.copied": "The report is copied: paste it into your request for help. It holds no Windows " +
         "user name.",
     "folder.status.copyRefused": "The browser did not let the page copy. The report is below: select it and " +

@@ -60,11 +60,11 @@ export default {
     // Installing, in short
     "install.heading": "La instalación, en resumen",
     "install.hook": "Instala Script Hook V desde su página de descarga (www.dev-c.com/gtav/scripthookv/): copia " +
-        "`ScriptHookV.dll` y su cargador ASI de la carpeta `bin` de su zip a la carpeta del juego. El cargador " +
-        "es `dinput8.dll` para GTA V Legacy (`GTA5.exe`) y `xinput1_4.dll` para GTA V Enhanced " +
-        "(`GTA5_Enhanced.exe`).",
-    "install.plugin": "Copia `Tallowmark.asi` y la carpeta `battery_textures` del zip de Tallowmark a la " +
-        "carpeta del juego, junto a `GTA5.exe` o `GTA5_Enhanced.exe`.",
+        "`ScriptHookV.dll` y su cargador ASI de la carpeta `bin` de su zip a la carpeta del juego. El cargador es " +
+        "`dinput8.dll` para GTA V Legacy (`GTA5.exe`) y `xinput1_4.dll` para GTA V Enhanced (`GTA5_Enhanced.exe`). " +
+        "Después de cada actualización del juego, Script Hook V necesita su nueva versión.",
+    "install.plugin": "Copia `Tallowmark.asi` y la carpeta `battery_textures` del zip de Tallowmark directamente a " +
+        "la carpeta del juego, junto a `GTA5.exe` o `GTA5_Enhanced.exe`: no en una carpeta propia ni en `mods`.",
     "install.settings": "Copia también ahí `Tallowmark.xml`, o guarda uno desde esta página (sección 4).",
     "install.start": "Inicia el juego en modo historia y mantén presionada {key}. Script Hook V solo funciona " +
         "en modo historia, nunca en GTA Online.",
@@ -75,16 +75,21 @@ export default {
         "juego: la que contiene `GTA5.exe` (GTA V Legacy) o `GTA5_Enhanced.exe` (GTA V Enhanced). La página " +
         "comprueba Script Hook V, el cargador ASI, el plugin, sus imágenes, el archivo de ajustes y los logs " +
         "que dejó el juego, y te dice qué hacer.",
-    "folder.choose": "Elegir la carpeta del juego…",
+    "folder.choose": "elegir la carpeta del juego…",
     "folder.inputLabel": "la carpeta del juego",
     "folder.pick": "abrir la carpeta del juego para guardar también en ella",
     "folder.note": "Tu navegador lo llama «subir» y te lo pregunta antes, pero solo deja que esta página lea " +
         "los archivos de tu equipo: nada sale de tu equipo.",
-    "folder.pickNote": "Este navegador también ofrece «abrir la carpeta del juego para guardar también en " +
-        "ella»: así, al guardar, `Tallowmark.xml` se escribe directamente en la carpeta. Los navegadores no " +
-        "lo permiten con carpetas dentro de Program Files (la carpeta que el Explorador de archivos muestra " +
-        "como «Archivos de programa»); con ellas sigue funcionando «Elegir la carpeta del juego…».",
+    "folder.pickNote": "Este navegador también ofrece «abrir la carpeta del juego y guardar en ella»: así, al " +
+        "guardar, `Tallowmark.xml` se escribe directamente en la carpeta. Los navegadores no lo permiten con " +
+        "carpetas dentro de Program Files; ahí sigue funcionando «elegir la carpeta del juego…».",
     "folder.again": "volver a comprobar esta carpeta",
+    "folder.againChoose": "volver a comprobar (elegir otra vez la carpeta del juego)",
+    "folder.helpWhere": "¿Necesitas ayuda? Pregunta donde descargaste Tallowmark: la página de la que lo sacaste " +
+        "tiene sus comentarios o preguntas. Pega ahí el informe.",
+    "folder.helpWhere.page": "¿Necesitas ayuda? Pregunta donde descargaste Tallowmark: la página de la que lo " +
+        "sacaste tiene sus comentarios o preguntas. Pega ahí el informe, o pregunta en la página de Tallowmark " +
+        "para preguntas:",
     "folder.copy": "copiar el informe para pedir ayuda",
     "folder.reportLabel": "El informe para pedir ayuda (en inglés)",
 
@@ -97,8 +102,10 @@ export default {
     "file.sampleName": "los ajustes de ejemplo",
     "file.read": "Leído de {name}.",
     "file.readWith": "Leído de {name}: {message}",
-    "file.edited": "Editado en esta página.",
-    "file.editedWith": "Editado en esta página: {message}",
+    "file.changed": "Has cambiado los valores en esta página: la tabla muestra el archivo tal como es, con los " +
+        "valores que se usan ahora al lado, y son estos los que se guardan.",
+    "file.changedNothingShows": "Has cambiado los valores en esta página (la tabla muestra el archivo tal como es, con los " +
+        "valores que se usan ahora al lado), y con ellos no se vería nada en el juego. {problems}",
     "file.nothingShows": "Con este archivo no se vería nada en el juego. {problems}",
     "file.nameTxt": "El archivo se llama {name}: Windows ocultó el `.txt` que añadió el Bloc de notas. El " +
         "plugin solo lee `Tallowmark.xml`: cámbiale el nombre (antes, en el Explorador de archivos, activa " +
@@ -117,6 +124,7 @@ export default {
     "report.noText": "(nada, o primero un comentario o una etiqueta)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, no es una tecla)",
+    "report.changed": "ahora {value} (cambiado en esta página)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -180,6 +188,17 @@ export default {
         "cuenta: solo se lee la primera. Deja solo una.",
     "report.second-on-line": "Solo se lee la primera parte `<SETTINGS>`, la de la línea {first}; la de la " +
         "línea {next} no se tiene en cuenta. Deja solo una.",
+    "report.size-screen-widths": "«{number}» hace la batería {number} veces más ancha que la pantalla: un tamaño es " +
+        "una parte del ancho de la pantalla, así que 0.05 es el 5 %. Para el {number} %, escribe {fraction}.",
+    "report.percent-written": "El plugin solo lee «{number}» y no tiene en cuenta el «%»: aquí un valor es una parte " +
+        "de 1, no un porcentaje. Para el {number} %, escribe {fraction}.",
+    "report.pixels-written": "El plugin solo lee «{number}» y no tiene en cuenta el «px»: aquí un valor es una parte " +
+        "de la pantalla, no un número de píxeles. Para {number} píxeles en una pantalla de 1920×1080, escribe " +
+        "{fraction}.",
+    "report.unreadable-utf-16": "Aquí el archivo tiene «{text}», pero como está guardado en UTF-16 (ver arriba) el " +
+        "plugin no puede leerlo, así que se lee como 0.",
+    "report.second-holds": "La segunda parte `<SETTINGS>`, en la línea {line}, tiene aquí «{text}», que el plugin no " +
+        "tiene en cuenta.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} contiene «{text}»: escribe {code} para {name}.",
@@ -228,6 +247,7 @@ export default {
     "preview.fitTitle": "La mueve en horizontal y en vertical lo justo para que quepa en todas las pantallas",
     "preview.tooLarge": "La batería es demasiado grande para caber en todas las pantallas: primero hazla más " +
         "pequeña.",
+    "preview.stepped": "{setting} ahora es {value}",
     "warning.noSize": "Con un tamaño de 0 o menos no se ve nada.",
     "warning.comma": "{name} se lee como 0 por su coma decimal: escríbelo con punto.",
     "warning.offHere": "En una pantalla de {size}, la batería queda en parte o del todo fuera de la pantalla.",
@@ -261,6 +281,7 @@ export default {
     "phase.letGo": "soltada: se queda un momento y a los 3 s ya se desvaneció",
     "phase.hidden": "oculta",
     "phase.solid": "totalmente visible",
+    "phase.solidFading": "aún totalmente visible: el desvanecimiento ha empezado",
     "phase.visible": "visible al {percent}",
 
     // 3. The show key
@@ -354,6 +375,10 @@ export default {
         "los administradores, como hace con Program Files («Archivos de programa» en el Explorador de " +
         "archivos). En su lugar, descargó {file}: cópialo en {folder}, junto al juego.",
     "save.nothingShows": "Atención: con estos ajustes no se ve nada en el juego. {problems}",
+    "save.ownValues": "Tu archivo está guardado en UTF-16, que el plugin no puede leer, así que se guardaron sus " +
+        "valores en UTF-8 (los de arriba).",
+    "save.sampleValues": "Tu archivo no tiene nada que el plugin pueda leer, así que se guardaron los ajustes de " +
+        "ejemplo (los de arriba) en lugar de ceros: cámbialos en esta página y vuelve a guardar si quieres.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other.
     "folder.then": "{first} {next}",
@@ -361,15 +386,17 @@ export default {
     "folder.settingsIn": "{file} en {folder}",
     // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
     // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
-    "folder.pickGameFolder": "Elige la carpeta del juego, la que contiene {games}. De forma predeterminada " +
-        "está en estas carpetas (Program Files es la que el Explorador de archivos muestra como «Archivos de " +
-        "programa»): {defaults}",
+    "folder.pickGameFolder": "Elige la carpeta del juego, la que contiene {games}.",
+    "folder.gameFolderDefaults": "Donde lo instalan las tiendas por defecto:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
-    "folder.pickGameFolder.default": "{edition}, {folders}.",
+    "folder.pickGameFolder.default": "{edition}, {folders}",
 
     "finding.not-game-folder.zip": "«{folder}» es la carpeta que sale al descomprimir el zip de Tallowmark " +
-        "({plugin} junto a Tallowmark-setup.html), no la carpeta del juego. Copia {plugin}, battery_textures y " +
-        "{settings} de ahí a la carpeta del juego, y luego comprueba aquí esa carpeta.",
+        "({plugin} junto a Tallowmark-setup.html), no la carpeta del juego.",
+    "finding.not-game-folder.zip.copy": "Copia {plugin}, la carpeta battery_textures y {settings} de «{folder}».",
+    "finding.not-game-folder.zip.paste": "Pégalos en la carpeta del juego, la que contiene {games}, no en una " +
+        "carpeta aparte.",
+    "finding.not-game-folder.zip.check": "Luego comprueba aquí esa carpeta.",
     "finding.not-game-folder.documents": "«{folder}» es la carpeta de ajustes del juego en Documents (la que " +
         "el Explorador de archivos muestra como «Documentos»), que contiene settings.xml y Profiles; no es la " +
         "carpeta del juego, donde está instalado el propio juego.",
@@ -433,6 +460,25 @@ export default {
     "finding.plugin-crashed": "El log de Script Hook V muestra una excepción al ejecutar {plugin}: su script " +
         "se detuvo. Vuelve a copiar {plugin} del zip e inicia el juego otra vez; si vuelve a pasar, copia el " +
         "informe de esta página (el botón de abajo) en tu petición de ayuda.",
+    "finding.plugin-copies": {
+        one: "La carpeta del juego también tiene {copies}, una segunda copia de Tallowmark junto a {plugin}. El " +
+            "cargador carga todos los .asi que hay ahí, así que cada copia dibuja la batería, y una copia más " +
+            "antigua sigue cerrando el juego con una imagen que no puede cargar. Borra {copies} y quédate con " +
+            "{plugin}.",
+        many: "La carpeta del juego también tiene {copies}, más copias de Tallowmark junto a {plugin}. El " +
+            "cargador carga todos los .asi que hay ahí, así que cada copia dibuja la batería, y una copia más " +
+            "antigua sigue cerrando el juego con una imagen que no puede cargar. Borra {copies} y quédate con " +
+            "{plugin}.",
+        other: "La carpeta del juego también tiene {copies}, más copias de Tallowmark junto a {plugin}. El " +
+            "cargador carga todos los .asi que hay ahí, así que cada copia dibuja la batería, y una copia más " +
+            "antigua sigue cerrando el juego con una imagen que no puede cargar. Borra {copies} y quédate con " +
+            "{plugin}.",
+    },
+    "finding.plugin-copies.loaded": {
+        one: "El registro del cargador muestra que {loaded} se cargó, igual que {plugin}.",
+        many: "El registro del cargador muestra que {loaded} se cargaron, igual que {plugin}.",
+        other: "El registro del cargador muestra que {loaded} se cargaron, igual que {plugin}.",
+    },
     "finding.plugin-not-ours": "Este {plugin} no lleva el nombre ni la versión de Tallowmark (el Explorador " +
         "de archivos los muestra en Propiedades, pestaña Detalles): no es el archivo del zip de Tallowmark, o " +
         "está dañado. Vuelve a copiar {plugin} del zip.",
@@ -490,6 +536,17 @@ export default {
         "{page}: el plugin instalado es más nuevo. Usa la página del mismo zip que el plugin.",
     "finding.plugin-version.older": "El {plugin} instalado es la versión {installed}, y esta página, la " +
         "{page}: esta página es más nueva. Usa la página del mismo zip que el plugin.",
+    "finding.logs-other-edition": {
+        one: "{logs} lo escribió {logEdition}, y esta carpeta tiene {edition} ({exe}): se copió aquí desde la " +
+            "carpeta del juego de la otra edición, así que lo que dice de Tallowmark no trata de este juego. " +
+            "Inicia {exe} una vez en modo historia y vuelve a comprobarlo.",
+        many: "{logs} los escribió {logEdition}, y esta carpeta tiene {edition} ({exe}): se copiaron aquí desde " +
+            "la carpeta del juego de la otra edición, así que lo que dicen de Tallowmark no trata de este juego. " +
+            "Inicia {exe} una vez en modo historia y vuelve a comprobarlo.",
+        other: "{logs} los escribió {logEdition}, y esta carpeta tiene {edition} ({exe}): se copiaron aquí desde " +
+            "la carpeta del juego de la otra edición, así que lo que dicen de Tallowmark no trata de este juego. " +
+            "Inicia {exe} una vez en modo historia y vuelve a comprobarlo.",
+    },
     "finding.logs-older-than-game": "El log de Script Hook V lo escribió la versión {logGame} del juego, y " +
         "{exe} es ahora la {gameVersion}: el juego se actualizó después de la última vez que se inició, así " +
         "que lo que dicen los logs de Tallowmark es de antes de la actualización. Inicia el juego una vez en " +
@@ -538,6 +595,7 @@ export default {
     "folder.status.checked": "Resultado de {folder}:",
     "folder.status.checkedReplaced": "Resultado de {folder} (su {settings} está ahora en la sección 1, en lugar " +
         "de tus cambios en esta página):",
+    "folder.status.checkedSaved": "Resultado de {folder}, comprobada de nuevo tras guardar {settings} en ella:",
     "folder.status.couldNotRead": "La página no pudo leer esa carpeta: {error}.",
     "folder.status.noFiles": "Esa carpeta no contiene archivos: elige la carpeta del juego, la que tiene " +
         "{executables}.",

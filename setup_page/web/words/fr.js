@@ -70,11 +70,12 @@ export default {
     // Installing, in short
     "install.heading": "L’installation en bref",
     "install.hook": "Installez Script Hook V depuis sa page de téléchargement (www.dev-c.com/gtav/scripthookv/) : " +
-        "copiez `ScriptHookV.dll` et son chargeur ASI, qui sont dans le dossier `bin` de son zip, dans le dossier " +
-        "du jeu. Le chargeur est `dinput8.dll` pour GTA V Legacy (`GTA5.exe`) et `xinput1_4.dll` pour GTA V " +
-        "Enhanced (`GTA5_Enhanced.exe`).",
-    "install.plugin": "Copiez `Tallowmark.asi` et le dossier `battery_textures` du zip de Tallowmark dans le " +
-        "dossier du jeu, à côté de `GTA5.exe` ou de `GTA5_Enhanced.exe`.",
+        "copiez `ScriptHookV.dll` et son chargeur ASI, qui sont dans le dossier `bin` de son zip, dans le dossier du " +
+        "jeu. Le chargeur est `dinput8.dll` pour GTA V Legacy (`GTA5.exe`) et `xinput1_4.dll` pour GTA V Enhanced " +
+        "(`GTA5_Enhanced.exe`). Après chaque mise à jour du jeu, Script Hook V a besoin de sa nouvelle version.",
+    "install.plugin": "Copiez `Tallowmark.asi` et le dossier `battery_textures` du zip de Tallowmark directement " +
+        "dans le dossier du jeu, à côté de `GTA5.exe` ou de `GTA5_Enhanced.exe` : pas dans un dossier à part, pas " +
+        "dans `mods`.",
     "install.settings": "Copiez-y aussi `Tallowmark.xml`, ou enregistrez-en un depuis cette page (section 4).",
     "install.start": "Lancez le jeu en mode Histoire et maintenez {key}. Script Hook V ne fonctionne qu’en mode " +
         "Histoire, jamais dans GTA Online.",
@@ -85,16 +86,21 @@ export default {
         "jeu : celui qui contient `GTA5.exe` (GTA V Legacy) ou `GTA5_Enhanced.exe` (GTA V Enhanced). La page " +
         "vérifie Script Hook V, le chargeur ASI, le plug-in, ses images, le fichier de réglages et les journaux " +
         "laissés par le jeu, puis vous dit quoi faire.",
-    "folder.choose": "Choisir le dossier du jeu…",
+    "folder.choose": "choisir le dossier du jeu…",
     "folder.inputLabel": "le dossier du jeu",
     "folder.pick": "ouvrir le dossier du jeu, pour y enregistrer aussi",
     "folder.note": "Votre navigateur appelle cela « importer » et vous demande d’abord votre accord : cela permet " +
         "seulement à cette page de lire les fichiers de votre ordinateur. Rien ne quitte votre ordinateur.",
-    "folder.pickNote": "Ce navigateur propose aussi « ouvrir le dossier du jeu, pour y enregistrer aussi » : vous " +
-        "pouvez alors enregistrer `Tallowmark.xml` directement dans le dossier. Les navigateurs le refusent pour " +
-        "les dossiers situés dans Program Files (affiché « Programmes » dans l’Explorateur de fichiers), où " +
-        "« Choisir le dossier du jeu… » fonctionne toujours.",
+    "folder.pickNote": "Ce navigateur propose aussi « ouvrir le dossier du jeu, pour y enregistrer aussi » : vous " +
+        "pouvez alors enregistrer `Tallowmark.xml` directement dans le dossier. Les navigateurs le refusent pour les " +
+        "dossiers situés dans Program Files, où « choisir le dossier du jeu… » fonctionne toujours.",
     "folder.again": "vérifier à nouveau ce dossier",
+    "folder.againChoose": "vérifier à nouveau (choisir encore une fois le dossier du jeu)",
+    "folder.helpWhere": "Besoin d’aide ? Demandez là où vous avez téléchargé Tallowmark : la page d’où vous " +
+        "l’avez a ses commentaires ou ses questions. Collez-y le rapport.",
+    "folder.helpWhere.page": "Besoin d’aide ? Demandez là où vous avez téléchargé Tallowmark : la page d’où vous " +
+        "l’avez a ses commentaires ou ses questions. Collez-y le rapport, ou demandez sur la page de Tallowmark " +
+        "prévue pour les questions :",
     "folder.copy": "copier le rapport pour demander de l’aide",
     "folder.reportLabel": "Le rapport pour demander de l’aide (en anglais)",
 
@@ -107,8 +113,10 @@ export default {
     "file.sampleName": "les réglages d’exemple",
     "file.read": "Lu dans {name}.",
     "file.readWith": "Lu dans {name} : {message}",
-    "file.edited": "Modifié sur cette page.",
-    "file.editedWith": "Modifié sur cette page : {message}",
+    "file.changed": "Vous avez modifié les valeurs sur cette page : le tableau montre le fichier tel qu’il est, avec " +
+        "à côté les valeurs utilisées maintenant, et ce sont elles qui seront enregistrées.",
+    "file.changedNothingShows": "Vous avez modifié les valeurs sur cette page (le tableau montre le fichier tel qu’il est, " +
+        "avec à côté les valeurs utilisées maintenant), et avec elles rien ne s’afficherait dans le jeu. {problems}",
     "file.nothingShows": "Avec ce fichier, rien ne s’afficherait dans le jeu. {problems}",
     "file.nameTxt": "Le fichier s’appelle {name} : Windows a masqué le `.txt` ajouté par le Bloc-notes. Le plug-in " +
         "ne lit que `Tallowmark.xml` : renommez-le (dans l’Explorateur de fichiers, cochez d’abord Extensions de " +
@@ -127,6 +135,7 @@ export default {
     "report.noText": "(rien, ou d’abord un commentaire ou une balise)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, pas une touche)",
+    "report.changed": "maintenant {value} (modifié sur cette page)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -188,6 +197,17 @@ export default {
         "première est lue. N’en gardez qu’une.",
     "report.second-on-line": "Seule la première partie `<SETTINGS>` est lue, celle de la ligne {first} ; celle de " +
         "la ligne {next} est ignorée. N’en gardez qu’une.",
+    "report.size-screen-widths": "« {number} » donne à la batterie {number} fois la largeur de l’écran : une taille " +
+        "est une part de la largeur de l’écran, donc 0.05 correspond à 5 %. Pour {number} %, écrivez {fraction}.",
+    "report.percent-written": "Le plug-in ne lit que « {number} » et laisse de côté le « % » : une valeur ici est " +
+        "une part de 1, pas un pourcentage. Pour {number} %, écrivez {fraction}.",
+    "report.pixels-written": "Le plug-in ne lit que « {number} » et laisse de côté le « px » : une valeur ici est " +
+        "une part de l’écran, pas un nombre de pixels. Pour {number} pixels sur un écran 1920×1080, écrivez " +
+        "{fraction}.",
+    "report.unreadable-utf-16": "Le fichier contient ici « {text} », mais comme il est enregistré en UTF-16 (voir " +
+        "plus haut), le plug-in ne peut pas le lire, donc il lit 0.",
+    "report.second-holds": "La deuxième partie `<SETTINGS>`, à la ligne {line}, contient ici « {text} », que le " +
+        "plug-in ignore.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} contient « {text} » : écrivez {code} pour {name}.",
@@ -197,7 +217,8 @@ export default {
         "comme 0x72 (F3).",
     "problem.sizeComma": "{setting} contient « {text} », lu comme 0 à cause de sa virgule : écrivez {fixed}.",
     "problem.size": "{setting} contient « {text} », lu comme 0 ou moins : écrivez une taille comme {example}.",
-    "problem.sizeMissing": "{setting} ne contient aucune taille, donc le plug-in lit 0 : écrivez-en une, comme {example}.",
+    "problem.sizeMissing": "{setting} ne contient aucune taille, donc le plug-in lit 0 : écrivez-en une, comme " +
+        "{example}.",
     "problem.position": "{setting} contient « {text} », qui n’est pas entre 0 et 1, donc le centre de la batterie est " +
         "hors de l’écran : écrivez une valeur de 0 à 1.",
 
@@ -236,6 +257,7 @@ export default {
     "preview.fit": "ajuster à tous les écrans",
     "preview.fitTitle": "La déplace à l’horizontale et à la verticale, juste ce qu’il faut",
     "preview.tooLarge": "La batterie est trop grande pour tenir sur tous les écrans : réduisez-la d’abord.",
+    "preview.stepped": "{setting} vaut maintenant {value}",
     "warning.noSize": "Avec une taille de 0 ou moins, rien ne s’affiche.",
     "warning.comma": "{name} vaut 0 pour le plug-in à cause de sa virgule : écrivez un point à la place.",
     "warning.offHere": "En {size}, la batterie sort en partie ou entièrement de l’écran.",
@@ -266,6 +288,7 @@ export default {
     "phase.letGo": "relâchée : reste un instant, puis disparaît à 3 s",
     "phase.hidden": "masquée",
     "phase.solid": "entièrement visible",
+    "phase.solidFading": "encore entièrement visible : le fondu a commencé",
     "phase.visible": "visible à {percent}",
 
     // 3. The show key
@@ -357,6 +380,11 @@ export default {
         "administrateurs, comme il le fait pour Program Files (« Programmes » dans l’Explorateur de fichiers). " +
         "Elle a donc téléchargé {file} : copiez-le dans {folder}, à côté du jeu.",
     "save.nothingShows": "Attention : avec ces réglages, rien ne s’affiche dans le jeu. {problems}",
+    "save.ownValues": "Votre fichier est enregistré en UTF-16, que le plug-in ne sait pas lire : ses valeurs ont " +
+        "donc été enregistrées en UTF-8 (affichées plus haut).",
+    "save.sampleValues": "Votre fichier ne contient rien que le plug-in puisse lire : ce sont donc les réglages " +
+        "d’exemple (affichés plus haut) qui ont été enregistrés, plutôt que des zéros. Modifiez-les sur cette page " +
+        "et enregistrez à nouveau si vous le souhaitez.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).
@@ -365,15 +393,18 @@ export default {
     "folder.settingsIn": "{file} du dossier {folder}",
     // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
     // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
-    "folder.pickGameFolder": "Choisissez le dossier du jeu, celui qui contient {games}. Par défaut, c’est : {defaults} " +
-        "(Program Files et Program Files (x86) s’affichent « Programmes » et « Programmes (x86) » dans " +
-        "l’Explorateur de fichiers.)",
+    "folder.pickGameFolder": "Choisissez le dossier du jeu, celui qui contient {games}.",
+    "folder.gameFolderDefaults": "Là où les boutiques l’installent par défaut :",
     "folder.pickGameFolder.game": "{exe} ({edition})",
-    "folder.pickGameFolder.default": "{edition}, {folders}.",
+    "folder.pickGameFolder.default": "{edition}, {folders}",
 
-    "finding.not-game-folder.zip": "« {folder} » est le dossier extrait du zip de Tallowmark ({plugin} à côté de " +
-        "Tallowmark-setup.html), pas le dossier du jeu. Copiez-en {plugin}, battery_textures et {settings} dans le " +
-        "dossier du jeu, puis vérifiez ce dossier ici.",
+    "finding.not-game-folder.zip": "« {folder} » est le dossier extrait du zip de Tallowmark ({plugin} à côté de " +
+        "Tallowmark-setup.html), pas le dossier du jeu.",
+    "finding.not-game-folder.zip.copy": "Copiez {plugin}, le dossier battery_textures et {settings} depuis « " +
+        "{folder} ».",
+    "finding.not-game-folder.zip.paste": "Collez-les dans le dossier du jeu, celui qui contient {games}, pas " +
+        "dans un dossier à part.",
+    "finding.not-game-folder.zip.check": "Puis vérifiez ce dossier ici.",
     "finding.not-game-folder.documents": "« {folder} » est le dossier de réglages du jeu dans Documents (il " +
         "contient settings.xml et Profiles), pas le dossier du jeu, là où le jeu lui-même est installé.",
     "finding.not-game-folder.parent": "Le jeu se trouve un niveau plus bas, dans {path} : choisissez ce dossier-là.",
@@ -437,6 +468,25 @@ export default {
     "finding.plugin-crashed": "Le journal de Script Hook V montre une exception pendant l’exécution de {plugin} : son " +
         "script s’est arrêté. Copiez à nouveau {plugin} depuis le zip et relancez le jeu ; si cela se reproduit, " +
         "copiez le rapport de cette page (le bouton plus bas) dans votre demande d’aide.",
+    "finding.plugin-copies": {
+        one: "Le dossier du jeu contient aussi {copies}, une deuxième copie de Tallowmark à côté de {plugin}. Le " +
+            "chargeur charge chaque .asi qui s’y trouve : chaque copie dessine donc la batterie, et une copie " +
+            "plus ancienne arrête toujours le jeu sur une image qu’elle ne peut pas charger. Supprimez {copies} " +
+            "et gardez {plugin}.",
+        many: "Le dossier du jeu contient aussi {copies}, d’autres copies de Tallowmark à côté de {plugin}. Le " +
+            "chargeur charge chaque .asi qui s’y trouve : chaque copie dessine donc la batterie, et une copie " +
+            "plus ancienne arrête toujours le jeu sur une image qu’elle ne peut pas charger. Supprimez {copies} " +
+            "et gardez {plugin}.",
+        other: "Le dossier du jeu contient aussi {copies}, d’autres copies de Tallowmark à côté de {plugin}. Le " +
+            "chargeur charge chaque .asi qui s’y trouve : chaque copie dessine donc la batterie, et une copie " +
+            "plus ancienne arrête toujours le jeu sur une image qu’elle ne peut pas charger. Supprimez {copies} " +
+            "et gardez {plugin}.",
+    },
+    "finding.plugin-copies.loaded": {
+        one: "Le journal du chargeur montre que {loaded} a été chargé, tout comme {plugin}.",
+        many: "Le journal du chargeur montre que {loaded} ont été chargés, tout comme {plugin}.",
+        other: "Le journal du chargeur montre que {loaded} ont été chargés, tout comme {plugin}.",
+    },
     "finding.plugin-not-ours": "Ce {plugin} ne porte pas le nom et la version de Tallowmark (l’Explorateur de fichiers les " +
         "affiche dans Propriétés, onglet Détails) : ce n’est pas le fichier du zip de Tallowmark, ou il est " +
         "abîmé. Copiez à nouveau {plugin} depuis le zip.",
@@ -498,6 +548,17 @@ export default {
         "plug-in installé est plus récent. Utilisez la page du même zip que le plug-in.",
     "finding.plugin-version.older": "Le {plugin} installé est en version {installed}, cette page en {page} : cette " +
         "page est plus récente. Utilisez la page du même zip que le plug-in.",
+    "finding.logs-other-edition": {
+        one: "{logs} a été écrit par {logEdition}, et ce dossier contient {edition} ({exe}) : il a été copié ici " +
+            "depuis le dossier du jeu de l’autre édition, donc ce qu’il dit de Tallowmark ne concerne pas ce " +
+            "jeu. Lancez {exe} une fois en mode Histoire, puis vérifiez à nouveau.",
+        many: "{logs} ont été écrits par {logEdition}, et ce dossier contient {edition} ({exe}) : ils ont été " +
+            "copiés ici depuis le dossier du jeu de l’autre édition, donc ce qu’ils disent de Tallowmark ne " +
+            "concerne pas ce jeu. Lancez {exe} une fois en mode Histoire, puis vérifiez à nouveau.",
+        other: "{logs} ont été écrits par {logEdition}, et ce dossier contient {edition} ({exe}) : ils ont été " +
+            "copiés ici depuis le dossier du jeu de l’autre édition, donc ce qu’ils disent de Tallowmark ne " +
+            "concerne pas ce jeu. Lancez {exe} une fois en mode Histoire, puis vérifiez à nouveau.",
+    },
     "finding.logs-older-than-game": "Le journal de Script Hook V a été écrit par la version {logGame} du jeu, et " +
         "{exe} est maintenant en {gameVersion} : le jeu a été mis à jour depuis son dernier lancement, donc ce que " +
         "disent les journaux sur Tallowmark date d’avant la mise à jour. Lancez le jeu une fois en mode Histoire, " +
@@ -545,6 +606,7 @@ export default {
     "folder.status.checked": "{folder} vérifié :",
     "folder.status.checkedReplaced": "{folder} vérifié (son {settings} est maintenant dans la section 1, à la " +
         "place de vos modifications sur cette page) :",
+    "folder.status.checkedSaved": "{folder} vérifié à nouveau, après y avoir enregistré {settings} :",
     "folder.status.couldNotRead": "La page n’a pas pu lire ce dossier : {error}.",
     "folder.status.noFiles": "Ce dossier ne contient aucun fichier : choisissez le dossier du jeu, celui qui " +
         "contient {executables}.",

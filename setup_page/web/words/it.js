@@ -68,11 +68,12 @@ export default {
     // Installing, in short
     "install.heading": "Installazione in breve",
     "install.hook": "Installa Script Hook V dalla sua pagina di download (www.dev-c.com/gtav/scripthookv/): copia " +
-        "`ScriptHookV.dll` e il suo loader ASI dalla cartella `bin` del suo zip nella cartella del gioco. Il " +
-        "loader è `dinput8.dll` per GTA V Legacy (`GTA5.exe`) e `xinput1_4.dll` per GTA V Enhanced " +
-        "(`GTA5_Enhanced.exe`).",
-    "install.plugin": "Copia `Tallowmark.asi` e la cartella `battery_textures` dallo zip di Tallowmark nella " +
-        "cartella del gioco, accanto a `GTA5.exe` o `GTA5_Enhanced.exe`.",
+        "`ScriptHookV.dll` e il suo loader ASI dalla cartella `bin` del suo zip nella cartella del gioco. Il loader " +
+        "è `dinput8.dll` per GTA V Legacy (`GTA5.exe`) e `xinput1_4.dll` per GTA V Enhanced (`GTA5_Enhanced.exe`). " +
+        "Dopo ogni aggiornamento del gioco, Script Hook V ha bisogno della sua nuova versione.",
+    "install.plugin": "Copia `Tallowmark.asi` e la cartella `battery_textures` dallo zip di Tallowmark direttamente " +
+        "nella cartella del gioco, accanto a `GTA5.exe` o `GTA5_Enhanced.exe`: non in una cartella a parte, non in " +
+        "`mods`.",
     "install.settings": "Copia lì anche `Tallowmark.xml`, oppure salvane uno da questa pagina (sezione 4).",
     "install.start": "Avvia il gioco in modalità storia e tieni premuto {key}. Script Hook V funziona solo in " +
         "modalità storia, mai in GTA Online.",
@@ -83,16 +84,21 @@ export default {
         "quella che contiene `GTA5.exe` (GTA V Legacy) o `GTA5_Enhanced.exe` (GTA V Enhanced). La pagina " +
         "controlla Script Hook V, il loader ASI, il plug-in, le sue immagini, il file delle impostazioni e i log " +
         "lasciati dal gioco, e ti dice cosa fare.",
-    "folder.choose": "Scegli la cartella del gioco…",
+    "folder.choose": "scegli la cartella del gioco…",
     "folder.inputLabel": "la cartella del gioco",
     "folder.pick": "apri la cartella del gioco, anche per salvarci",
     "folder.note": "Il tuo browser lo chiama «caricare» e prima ti chiede conferma: in realtà permette solo a " +
         "questa pagina di leggere i file sul tuo computer. Nulla esce dal tuo computer.",
     "folder.pickNote": "Questo browser offre anche «apri la cartella del gioco, anche per salvarci»: così, quando " +
         "salvi, `Tallowmark.xml` finisce direttamente nella cartella. I browser non lo permettono per le cartelle " +
-        "dentro Program Files (che Esplora file mostra come «Programmi»), dove «Scegli la cartella del gioco…» " +
-        "funziona comunque.",
+        "dentro Program Files, dove «scegli la cartella del gioco…» funziona comunque.",
     "folder.again": "ricontrolla questa cartella",
+    "folder.againChoose": "ricontrolla (scegli di nuovo la cartella del gioco)",
+    "folder.helpWhere": "Ti serve aiuto? Chiedi dove hai scaricato Tallowmark: la pagina da cui l'hai preso ha i " +
+        "suoi commenti o le sue domande. Incolla lì il resoconto.",
+    "folder.helpWhere.page": "Ti serve aiuto? Chiedi dove hai scaricato Tallowmark: la pagina da cui l'hai preso " +
+        "ha i suoi commenti o le sue domande. Incolla lì il resoconto, oppure chiedi sulla pagina di Tallowmark " +
+        "dedicata alle domande:",
     "folder.copy": "copia il report per chiedere aiuto",
     "folder.reportLabel": "Il report per chiedere aiuto (in inglese)",
 
@@ -105,8 +111,10 @@ export default {
     "file.sampleName": "le impostazioni di esempio",
     "file.read": "In uso: {name}.",
     "file.readWith": "In uso: {name}. {message}",
-    "file.edited": "Modificate su questa pagina.",
-    "file.editedWith": "Modificate su questa pagina. {message}",
+    "file.changed": "Hai cambiato i valori su questa pagina: la tabella mostra il file così com'è, con accanto i " +
+        "valori in uso adesso, e sono questi che vengono salvati.",
+    "file.changedNothingShows": "Hai cambiato i valori su questa pagina (la tabella mostra il file così com'è, con accanto i " +
+        "valori in uso adesso), e con questi nel gioco non comparirebbe nulla. {problems}",
     "file.nothingShows": "Con questo file, nel gioco non comparirebbe nulla. {problems}",
     "file.nameTxt": "Il file si chiama {name}: Windows ha nascosto il `.txt` aggiunto dal Blocco note. Il plug-in " +
         "legge solo `Tallowmark.xml`: rinominalo (prima, in Esplora file, attiva «Estensioni nomi file»: in " +
@@ -125,6 +133,7 @@ export default {
     "report.noText": "(niente, oppure prima un commento o un tag)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, non è un tasto)",
+    "report.changed": "ora {value} (cambiato su questa pagina)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -183,6 +192,17 @@ export default {
         "solo la prima. Tienine una sola.",
     "report.second-on-line": "Viene letta solo la prima parte `<SETTINGS>`, quella alla riga {first}; quella alla " +
         "riga {next} viene ignorata. Tienine una sola.",
+    "report.size-screen-widths": "«{number}» rende la batteria {number} volte più larga dello schermo: una " +
+        "dimensione è una parte della larghezza dello schermo, quindi 0.05 è il 5 %. Per il {number} %, scrivi " +
+        "{fraction}.",
+    "report.percent-written": "Il plug-in legge solo «{number}» e ignora il «%»: qui un valore è una parte di 1, non " +
+        "una percentuale. Per il {number} %, scrivi {fraction}.",
+    "report.pixels-written": "Il plug-in legge solo «{number}» e ignora il «px»: qui un valore è una parte dello " +
+        "schermo, non un numero di pixel. Per {number} pixel su uno schermo 1920×1080, scrivi {fraction}.",
+    "report.unreadable-utf-16": "Qui il file contiene «{text}», ma è salvato in UTF-16 (vedi sopra) e il plug-in non " +
+        "riesce a leggerlo, quindi qui vale 0.",
+    "report.second-holds": "La seconda parte `<SETTINGS>`, alla riga {line}, contiene qui «{text}», che il plug-in " +
+        "ignora.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} contiene «{text}»: per {name} scrivi {code}.",
@@ -229,6 +249,7 @@ export default {
     "preview.fit": "adatta a ogni schermo",
     "preview.fitTitle": "La sposta in orizzontale e in verticale solo quanto serve",
     "preview.tooLarge": "La batteria è troppo grande per stare su tutti gli schermi: prima rimpiccioliscila.",
+    "preview.stepped": "{setting} ora è {value}",
     "warning.noSize": "Con una dimensione di 0 o meno non compare nulla.",
     "warning.comma": "{name} vale 0 per colpa della virgola: scrivilo con il punto.",
     "warning.offHere": "A {size} la batteria finisce in parte o del tutto fuori dallo schermo.",
@@ -259,6 +280,7 @@ export default {
     "phase.letGo": "rilasciato: resta, poi svanisce entro 3 s",
     "phase.hidden": "nascosta",
     "phase.solid": "del tutto visibile",
+    "phase.solidFading": "ancora del tutto visibile: la dissolvenza è iniziata",
     "phase.visible": "visibile al {percent}",
 
     // 3. The show key
@@ -351,6 +373,11 @@ export default {
         "cartella agli amministratori, come fa con Program Files («Programmi» in Esplora file). Al suo posto ha " +
         "scaricato {file}: copialo in {folder}, accanto al gioco.",
     "save.nothingShows": "Attenzione: con queste impostazioni, nel gioco non compare nulla. {problems}",
+    "save.ownValues": "Il tuo file è salvato in UTF-16, che il plug-in non sa leggere, quindi i suoi valori sono " +
+        "stati salvati in UTF-8 (li vedi sopra).",
+    "save.sampleValues": "Il tuo file non contiene nulla che il plug-in sappia leggere, quindi al posto degli zeri " +
+        "sono state salvate le impostazioni di esempio (le vedi sopra): se vuoi, cambiale su questa pagina e salva " +
+        "di nuovo.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).
@@ -359,15 +386,17 @@ export default {
     "folder.settingsIn": "{file} nella cartella {folder}",
     // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
     // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
-    "folder.pickGameFolder": "Scegli la cartella del gioco, quella che contiene {games}. Di solito è in una di " +
-        "queste cartelle. {defaults} (Esplora file mostra Program Files e Program Files (x86) come «Programmi» e " +
-        "«Programmi (x86)».)",
+    "folder.pickGameFolder": "Scegli la cartella del gioco, quella che contiene {games}.",
+    "folder.gameFolderDefaults": "Dove lo installano i negozi di solito:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
-    "folder.pickGameFolder.default": "Per {edition}, {folders}.",
+    "folder.pickGameFolder.default": "Per {edition}, {folders}",
 
-    "finding.not-game-folder.zip": "«{folder}» è la cartella estratta dallo zip di Tallowmark ({plugin} accanto a " +
-        "Tallowmark-setup.html), non la cartella del gioco. Copia da lì {plugin}, battery_textures e {settings} " +
-        "nella cartella del gioco, poi controlla qui quella cartella.",
+    "finding.not-game-folder.zip": "«{folder}» è la cartella estratta dallo zip di Tallowmark ({plugin} accanto " +
+        "a Tallowmark-setup.html), non la cartella del gioco.",
+    "finding.not-game-folder.zip.copy": "Copia {plugin}, la cartella battery_textures e {settings} da «{folder}».",
+    "finding.not-game-folder.zip.paste": "Incollali nella cartella del gioco, quella che contiene {games}, non " +
+        "in una cartella a parte.",
+    "finding.not-game-folder.zip.check": "Poi controlla qui quella cartella.",
     "finding.not-game-folder.documents": "«{folder}» è la cartella delle impostazioni del gioco in Documenti (sul disco Documents), " +
         "quella con settings.xml e Profiles, non la cartella del gioco, dove è installato il gioco vero e proprio.",
     "finding.not-game-folder.parent": "Il gioco è in una cartella più interna, {path}: scegli proprio quella.",
@@ -430,6 +459,23 @@ export default {
     "finding.plugin-crashed": "Il log di Script Hook V mostra un'eccezione durante l'esecuzione di {plugin}: il suo " +
         "script si è fermato. Copia di nuovo {plugin} dallo zip e riavvia il gioco; se succede ancora, copia il " +
         "report di questa pagina (il pulsante qui sotto) nella tua richiesta di aiuto.",
+    "finding.plugin-copies": {
+        one: "La cartella del gioco contiene anche {copies}, una seconda copia di Tallowmark accanto a {plugin}. " +
+            "Il loader carica ogni .asi che c'è lì, quindi ogni copia disegna la batteria, e una copia più " +
+            "vecchia chiude ancora il gioco su un'immagine che non riesce a caricare. Elimina {copies} e tieni " +
+            "{plugin}.",
+        many: "La cartella del gioco contiene anche {copies}, altre copie di Tallowmark accanto a {plugin}. Il " +
+            "loader carica ogni .asi che c'è lì, quindi ogni copia disegna la batteria, e una copia più vecchia " +
+            "chiude ancora il gioco su un'immagine che non riesce a caricare. Elimina {copies} e tieni {plugin}.",
+        other: "La cartella del gioco contiene anche {copies}, altre copie di Tallowmark accanto a {plugin}. Il " +
+            "loader carica ogni .asi che c'è lì, quindi ogni copia disegna la batteria, e una copia più vecchia " +
+            "chiude ancora il gioco su un'immagine che non riesce a caricare. Elimina {copies} e tieni {plugin}.",
+    },
+    "finding.plugin-copies.loaded": {
+        one: "Il log del loader mostra che anche {loaded} è stato caricato, come {plugin}.",
+        many: "Il log del loader mostra che anche {loaded} sono stati caricati, come {plugin}.",
+        other: "Il log del loader mostra che anche {loaded} sono stati caricati, come {plugin}.",
+    },
     "finding.plugin-not-ours": "Questo {plugin} non riporta il nome e la versione di Tallowmark (Esplora file li mostra in " +
         "«Proprietà», scheda «Dettagli»): non è il file dello zip di Tallowmark, oppure è danneggiato. Copia di " +
         "nuovo {plugin} dallo zip.",
@@ -488,6 +534,19 @@ export default {
         "il plug-in installato è più recente. Usa la pagina dello stesso zip del plug-in.",
     "finding.plugin-version.older": "Il {plugin} installato è la versione {installed}, questa pagina la {page}: " +
         "questa pagina è più recente. Usa la pagina dello stesso zip del plug-in.",
+    "finding.logs-other-edition": {
+        one: "{logs} è stato scritto da {logEdition}, e questa cartella contiene {edition} ({exe}): è stato " +
+            "copiato qui dalla cartella del gioco dell'altra edizione, quindi quello che dice di Tallowmark non " +
+            "riguarda questo gioco. Avvia {exe} una volta in modalità storia, poi controlla di nuovo.",
+        many: "{logs} sono stati scritti da {logEdition}, e questa cartella contiene {edition} ({exe}): sono " +
+            "stati copiati qui dalla cartella del gioco dell'altra edizione, quindi quello che dicono di " +
+            "Tallowmark non riguarda questo gioco. Avvia {exe} una volta in modalità storia, poi controlla di " +
+            "nuovo.",
+        other: "{logs} sono stati scritti da {logEdition}, e questa cartella contiene {edition} ({exe}): sono " +
+            "stati copiati qui dalla cartella del gioco dell'altra edizione, quindi quello che dicono di " +
+            "Tallowmark non riguarda questo gioco. Avvia {exe} una volta in modalità storia, poi controlla di " +
+            "nuovo.",
+    },
     "finding.logs-older-than-game": "Il log di Script Hook V è stato scritto dalla versione {logGame} del gioco, " +
         "e ora {exe} è la {gameVersion}: il gioco è stato aggiornato dopo l'ultimo avvio, quindi quello che i log " +
         "dicono di Tallowmark è di prima dell'aggiornamento. Avvia il gioco una volta in modalità storia, poi " +
@@ -535,6 +594,7 @@ export default {
     "folder.status.checked": "Cartella {folder} controllata:",
     "folder.status.checkedReplaced": "Cartella {folder} controllata (ora nella sezione 1 c'è il suo {settings}, " +
         "al posto delle modifiche che avevi fatto su questa pagina):",
+    "folder.status.checkedSaved": "Cartella {folder} controllata di nuovo, dopo avervi salvato {settings}:",
     "folder.status.couldNotRead": "La pagina non è riuscita a leggere quella cartella: {error}.",
     "folder.status.noFiles": "Quella cartella non contiene file: scegli la cartella del gioco, quella con " +
         "{executables}.",

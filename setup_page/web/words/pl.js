@@ -66,11 +66,11 @@ export default {
     // Installing, in short
     "install.heading": "Instalacja w skrócie",
     "install.hook": "Zainstaluj Script Hook V ze strony pobierania (www.dev-c.com/gtav/scripthookv/): skopiuj " +
-        "`ScriptHookV.dll` i jego loader ASI z folderu `bin` w archiwum zip do folderu gry. Loader to " +
-        "`dinput8.dll` dla GTA V Legacy (`GTA5.exe`) i `xinput1_4.dll` dla GTA V Enhanced " +
-        "(`GTA5_Enhanced.exe`).",
-    "install.plugin": "Skopiuj `Tallowmark.asi` i folder `battery_textures` z archiwum zip Tallowmark do " +
-        "folderu gry, obok `GTA5.exe` lub `GTA5_Enhanced.exe`.",
+        "`ScriptHookV.dll` i jego loader ASI z folderu `bin` w archiwum zip do folderu gry. Loader to `dinput8.dll` " +
+        "dla GTA V Legacy (`GTA5.exe`) i `xinput1_4.dll` dla GTA V Enhanced (`GTA5_Enhanced.exe`). Po każdej " +
+        "aktualizacji gry Script Hook V potrzebuje swojej nowej wersji.",
+    "install.plugin": "Skopiuj `Tallowmark.asi` i folder `battery_textures` z archiwum zip Tallowmark bezpośrednio " +
+        "do folderu gry, obok `GTA5.exe` lub `GTA5_Enhanced.exe`: nie do osobnego folderu ani nie do `mods`.",
     "install.settings": "Skopiuj tam też `Tallowmark.xml` albo zapisz go z tej strony (sekcja 4).",
     "install.start": "Uruchom grę w trybie fabularnym i przytrzymaj: {key}. Script Hook V działa tylko w trybie " +
         "fabularnym, nigdy w GTA Online.",
@@ -81,15 +81,21 @@ export default {
         "w którym jest `GTA5.exe` (GTA V Legacy) lub `GTA5_Enhanced.exe` (GTA V Enhanced). Strona sprawdzi " +
         "Script Hook V, loader ASI, wtyczkę, jej obrazki, plik ustawień i logi zostawione przez grę, a potem " +
         "powie, co zrobić.",
-    "folder.choose": "Wybierz folder gry…",
+    "folder.choose": "wybierz folder gry…",
     "folder.inputLabel": "folder gry",
     "folder.pick": "otwórz folder gry, by w nim też zapisywać",
     "folder.note": "Przeglądarka nazywa to „przesyłaniem” i najpierw pyta: w ten sposób pozwala tylko tej " +
         "stronie odczytać pliki z twojego komputera. Nic nie opuszcza twojego komputera.",
     "folder.pickNote": "Ta przeglądarka ma też przycisk „otwórz folder gry, by w nim też zapisywać”: wtedy " +
-        "`Tallowmark.xml` zapisuje się prosto w folderze gry. Przeglądarki nie pozwalają na to w folderach " +
-        "wewnątrz Program Files, ale tam nadal działa „Wybierz folder gry…”.",
+        "zapisywanie umieszcza `Tallowmark.xml` prosto w folderze gry. Przeglądarki nie pozwalają na to w folderach " +
+        "wewnątrz Program Files, ale tam nadal działa „wybierz folder gry…”.",
     "folder.again": "sprawdź ten folder jeszcze raz",
+    "folder.againChoose": "sprawdź ponownie (wybierz jeszcze raz folder gry)",
+    "folder.helpWhere": "Potrzebujesz pomocy? Zapytaj tam, skąd pobrałeś Tallowmark: strona, z której go masz, " +
+        "ma komentarze albo miejsce na pytania. Wklej tam raport.",
+    "folder.helpWhere.page": "Potrzebujesz pomocy? Zapytaj tam, skąd pobrałeś Tallowmark: strona, z której go " +
+        "masz, ma komentarze albo miejsce na pytania. Wklej tam raport albo zapytaj na własnej stronie " +
+        "Tallowmark przeznaczonej na pytania:",
     "folder.copy": "skopiuj raport do prośby o pomoc",
     "folder.reportLabel": "Raport do prośby o pomoc (po angielsku)",
 
@@ -102,8 +108,10 @@ export default {
     "file.sampleName": "przykładowe ustawienia",
     "file.read": "Wczytano {name}.",
     "file.readWith": "Wczytano {name}. {message}",
-    "file.edited": "Ustawienia zmienione na tej stronie.",
-    "file.editedWith": "Ustawienia zmienione na tej stronie. {message}",
+    "file.changed": "Wartości zmieniono na tej stronie: tabela pokazuje plik taki, jaki jest, a obok wartości, które " +
+        "obowiązują teraz; to one zostaną zapisane.",
+    "file.changedNothingShows": "Wartości zmieniono na tej stronie (tabela pokazuje plik taki, jaki jest, a obok wartości, " +
+        "które obowiązują teraz) i z nimi w grze nic się nie pokaże. {problems}",
     "file.nothingShows": "Z tym plikiem w grze nic się nie pokaże. {problems}",
     "file.nameTxt": "Plik nazywa się {name}: Windows ukrył rozszerzenie `.txt` dodane przez Notatnik. Wtyczka czyta " +
         "tylko `Tallowmark.xml`: zmień nazwę pliku (najpierw włącz w Eksploratorze plików rozszerzenia nazw " +
@@ -122,6 +130,7 @@ export default {
     "report.noText": "(nic albo najpierw komentarz lub znacznik)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, to nie klawisz)",
+    "report.changed": "teraz {value} (zmienione na tej stronie)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -185,6 +194,15 @@ export default {
         "Zostaw jedną.",
     "report.second-on-line": "Wtyczka czyta tylko pierwszą część `<SETTINGS>`, tę w wierszu {first}; tę w " +
         "wierszu {next} pomija. Zostaw jedną.",
+    "report.size-screen-widths": "„{number}” sprawia, że bateria jest {number} razy szersza niż ekran: rozmiar to " +
+        "część szerokości ekranu, więc 0.05 to 5 %. Dla {number} % wpisz {fraction}.",
+    "report.percent-written": "Wtyczka czyta tylko „{number}” i pomija „%”: wartość to tu część jedności, a nie " +
+        "procenty. Dla {number} % wpisz {fraction}.",
+    "report.pixels-written": "Wtyczka czyta tylko „{number}” i pomija „px”: wartość to tu część ekranu, a nie " +
+        "piksele. Dla {number} px na ekranie 1920×1080 wpisz {fraction}.",
+    "report.unreadable-utf-16": "W pliku jest tu „{text}”, ale wtyczka nie odczyta pliku zapisanego w UTF-16 (patrz " +
+        "wyżej), więc przyjmie 0.",
+    "report.second-holds": "Druga część `<SETTINGS>`, w wierszu {line}, ma tu „{text}”, ale wtyczka ją pomija.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} ma wartość „{text}”: wpisz {code} ({name}).",
@@ -231,6 +249,7 @@ export default {
     "preview.fit": "dopasuj do każdego ekranu",
     "preview.fitTitle": "Przesuwa ją w poziomie i w pionie tylko tyle, ile trzeba",
     "preview.tooLarge": "Bateria jest za duża, by zmieścić się na każdym ekranie: najpierw ją zmniejsz.",
+    "preview.stepped": "{setting} teraz {value}",
     "warning.noSize": "Przy rozmiarze 0 lub mniejszym nic się nie pokaże.",
     "warning.comma": "{name} przez przecinek daje 0: wpisz liczbę z kropką.",
     "warning.offHere": "Przy {size} bateria wypada częściowo lub całkiem poza ekran.",
@@ -262,6 +281,7 @@ export default {
     "phase.letGo": "puszczono: chwilę zostaje, znika w ciągu 3 s",
     "phase.hidden": "ukryta",
     "phase.solid": "w pełni widoczna",
+    "phase.solidFading": "wciąż w pełni widoczna: zanikanie się zaczęło",
     "phase.visible": "widoczna w {percent}",
 
     // 3. The show key
@@ -351,6 +371,10 @@ export default {
         "zapis tylko administratorom, tak jak w Program Files. Zamiast tego pobrała plik {file}: skopiuj go " +
         "do folderu {folder}, obok gry.",
     "save.nothingShows": "Uwaga: z tymi ustawieniami w grze nic się nie pokaże. {problems}",
+    "save.ownValues": "Twój plik jest zapisany w UTF-16, którego wtyczka nie odczyta, więc jego wartości zapisano w " +
+        "UTF-8 (widać je wyżej).",
+    "save.sampleValues": "W twoim pliku nie ma nic, co wtyczka odczyta, więc zamiast zer zapisano przykładowe " +
+        "ustawienia (widać je wyżej). Jeśli chcesz, zmień je na tej stronie i zapisz ponownie.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).
@@ -359,13 +383,17 @@ export default {
     "folder.settingsIn": "{file} z folderu {folder}",
     // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
     // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
-    "folder.pickGameFolder": "Wybierz folder gry, ten, w którym jest {games}. Domyślnie jest to: {defaults}",
+    "folder.pickGameFolder": "Wybierz folder gry, ten, w którym jest {games}.",
+    "folder.gameFolderDefaults": "Tu sklepy domyślnie ją instalują:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
-    "folder.pickGameFolder.default": "{edition} – {folders}.",
+    "folder.pickGameFolder.default": "{edition} – {folders}",
 
     "finding.not-game-folder.zip": "„{folder}” to folder rozpakowany z archiwum zip Tallowmark ({plugin} obok " +
-        "Tallowmark-setup.html), a nie folder gry. Skopiuj z niego {plugin}, battery_textures i {settings} do " +
-        "folderu gry, a potem sprawdź tutaj tamten folder.",
+        "Tallowmark-setup.html), a nie folder gry.",
+    "finding.not-game-folder.zip.copy": "Skopiuj {plugin}, folder battery_textures i {settings} z „{folder}”.",
+    "finding.not-game-folder.zip.paste": "Wklej je do folderu gry, tego, w którym jest {games}, a nie do " +
+        "osobnego folderu.",
+    "finding.not-game-folder.zip.check": "Potem sprawdź tutaj tamten folder.",
     "finding.not-game-folder.documents": "„{folder}” to folder ustawień gry w folderze Dokumenty (na dysku: " +
         "Documents), w którym są settings.xml i Profiles, a nie folder gry, w którym zainstalowana jest sama gra.",
     "finding.not-game-folder.parent": "Gra jest o jeden folder głębiej: {path}. Wybierz właśnie ten folder.",
@@ -425,6 +453,26 @@ export default {
     "finding.plugin-crashed": "Log Script Hook V pokazuje błąd podczas działania pliku {plugin}: jego skrypt się " +
         "zatrzymał. Skopiuj {plugin} jeszcze raz z archiwum zip i znów uruchom grę; jeśli to się powtórzy, " +
         "wklej raport z tej strony (przycisk poniżej) do prośby o pomoc.",
+    "finding.plugin-copies": {
+        one: "W folderze gry jest też {copies}, druga kopia Tallowmark obok {plugin}. Loader wczytuje każdy plik " +
+            ".asi z tego folderu, więc każda kopia rysuje baterię, a starsza kopia nadal zamyka grę na obrazku, " +
+            "którego nie może wczytać. Usuń {copies} i zostaw {plugin}.",
+        few: "W folderze gry są też {copies}, kolejne kopie Tallowmark obok {plugin}. Loader wczytuje każdy plik " +
+            ".asi z tego folderu, więc każda kopia rysuje baterię, a starsza kopia nadal zamyka grę na obrazku, " +
+            "którego nie może wczytać. Usuń {copies} i zostaw {plugin}.",
+        many: "W folderze gry są też {copies}, kolejne kopie Tallowmark obok {plugin}. Loader wczytuje każdy " +
+            "plik .asi z tego folderu, więc każda kopia rysuje baterię, a starsza kopia nadal zamyka grę na " +
+            "obrazku, którego nie może wczytać. Usuń {copies} i zostaw {plugin}.",
+        other: "W folderze gry są też {copies}, kolejne kopie Tallowmark obok {plugin}. Loader wczytuje każdy " +
+            "plik .asi z tego folderu, więc każda kopia rysuje baterię, a starsza kopia nadal zamyka grę na " +
+            "obrazku, którego nie może wczytać. Usuń {copies} i zostaw {plugin}.",
+    },
+    "finding.plugin-copies.loaded": {
+        one: "Log loadera pokazuje, że {loaded} został wczytany, tak jak {plugin}.",
+        few: "Log loadera pokazuje, że {loaded} zostały wczytane, tak jak {plugin}.",
+        many: "Log loadera pokazuje, że {loaded} zostały wczytane, tak jak {plugin}.",
+        other: "Log loadera pokazuje, że {loaded} zostały wczytane, tak jak {plugin}.",
+    },
     "finding.plugin-not-ours": "Ten plik {plugin} nie ma nazwy i wersji Tallowmark (Eksplorator plików pokazuje je " +
         "we „Właściwościach” pliku, na karcie „Szczegóły”): to nie jest plik z archiwum zip Tallowmark albo jest " +
         "uszkodzony. Skopiuj {plugin} jeszcze raz z archiwum zip.",
@@ -483,6 +531,20 @@ export default {
         "zainstalowana wtyczka jest nowsza. Użyj strony z tego samego archiwum zip co wtyczka.",
     "finding.plugin-version.older": "Zainstalowany plik {plugin} ma wersję {installed}, a ta strona {page}: ta " +
         "strona jest nowsza. Użyj strony z tego samego archiwum zip co wtyczka.",
+    "finding.logs-other-edition": {
+        one: "{logs} zapisała gra {logEdition}, a w tym folderze jest {edition} ({exe}): plik skopiowano tu z " +
+            "folderu gry drugiej edycji, więc to, co mówi o Tallowmark, nie dotyczy tej gry. Uruchom {exe} raz w " +
+            "trybie fabularnym, a potem sprawdź ponownie.",
+        few: "{logs} zapisała gra {logEdition}, a w tym folderze jest {edition} ({exe}): pliki skopiowano tu z " +
+            "folderu gry drugiej edycji, więc to, co mówią o Tallowmark, nie dotyczy tej gry. Uruchom {exe} raz " +
+            "w trybie fabularnym, a potem sprawdź ponownie.",
+        many: "{logs} zapisała gra {logEdition}, a w tym folderze jest {edition} ({exe}): pliki skopiowano tu z " +
+            "folderu gry drugiej edycji, więc to, co mówią o Tallowmark, nie dotyczy tej gry. Uruchom {exe} raz " +
+            "w trybie fabularnym, a potem sprawdź ponownie.",
+        other: "{logs} zapisała gra {logEdition}, a w tym folderze jest {edition} ({exe}): pliki skopiowano tu z " +
+            "folderu gry drugiej edycji, więc to, co mówią o Tallowmark, nie dotyczy tej gry. Uruchom {exe} raz " +
+            "w trybie fabularnym, a potem sprawdź ponownie.",
+    },
     "finding.logs-older-than-game": "Log Script Hook V pochodzi z gry w wersji {logGame}, a {exe} ma teraz wersję " +
         "{gameVersion}: gra została zaktualizowana od ostatniego uruchomienia, więc to, co logi mówią o " +
         "Tallowmark, pochodzi sprzed aktualizacji. Uruchom grę raz w trybie fabularnym, a potem sprawdź " +
@@ -530,6 +592,7 @@ export default {
     "folder.status.checked": "Sprawdzono folder {folder}:",
     "folder.status.checkedReplaced": "Sprawdzono folder {folder} (jego plik {settings} jest teraz w sekcji 1, " +
         "zamiast twoich zmian na tej stronie):",
+    "folder.status.checkedSaved": "Sprawdzono ponownie folder {folder}, po zapisaniu w nim {settings}:",
     "folder.status.couldNotRead": "Strona nie mogła odczytać tego folderu: {error}.",
     "folder.status.noFiles": "W tym folderze nie ma plików: wybierz folder gry, ten z plikiem {executables}.",
     "folder.status.noPicker": "Nie otwarto folderu: wybór anulowano albo przeglądarka nie dała dostępu do folderu " +

@@ -62,12 +62,12 @@ export default {
 
     // Installing, in short
     "install.heading": "Como instalar, em resumo",
-    "install.hook": "Instale o Script Hook V pela página de download dele (www.dev-c.com/gtav/scripthookv/): copie " +
-        "o `ScriptHookV.dll` e o carregador ASI dele da pasta `bin` do zip para a pasta do jogo. O carregador é o " +
+    "install.hook": "Instale o Script Hook V pela página de download dele (www.dev-c.com/gtav/scripthookv/): copie o " +
+        "`ScriptHookV.dll` e o carregador ASI dele da pasta `bin` do zip para a pasta do jogo. O carregador é o " +
         "`dinput8.dll` para o GTA V Legacy (`GTA5.exe`) e o `xinput1_4.dll` para o GTA V Enhanced " +
-        "(`GTA5_Enhanced.exe`).",
-    "install.plugin": "Copie o `Tallowmark.asi` e a pasta `battery_textures` do zip do Tallowmark para a pasta do " +
-        "jogo, ao lado do `GTA5.exe` ou do `GTA5_Enhanced.exe`.",
+        "(`GTA5_Enhanced.exe`). Depois de cada atualização do jogo, o Script Hook V precisa da nova versão dele.",
+    "install.plugin": "Copie o `Tallowmark.asi` e a pasta `battery_textures` do zip do Tallowmark direto para a " +
+        "pasta do jogo, ao lado do `GTA5.exe` ou do `GTA5_Enhanced.exe`: não numa pasta própria, nem em `mods`.",
     "install.settings": "Copie também o `Tallowmark.xml` para lá, ou salve um por esta página (seção 4).",
     "install.start": "Abra o jogo no modo história e segure {key}. O Script Hook V só funciona no modo história, " +
         "nunca no GTA Online.",
@@ -78,16 +78,21 @@ export default {
         "`GTA5.exe` (GTA V Legacy) ou o `GTA5_Enhanced.exe` (GTA V Enhanced). A página verifica o Script Hook V, o " +
         "carregador ASI, o plug-in, as imagens dele, o arquivo de configurações e os logs que o jogo deixou, e diz " +
         "o que fazer.",
-    "folder.choose": "Escolher a pasta do jogo…",
+    "folder.choose": "escolher a pasta do jogo…",
     "folder.inputLabel": "a pasta do jogo",
     "folder.pick": "abrir a pasta do jogo, para salvar nela também",
     "folder.note": "Seu navegador chama isso de “upload” e pede confirmação antes, mas só deixa esta página " +
         "ler os arquivos do seu computador: nada sai dele.",
-    "folder.pickNote": "Este navegador também oferece “abrir a pasta do jogo, para salvar nela também”: aí, " +
-        "ao salvar, o `Tallowmark.xml` vai direto para a pasta. Os navegadores não deixam fazer isso em " +
-        "pastas dentro de Program Files (a pasta que o Explorador de Arquivos mostra como “Arquivos de " +
-        "Programas”); nelas, “Escolher a pasta do jogo…” continua funcionando.",
+    "folder.pickNote": "Este navegador também oferece “abrir a pasta do jogo, para salvar nela também”: aí, ao " +
+        "salvar, o `Tallowmark.xml` vai direto para a pasta. Os navegadores não deixam fazer isso em pastas dentro " +
+        "de Program Files; nelas, “escolher a pasta do jogo…” continua funcionando.",
     "folder.again": "verificar a pasta de novo",
+    "folder.againChoose": "verificar de novo (escolher a pasta do jogo mais uma vez)",
+    "folder.helpWhere": "Precisa de ajuda? Pergunte onde você baixou o Tallowmark: a página de onde você o pegou " +
+        "tem comentários ou perguntas. Cole o relatório lá.",
+    "folder.helpWhere.page": "Precisa de ajuda? Pergunte onde você baixou o Tallowmark: a página de onde você o " +
+        "pegou tem comentários ou perguntas. Cole o relatório lá, ou pergunte na página do Tallowmark para " +
+        "dúvidas:",
     "folder.copy": "copiar o relatório para pedir ajuda",
     "folder.reportLabel": "O relatório para um tópico de ajuda (em inglês)",
 
@@ -100,8 +105,10 @@ export default {
     "file.sampleName": "um arquivo de exemplo",
     "file.read": "Lido de {name}.",
     "file.readWith": "Lido de {name}: {message}",
-    "file.edited": "Editado nesta página.",
-    "file.editedWith": "Editado nesta página: {message}",
+    "file.changed": "Você mudou os valores nesta página: a tabela mostra o arquivo como ele é, com os valores em uso " +
+        "agora ao lado, e são esses que serão salvos.",
+    "file.changedNothingShows": "Você mudou os valores nesta página (a tabela mostra o arquivo como ele é, com os valores em " +
+        "uso agora ao lado), e com eles nada apareceria no jogo. {problems}",
     "file.nothingShows": "Com este arquivo, nada apareceria no jogo. {problems}",
     "file.nameTxt": "O arquivo se chama {name}: o Windows escondeu o `.txt` que o Bloco de Notas acrescentou. " +
         "O plug-in só lê `Tallowmark.xml`: renomeie o arquivo (antes, no Explorador de Arquivos, ative " +
@@ -120,6 +127,7 @@ export default {
     "report.noText": "(nada, ou um comentário ou uma tag antes)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, não é uma tecla)",
+    "report.changed": "agora {value} (mudado nesta página)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -177,6 +185,16 @@ export default {
         "primeira é lida. Deixe só uma.",
     "report.second-on-line": "Só a primeira parte `<SETTINGS>` é lida, a da linha {first}; a da linha {next} fica " +
         "de fora. Deixe só uma.",
+    "report.size-screen-widths": "“{number}” deixa a bateria {number} vezes mais larga que a tela: um tamanho é uma " +
+        "parte da largura da tela, então 0.05 é 5 %. Para {number} %, escreva {fraction}.",
+    "report.percent-written": "O plug-in só lê “{number}” e deixa o “%” de fora: aqui um valor é uma parte de 1, não " +
+        "uma porcentagem. Para {number} %, escreva {fraction}.",
+    "report.pixels-written": "O plug-in só lê “{number}” e deixa o “px” de fora: aqui um valor é uma parte da tela, " +
+        "não pixels. Para {number} pixels numa tela de 1920×1080, escreva {fraction}.",
+    "report.unreadable-utf-16": "Aqui o arquivo tem “{text}”, mas, como ele foi salvo em UTF-16 (veja acima), o " +
+        "plug-in não consegue ler isso, então isto vale 0.",
+    "report.second-holds": "A segunda parte `<SETTINGS>`, na linha {line}, tem “{text}” aqui, que o plug-in deixa de " +
+        "fora.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} tem “{text}”: para {name}, escreva {code}.",
@@ -222,6 +240,7 @@ export default {
     "preview.fit": "caber em todas as telas",
     "preview.fitTitle": "Move a bateria na horizontal e na vertical só o mínimo necessário",
     "preview.tooLarge": "A bateria é grande demais para caber em todas as telas: diminua o tamanho antes.",
+    "preview.stepped": "{setting} agora é {value}",
     "warning.noSize": "Com tamanho 0 ou menor, nada aparece.",
     "warning.comma": "{name} vale 0 por causa da vírgula decimal: escreva com ponto.",
     "warning.offHere": "Numa tela de {size}, a bateria fica parcial ou totalmente fora da tela.",
@@ -254,6 +273,7 @@ export default {
     "phase.letGo": "solta: fica um instante e some aos poucos até 3 s",
     "phase.hidden": "escondida",
     "phase.solid": "totalmente visível",
+    "phase.solidFading": "ainda totalmente visível: o esmaecimento começou",
     "phase.visible": "{percent} visível",
 
     // 3. The show key
@@ -342,6 +362,10 @@ export default {
         "para administradores, como faz com Program Files (“Arquivos de Programas” no Explorador de " +
         "Arquivos). Em vez disso, ela baixou o {file}: copie-o para {folder}, junto do jogo.",
     "save.nothingShows": "Atenção: com estas configurações, nada aparece no jogo. {problems}",
+    "save.ownValues": "Seu arquivo está salvo em UTF-16, que o plug-in não consegue ler, então os valores dele foram " +
+        "salvos em UTF-8 (mostrados acima).",
+    "save.sampleValues": "Seu arquivo não tem nada que o plug-in consiga ler, então foram salvas as configurações de " +
+        "exemplo (mostradas acima) em vez de zeros: mude-as nesta página e salve de novo, se quiser.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).
@@ -350,14 +374,16 @@ export default {
     "folder.settingsIn": "{file} em {folder}",
     // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
     // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
-    "folder.pickGameFolder": "Escolha a pasta do jogo, a que tem {games}. Por padrão, ela fica nestas pastas " +
-        "(Program Files é a que o Explorador de Arquivos mostra como “Arquivos de Programas”): {defaults}",
+    "folder.pickGameFolder": "Escolha a pasta do jogo, a que tem {games}.",
+    "folder.gameFolderDefaults": "Onde as lojas o instalam por padrão:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
-    "folder.pickGameFolder.default": "{edition}, {folders}.",
+    "folder.pickGameFolder.default": "{edition}, {folders}",
 
     "finding.not-game-folder.zip": "“{folder}” é a pasta descompactada do zip do Tallowmark ({plugin} ao lado do " +
-        "Tallowmark-setup.html), não a pasta do jogo. Copie dela o {plugin}, a battery_textures e o {settings} " +
-        "para a pasta do jogo, depois verifique essa pasta aqui.",
+        "Tallowmark-setup.html), não a pasta do jogo.",
+    "finding.not-game-folder.zip.copy": "Copie o {plugin}, a pasta battery_textures e o {settings} de “{folder}”.",
+    "finding.not-game-folder.zip.paste": "Cole-os na pasta do jogo, a que tem {games}, não numa pasta separada.",
+    "finding.not-game-folder.zip.check": "Depois verifique essa pasta aqui.",
     "finding.not-game-folder.documents": "“{folder}” é a pasta de configurações do jogo em Documents (a pasta " +
         "que o Explorador de Arquivos mostra como “Documentos”), a que tem o settings.xml e a Profiles; não é " +
         "a pasta do jogo, onde o próprio jogo está instalado.",
@@ -420,6 +446,23 @@ export default {
     "finding.plugin-crashed": "O log do Script Hook V mostra uma exceção ao executar o {plugin}: o script " +
         "dele parou. Copie o {plugin} do zip de novo e abra o jogo outra vez; se acontecer de novo, copie o " +
         "relatório desta página (com o botão abaixo) para o seu pedido de ajuda.",
+    "finding.plugin-copies": {
+        one: "A pasta do jogo também tem {copies}, uma segunda cópia do Tallowmark ao lado do {plugin}. O " +
+            "carregador carrega todo .asi que está lá, então cada cópia desenha a bateria, e uma cópia mais " +
+            "antiga ainda fecha o jogo com uma imagem que não consegue carregar. Apague {copies} e fique com o " +
+            "{plugin}.",
+        many: "A pasta do jogo também tem {copies}, mais cópias do Tallowmark ao lado do {plugin}. O carregador " +
+            "carrega todo .asi que está lá, então cada cópia desenha a bateria, e uma cópia mais antiga ainda " +
+            "fecha o jogo com uma imagem que não consegue carregar. Apague {copies} e fique com o {plugin}.",
+        other: "A pasta do jogo também tem {copies}, mais cópias do Tallowmark ao lado do {plugin}. O carregador " +
+            "carrega todo .asi que está lá, então cada cópia desenha a bateria, e uma cópia mais antiga ainda " +
+            "fecha o jogo com uma imagem que não consegue carregar. Apague {copies} e fique com o {plugin}.",
+    },
+    "finding.plugin-copies.loaded": {
+        one: "O log do carregador mostra que {loaded} carregou, assim como o {plugin}.",
+        many: "O log do carregador mostra que {loaded} carregaram, assim como o {plugin}.",
+        other: "O log do carregador mostra que {loaded} carregaram, assim como o {plugin}.",
+    },
     "finding.plugin-not-ours": "Este {plugin} não tem o nome e a versão do Tallowmark (o Explorador de " +
         "Arquivos mostra os dois em Propriedades, na guia Detalhes): não é o arquivo do zip do Tallowmark, ou " +
         "está danificado. Copie o {plugin} do zip de novo.",
@@ -477,6 +520,17 @@ export default {
         "plug-in instalado é mais novo. Use a página do mesmo zip do plug-in.",
     "finding.plugin-version.older": "O {plugin} instalado é a versão {installed}, e esta página é a {page}: esta " +
         "página é mais nova. Use a página do mesmo zip do plug-in.",
+    "finding.logs-other-edition": {
+        one: "O {logs} foi escrito pelo {logEdition}, e esta pasta tem o {edition} ({exe}): ele foi copiado para " +
+            "cá da pasta do jogo da outra edição, então o que ele diz do Tallowmark não é sobre este jogo. Abra " +
+            "o {exe} uma vez no modo história e verifique de novo.",
+        many: "{logs} foram escritos pelo {logEdition}, e esta pasta tem o {edition} ({exe}): eles foram " +
+            "copiados para cá da pasta do jogo da outra edição, então o que dizem do Tallowmark não é sobre este " +
+            "jogo. Abra o {exe} uma vez no modo história e verifique de novo.",
+        other: "{logs} foram escritos pelo {logEdition}, e esta pasta tem o {edition} ({exe}): eles foram " +
+            "copiados para cá da pasta do jogo da outra edição, então o que dizem do Tallowmark não é sobre este " +
+            "jogo. Abra o {exe} uma vez no modo história e verifique de novo.",
+    },
     "finding.logs-older-than-game": "O log do Script Hook V foi escrito pela versão {logGame} do jogo, e o {exe} " +
         "agora é {gameVersion}: o jogo foi atualizado depois da última vez que foi aberto, então o que os logs " +
         "dizem do Tallowmark é de antes da atualização. Abra o jogo uma vez no modo história e verifique de novo.",
@@ -523,6 +577,7 @@ export default {
     "folder.status.checked": "Verificação de {folder}:",
     "folder.status.checkedReplaced": "Verificação de {folder} (o {settings} dela agora está na seção 1, no lugar " +
         "das suas mudanças nesta página):",
+    "folder.status.checkedSaved": "Nova verificação de {folder}, depois de salvar o {settings} nela:",
     "folder.status.couldNotRead": "A página não conseguiu ler essa pasta: {error}.",
     "folder.status.noFiles": "Essa pasta não tem arquivos: escolha a pasta do jogo, a que tem {executables}.",
     "folder.status.noPicker": "Nenhuma pasta foi aberta: a escolha foi cancelada, ou o navegador recusou a " +

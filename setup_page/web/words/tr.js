@@ -64,12 +64,13 @@ export default {
 
     // Installing, in short
     "install.heading": "Kısaca kurulum",
-    "install.hook": "Script Hook V'yi indirme sayfasından (www.dev-c.com/gtav/scripthookv/) kurun: zip " +
-        "dosyasındaki `bin` klasöründen `ScriptHookV.dll` dosyasını ve ASI yükleyiciyi oyun klasörüne kopyalayın. " +
-        "Yükleyici, GTA V Legacy (`GTA5.exe`) için `dinput8.dll`, GTA V Enhanced (`GTA5_Enhanced.exe`) için " +
-        "`xinput1_4.dll` dosyasıdır.",
+    "install.hook": "Script Hook V'yi indirme sayfasından (www.dev-c.com/gtav/scripthookv/) kurun: zip dosyasındaki " +
+        "`bin` klasöründen `ScriptHookV.dll` dosyasını ve ASI yükleyiciyi oyun klasörüne kopyalayın. Yükleyici, GTA " +
+        "V Legacy (`GTA5.exe`) için `dinput8.dll`, GTA V Enhanced (`GTA5_Enhanced.exe`) için `xinput1_4.dll` " +
+        "dosyasıdır. Her oyun güncellemesinden sonra Script Hook V'nin yeni sürümü gerekir.",
     "install.plugin": "Tallowmark'ın zip dosyasındaki `Tallowmark.asi` dosyasını ve `battery_textures` klasörünü " +
-        "oyun klasörüne, `GTA5.exe` ya da `GTA5_Enhanced.exe` dosyasının yanına kopyalayın.",
+        "doğrudan oyun klasörüne, `GTA5.exe` ya da `GTA5_Enhanced.exe` dosyasının yanına kopyalayın: ayrı bir " +
+        "klasöre de, `mods` klasörüne de değil.",
     "install.settings": "`Tallowmark.xml` dosyasını da oraya kopyalayın ya da bu sayfadan bir tane kaydedin (4. " +
         "bölüm).",
     "install.start": "Oyunu hikâye modunda başlatın ve şunu basılı tutun: {key}. Script Hook V yalnızca hikâye " +
@@ -81,15 +82,21 @@ export default {
         "Legacy) ya da `GTA5_Enhanced.exe` (GTA V Enhanced) dosyasının bulunduğu klasörü seçin. Sayfa; Script Hook " +
         "V'yi, ASI yükleyiciyi, eklentiyi ve görsellerini, ayar dosyasını ve oyunun bıraktığı logları kontrol " +
         "eder ve ne yapmanız gerektiğini söyler.",
-    "folder.choose": "Oyun klasörünü seç…",
+    "folder.choose": "oyun klasörünü seçin…",
     "folder.inputLabel": "oyun klasörü",
     "folder.pick": "oyun klasörünü aç, içine de kaydet",
     "folder.note": "Tarayıcınız buna “yükleme” der ve önce sizden onay ister: bu yalnızca bu sayfanın " +
         "bilgisayarınızdaki dosyaları okumasına izin verir. Hiçbir şey bilgisayarınızdan dışarı çıkmaz.",
-    "folder.pickNote": "Bu tarayıcı ayrıca “oyun klasörünü aç, içine de kaydet” seçeneğini sunar: o zaman kaydetme " +
-        "düğmesi `Tallowmark.xml` dosyasını doğrudan klasöre yazar. Tarayıcılar bunu Program Files içindeki " +
-        "klasörlerde reddeder; orada “Oyun klasörünü seç…” yine çalışır.",
+    "folder.pickNote": "Bu tarayıcı ayrıca “oyun klasörünü açın, içine de kaydetmek için” seçeneğini sunar: o zaman " +
+        "kaydetme düğmesi `Tallowmark.xml` dosyasını doğrudan klasöre yazar. Tarayıcılar bunu Program Files içindeki " +
+        "klasörlerde reddeder; orada “oyun klasörünü seçin…” yine çalışır.",
     "folder.again": "bu klasörü yeniden kontrol et",
+    "folder.againChoose": "yeniden kontrol edin (oyun klasörünü bir kez daha seçin)",
+    "folder.helpWhere": "Yardım mı lazım? Tallowmark'ı nereden indirdiyseniz orada sorun: indirdiğiniz sayfada " +
+        "yorumlar ya da sorular bölümü vardır. Raporu oraya yapıştırın.",
+    "folder.helpWhere.page": "Yardım mı lazım? Tallowmark'ı nereden indirdiyseniz orada sorun: indirdiğiniz " +
+        "sayfada yorumlar ya da sorular bölümü vardır. Raporu oraya yapıştırın ya da Tallowmark'ın sorular için " +
+        "kendi sayfasında sorun:",
     "folder.copy": "yardım isteği için raporu kopyala",
     "folder.reportLabel": "Forumdaki yardım isteğiniz için rapor (İngilizce)",
 
@@ -102,8 +109,10 @@ export default {
     "file.sampleName": "Örnek ayarlar",
     "file.read": "{name} okundu.",
     "file.readWith": "{name} okundu: {message}",
-    "file.edited": "Ayarlar bu sayfada değiştirildi.",
-    "file.editedWith": "Ayarlar bu sayfada değiştirildi: {message}",
+    "file.changed": "Değerleri bu sayfada değiştirdiniz: tablo dosyayı olduğu gibi, yanında da şu an geçerli olan " +
+        "değerleri gösterir; kaydedilen bu değerlerdir.",
+    "file.changedNothingShows": "Değerleri bu sayfada değiştirdiniz (tablo dosyayı olduğu gibi, yanında da şu an geçerli olan " +
+        "değerleri gösterir) ve bu değerlerle oyunda hiçbir şey görünmez. {problems}",
     "file.nothingShows": "Bu dosyayla oyunda hiçbir şey görünmez. {problems}",
     "file.nameTxt": "Dosyanın adı {name}: Not Defteri'nin eklediği `.txt` uzantısını Windows gizledi. Eklenti " +
         "yalnızca `Tallowmark.xml` dosyasını okur: dosyanın adını değiştirin (önce Dosya Gezgini'nde dosya adı " +
@@ -122,6 +131,7 @@ export default {
     "report.noText": "(boş ya da önce bir yorum veya etiket var)",
     "value.key": "{value} ({code}, {name})",
     "value.noKey": "{value} ({code}, tuş değil)",
+    "report.changed": "şimdi {value} (bu sayfada değiştirildi)",
 
     // The engine's report on a settings file: why a value reads as 0 or as
     // something surprising.
@@ -180,6 +190,16 @@ export default {
         "okunur. Yalnızca birini bırakın.",
     "report.second-on-line": "Yalnızca ilk `<SETTINGS>` bölümü, yani {first}. satırdaki okunur; {next}. satırdaki " +
         "yok sayılır. Yalnızca birini bırakın.",
+    "report.size-screen-widths": "“{number}”, pili ekran genişliğinin {number} katı yapar: boyut, ekran genişliğinin " +
+        "bir payıdır, yani 0.05 %5 demektir. %{number} için {fraction} yazın.",
+    "report.percent-written": "Eklenti yalnızca “{number}” değerini okur, “%” işaretini yok sayar: buradaki değer " +
+        "1'in bir payıdır, yüzde değildir. %{number} için {fraction} yazın.",
+    "report.pixels-written": "Eklenti yalnızca “{number}” değerini okur, “px” kısmını yok sayar: buradaki değer " +
+        "ekranın bir payıdır, piksel değildir. 1920×1080 bir ekranda {number} piksel için {fraction} yazın.",
+    "report.unreadable-utf-16": "Dosyada burada “{text}” yazıyor, ama dosya UTF-16 olarak kaydedildiği için " +
+        "(yukarıya bakın) eklenti bunu okuyamıyor, bu yüzden 0 olarak okunur.",
+    "report.second-holds": "{line}. satırdaki ikinci `<SETTINGS>` bölümünde burada “{text}” yazıyor; eklenti bu " +
+        "bölümü yok sayar.",
 
     // Why nothing at all would show, setting by setting
     "problem.keyMeant": "{setting} ayarında “{text}” yazıyor: {name} için {code} yazın.",
@@ -229,6 +249,7 @@ export default {
     "preview.fit": "her ekrana sığdır",
     "preview.fitTitle": "Pili yatayda ve dikeyde yalnızca gerektiği kadar kaydırır",
     "preview.tooLarge": "Pil her ekrana sığmayacak kadar büyük: önce küçültün.",
+    "preview.stepped": "{setting} artık {value}",
     "warning.noSize": "Boyut 0 ya da daha küçük olunca hiçbir şey görünmez.",
     "warning.comma": "{name} değeri ondalık virgül yüzünden 0 olarak okunur: noktayla yazın.",
     "warning.offHere": "Bu ekranda ({size}) pil kısmen ya da tamamen ekranın dışında kalır.",
@@ -258,6 +279,7 @@ export default {
     "phase.letGo": "bırakıldı: bir an kalır, sonra 3 sn içinde solar",
     "phase.hidden": "gizli",
     "phase.solid": "tamamen görünür",
+    "phase.solidFading": "hâlâ tamamen görünür: solma başladı",
     "phase.visible": "{percent} görünür",
 
     // 3. The show key
@@ -345,6 +367,10 @@ export default {
         "yöneticilere açık tutuyor olabilir. Bunun yerine {file} dosyasını indirdi: onu {folder} klasörüne, oyunun " +
         "yanına kopyalayın.",
     "save.nothingShows": "Not: bu ayarlarla oyunda hiçbir şey görünmez. {problems}",
+    "save.ownValues": "Dosyanız eklentinin okuyamadığı UTF-16 ile kaydedilmiş; bu yüzden değerleri UTF-8 olarak " +
+        "kaydedildi (yukarıda görünüyor).",
+    "save.sampleValues": "Dosyanızda eklentinin okuyabileceği hiçbir şey yok; bu yüzden sıfırlar yerine örnek " +
+        "ayarlar kaydedildi (yukarıda görünüyor). İsterseniz bu sayfada değiştirip yeniden kaydedin.",
     // Check my game folder: what it says of a folder
     // Two sentences one after the other (a language without spaces between
     // sentences joins them without one).
@@ -353,14 +379,18 @@ export default {
     "folder.settingsIn": "{folder} klasöründeki {file}",
     // Where the game folder is: {games} lists "folder.pickGameFolder.game", {defaults} the editions'
     // "folder.pickGameFolder.default" sentences, whose {folders} are the stores' paths.
-    "folder.pickGameFolder": "Oyun klasörünü, yani {games} dosyasının bulunduğu klasörü seçin. Varsayılan olarak " +
-        "şuradadır: {defaults}",
+    "folder.pickGameFolder": "Oyun klasörünü, yani {games} dosyasının bulunduğu klasörü seçin.",
+    "folder.gameFolderDefaults": "Mağazaların varsayılan olarak kurduğu yerler:",
     "folder.pickGameFolder.game": "{exe} ({edition})",
-    "folder.pickGameFolder.default": "{edition}: {folders}.",
+    "folder.pickGameFolder.default": "{edition}: {folders}",
 
     "finding.not-game-folder.zip": "“{folder}” klasörü, Tallowmark'ın zip dosyasından çıkarılan klasör ({plugin} " +
-        "ile Tallowmark-setup.html burada yan yana durur); oyun klasörü değil. Buradaki {plugin}, battery_textures " +
-        "ve {settings} öğelerini oyun klasörüne kopyalayın, sonra o klasörü burada kontrol edin.",
+        "ile Tallowmark-setup.html burada yan yana durur); oyun klasörü değil.",
+    "finding.not-game-folder.zip.copy": "“{folder}” içindeki {plugin}, battery_textures klasörü ve {settings} " +
+        "öğelerini kopyalayın.",
+    "finding.not-game-folder.zip.paste": "Bunları oyun klasörüne, yani {games} dosyasının bulunduğu klasöre " +
+        "yapıştırın; ayrı bir klasöre değil.",
+    "finding.not-game-folder.zip.check": "Sonra o klasörü burada kontrol edin.",
     "finding.not-game-folder.documents": "“{folder}” klasörü, oyunun Belgeler klasöründeki (diskte: Documents) ayar " +
         "klasörü (içinde settings.xml ve Profiles var); oyunun kurulu olduğu oyun klasörü değil.",
     "finding.not-game-folder.parent": "Oyun bir klasör daha içeride, {path} konumunda: o klasörün kendisini seçin.",
@@ -422,6 +452,18 @@ export default {
     "finding.plugin-crashed": "Script Hook V'nin loguna göre {plugin} çalışırken bir hata oluştu ve eklentinin " +
         "betiği durdu. {plugin} dosyasını zip dosyasından yeniden kopyalayın ve oyunu bir kez daha başlatın; " +
         "yine olursa bu sayfanın raporunu (aşağıdaki düğme) yardım isteğinize ekleyin.",
+    "finding.plugin-copies": {
+        one: "Oyun klasöründe ayrıca {copies} var: {plugin} dosyasının yanında Tallowmark'ın ikinci bir kopyası. " +
+            "Yükleyici oradaki her .asi dosyasını yükler; yani her kopya pili çizer, daha eski bir kopya da " +
+            "yükleyemediği bir resimde oyunu hâlâ kapatır. {copies} dosyasını silin, {plugin} kalsın.",
+        other: "Oyun klasöründe ayrıca {copies} var: {plugin} dosyasının yanında Tallowmark'ın başka kopyaları. " +
+            "Yükleyici oradaki her .asi dosyasını yükler; yani her kopya pili çizer, daha eski bir kopya da " +
+            "yükleyemediği bir resimde oyunu hâlâ kapatır. {copies} dosyalarını silin, {plugin} kalsın.",
+    },
+    "finding.plugin-copies.loaded": {
+        one: "Yükleyicinin günlüğüne göre {plugin} gibi {loaded} da yüklendi.",
+        other: "Yükleyicinin günlüğüne göre {plugin} gibi {loaded} da yüklendi.",
+    },
     "finding.plugin-not-ours": "Bu {plugin} dosyası Tallowmark'ın adını ve sürümünü taşımıyor (Dosya Gezgini bunları " +
         "dosyanın “Özellikler” penceresinde, “Ayrıntılar” sekmesinde gösterir): ya Tallowmark'ın zip " +
         "dosyasındaki dosya değil ya da bozuk. {plugin} dosyasını zip dosyasından yeniden kopyalayın.",
@@ -481,6 +523,14 @@ export default {
         "eklenti daha yeni. Eklentiyle aynı zip dosyasından çıkan sayfayı kullanın.",
     "finding.plugin-version.older": "Kurulu {plugin} dosyasının sürümü {installed}, bu sayfanınki {page}: bu sayfa " +
         "daha yeni. Eklentiyle aynı zip dosyasından çıkan sayfayı kullanın.",
+    "finding.logs-other-edition": {
+        one: "{logs} dosyasını {logEdition} yazmış, bu klasörde ise {edition} ({exe}) var: dosya buraya öbür " +
+            "sürümün oyun klasöründen kopyalanmış, yani Tallowmark hakkında söyledikleri bu oyunla ilgili değil. " +
+            "{exe} dosyasını bir kez hikâye modunda başlatın, sonra yeniden kontrol edin.",
+        other: "{logs} dosyalarını {logEdition} yazmış, bu klasörde ise {edition} ({exe}) var: dosyalar buraya " +
+            "öbür sürümün oyun klasöründen kopyalanmış, yani Tallowmark hakkında söyledikleri bu oyunla ilgili " +
+            "değil. {exe} dosyasını bir kez hikâye modunda başlatın, sonra yeniden kontrol edin.",
+    },
     "finding.logs-older-than-game": "Script Hook V'nin logu {logGame} oyun sürümünde yazılmış, {exe} ise şimdi " +
         "{gameVersion} sürümünde: oyun en son başlatıldıktan sonra güncellenmiş, yani logların Tallowmark " +
         "hakkında söyledikleri güncellemeden öncesine ait. Oyunu bir kez hikâye modunda başlatın, sonra yeniden " +
@@ -528,6 +578,7 @@ export default {
     "folder.status.checked": "{folder} klasörü kontrol edildi:",
     "folder.status.checkedReplaced": "{folder} klasörü kontrol edildi (içindeki {settings} dosyası artık 1. " +
         "bölümde, bu sayfada yaptığınız değişikliklerin yerinde):",
+    "folder.status.checkedSaved": "{settings} kaydedildikten sonra {folder} klasörü yeniden kontrol edildi:",
     "folder.status.couldNotRead": "Sayfa bu klasörü okuyamadı: {error}.",
     "folder.status.noFiles": "Bu klasörde hiç dosya yok: oyun klasörünü, yani {executables} dosyasının bulunduğu " +
         "klasörü seçin.",

@@ -67,11 +67,11 @@ export default {
     "page.failed": "插件代码无法启动：{error}。",
 
     "install.heading": "简要安装步骤",
-    "install.hook": "从 Script Hook V 的下载页面（www.dev-c.com/gtav/scripthookv/）安装 Script Hook V：把其压缩包中 `bin` " +
-        "文件夹里的 `ScriptHookV.dll` 和 ASI 加载器复制到游戏文件夹。GTA V Legacy（`GTA5.exe`）的加载器是 " +
-        "`dinput8.dll`，GTA V Enhanced（`GTA5_Enhanced.exe`）的是 `xinput1_4.dll`。",
-    "install.plugin": "把 Tallowmark 压缩包里的 `Tallowmark.asi` 和 `battery_textures` 文件夹复制到游戏文件夹，" +
-        "放在 `GTA5.exe` 或 `GTA5_Enhanced.exe` 旁边。",
+    "install.hook": "从 Script Hook V 的下载页面（www.dev-c.com/gtav/scripthookv/）下载并安装：把它压缩包里 `bin` 文件夹中的 " +
+        "`ScriptHookV.dll` 和 ASI 加载器复制到游戏文件夹。GTA V Legacy（`GTA5.exe`）的加载器是 `dinput8.dll`，GTA V " +
+        "Enhanced（`GTA5_Enhanced.exe`）的是 `xinput1_4.dll`。每次游戏更新后，Script Hook V 都需要安装它的新版本。",
+    "install.plugin": "把 Tallowmark 压缩包里的 `Tallowmark.asi` 和 `battery_textures` 文件夹直接复制到游戏文件夹，放在 `GTA5.exe` 或 " +
+        "`GTA5_Enhanced.exe` 旁边：不要放进单独的文件夹，也不要放进 `mods`。",
     "install.settings": "把 `Tallowmark.xml` 也复制过去，或者在本页面保存一个（第 4 部分）。",
     "install.start": "以故事模式启动游戏，然后按住“{key}”。Script Hook V 只在故事模式中有效，在 GTA Online 中从不运行。",
 
@@ -87,6 +87,9 @@ export default {
     "folder.pickNote": "这个浏览器还提供“打开游戏文件夹，并可直接保存到其中”：这样“保存”会把 `Tallowmark.xml` " +
         "直接写入该文件夹。对于 Program Files 里的文件夹，浏览器会拒绝这样做，这时“选择游戏文件夹…”仍然可用。",
     "folder.again": "重新检查这个文件夹",
+    "folder.againChoose": "再次检查（重新选择一次游戏文件夹）",
+    "folder.helpWhere": "需要帮助？请到你下载 Tallowmark 的地方提问：那个页面有评论区或提问区。把报告粘贴到那里。",
+    "folder.helpWhere.page": "需要帮助？请到你下载 Tallowmark 的地方提问：那个页面有评论区或提问区。把报告粘贴到那里，或者在 Tallowmark 自己的提问页面上提问：",
     "folder.copy": "复制报告（用于求助帖）",
     "folder.reportLabel": "用于求助帖的报告（英文）",
 
@@ -98,8 +101,8 @@ export default {
     "file.sampleName": "示例设置",
     "file.read": "来源：{name}。",
     "file.readWith": "来源：{name}。{message}",
-    "file.edited": "已在本页面修改。",
-    "file.editedWith": "已在本页面修改：{message}",
+    "file.changed": "你在本页面修改了数值：表格显示文件本来的内容，旁边是现在使用的数值，保存时写入的也是这些数值。",
+    "file.changedNothingShows": "你在本页面修改了数值（表格显示文件本来的内容，旁边是现在使用的数值），用这些数值时游戏里什么都不会显示。{problems}",
     "file.nothingShows": "用这个文件，游戏里什么都不会显示。{problems}",
     "file.nameTxt": "文件名是 {name}：Windows 隐藏了记事本加上的 `.txt`。插件只读取 `Tallowmark.xml`：请重命名它" +
         "（先在文件资源管理器中打开“文件扩展名”：Windows 11 在“查看”›“显示”下，Windows 10 在“查看”选项卡上），" +
@@ -116,6 +119,7 @@ export default {
     "report.noText": "（空，或者最前面是注释或标签）",
     "value.key": "{value}（{code}，{name}）",
     "value.noKey": "{value}（{code}，不是按键）",
+    "report.changed": "现在是 {value}（已在本页面修改）",
 
     "report.key-no-digits": "没有数字：按键要写成 Windows 按键代码，例如 0x72（F3），所以这里读作 0。",
     "report.key-name": "“{text}”是按键的名称，但插件需要的是按键代码：{name} 请写 {code}。改好之前这里读作 0。",
@@ -157,8 +161,13 @@ export default {
     "report.file-broken-before": "文件第 {line} 行有格式错误，位于 `<SETTINGS>` 部分结束之前，所以插件什么都读不到，" +
         "每个值都读作 0。请检查每个 `<NAME>` 都有对应的 `</NAME>`，或者在本页面保存一个新文件。",
     "report.second-same-line": "文件里有第二个 `<SETTINGS>` 部分，插件会忽略它：只读取第一个。请只保留一个。",
-    "report.second-on-line": "只读取第一个 `<SETTINGS>` 部分，即第 {first} 行的那个；第 {next} 行的那个被忽略。" +
-        "请只保留一个。",
+    "report.second-on-line": "只读取第一个 `<SETTINGS>` 部分，即第 {first} 行的那个；第 {next} 行的那个被忽略。请只保留一个。",
+    "report.size-screen-widths": "“{number}”会让电池宽度变成屏幕宽度的 {number} 倍：大小是屏幕宽度的一部分，所以 0.05 就是 5%。如果想要 {number}%，请写 " +
+        "{fraction}。",
+    "report.percent-written": "插件只读取“{number}”，忽略了“%”：这里的数值是 1 的一部分，不是百分比。如果想要 {number}%，请写 {fraction}。",
+    "report.pixels-written": "插件只读取“{number}”，忽略了“px”：这里的数值是屏幕的一部分，不是像素。在 1920×1080 的屏幕上想要 {number} 像素，请写 {fraction}。",
+    "report.unreadable-utf-16": "文件这里写的是“{text}”，但文件以 UTF-16 保存（见上文），插件无法读取，所以这里读作 0。",
+    "report.second-holds": "第 {line} 行的第二个 `<SETTINGS>` 部分这里写的是“{text}”，插件会忽略它。",
 
     "problem.keyMeant": "{setting} 写的是“{text}”：{name} 请写 {code}。",
     "problem.key": "{setting} 写的是“{text}”，读作按键代码 {value}，而它不是按键：请写一个按键代码，例如 0x72（F3）。",
@@ -197,6 +206,7 @@ export default {
     "preview.fit": "适配所有屏幕",
     "preview.fitTitle": "只在横向和纵向上做必要的最小移动",
     "preview.tooLarge": "电池太大，无法在所有屏幕上完整显示：请先把它调小。",
+    "preview.stepped": "{setting} 现在是 {value}",
     "warning.noSize": "大小为 0 或更小时，什么都不会显示。",
     "warning.comma": "{name} 因为用了逗号作小数点而读作 0：请改用小数点。",
     "warning.offHere": "在 {size} 分辨率下，电池部分或全部在屏幕外。",
@@ -222,6 +232,7 @@ export default {
     "phase.letGo": "已松开：停留片刻，3 秒内淡出",
     "phase.hidden": "已隐藏",
     "phase.solid": "完全可见",
+    "phase.solidFading": "仍完全可见：淡出已经开始",
     "phase.visible": "可见度 {percent}",
 
     "key.heading": "3. 显示键",
@@ -287,16 +298,20 @@ export default {
     "save.failed": "页面无法写入 {folder}（{error}）；Windows 可能只允许管理员写入这个文件夹，就像 Program Files 一样。" +
         "页面已改为下载 {file}：请把它复制到 {folder}，放在游戏旁边。",
     "save.nothingShows": "注意：用这些设置，游戏里什么都不会显示。{problems}",
+    "save.ownValues": "你的文件以插件无法读取的 UTF-16 保存，所以已把其中的数值以 UTF-8 保存（见上方）。",
+    "save.sampleValues": "你的文件里没有插件能读取的内容，所以保存的是示例设置（见上方），而不是全部为 0 的数值。如有需要，可在本页面修改后再次保存。",
 
     "folder.then": "{first}{next}",
     "folder.settingsIn": "{folder} 中的 {file}",
-    "folder.pickGameFolder": "请选择游戏文件夹，即包含 {games}的那个文件夹。默认位置：{defaults}",
+    "folder.pickGameFolder": "请选择游戏文件夹，即包含 {games} 的那个。",
+    "folder.gameFolderDefaults": "各商店默认的安装位置：",
     "folder.pickGameFolder.game": "{exe}（{edition}）",
-    "folder.pickGameFolder.default": "{edition}：{folders}。",
+    "folder.pickGameFolder.default": "{edition}：{folders}",
 
-    "finding.not-game-folder.zip": "“{folder}”是从 Tallowmark 压缩包解压出来的文件夹（{plugin} 旁边有 " +
-        "Tallowmark-setup.html），不是游戏文件夹。请把其中的 {plugin}、battery_textures 和 {settings} 复制到游戏文件夹，" +
-        "然后在这里检查那个文件夹。",
+    "finding.not-game-folder.zip": "“{folder}”是从 Tallowmark 压缩包解压出来的文件夹（{plugin} 旁边有 Tallowmark-setup.html），不是游戏文件夹。",
+    "finding.not-game-folder.zip.copy": "从“{folder}”中复制 {plugin}、battery_textures 文件夹和 {settings}。",
+    "finding.not-game-folder.zip.paste": "把它们粘贴到游戏文件夹，即包含 {games} 的那个，不要放进单独的文件夹。",
+    "finding.not-game-folder.zip.check": "然后在这里检查那个文件夹。",
     "finding.not-game-folder.documents": "“{folder}”是游戏在“文档”里的设置文件夹（里面有 settings.xml 和 Profiles），" +
         "不是安装游戏本身的游戏文件夹。“文档”在磁盘上的路径是 C:\\Users\\<用户名>\\Documents。",
     "finding.not-game-folder.parent": "游戏还在里面一层，在 {path}：请直接选择那个文件夹。",
@@ -316,8 +331,8 @@ export default {
         "Script Hook V，装好之前任何 .asi 插件都不会启动。请安装与你的游戏版本相符的版本" +
         "（把其中的 ScriptHookV.dll 放进游戏文件夹）。",
     "finding.hook-fatal": "Script Hook V 报错“{fatal}”并停止运行。请安装它的最新版本；如果还不行，请逐个移除其他插件。",
-    "finding.hook-fatal.texture": "Script Hook V 在 Tallowmark 的图片 {name} 上结束了游戏：“{fatal}”。" +
-        "游戏无法加载这张图片：请从压缩包中重新复制 battery_textures 文件夹，连同全部十一张图片。",
+    "finding.hook-fatal.texture": "Script Hook V 在 Tallowmark 的图片 {name} " +
+        "上结束了游戏：“{fatal}”。游戏无法加载这张图片：请从压缩包中重新复制 battery_textures 文件夹，连同全部十一张图片。",
     "finding.hook-fatal.texture.old": "这个 {plugin} 是 {installed} 版，它会把每张图片不加检查地交给 Script Hook V：" +
         "请把压缩包里的 {plugin} 也复制过去。压缩包里的 {page} 版会跳过游戏无法加载的图片，游戏就能启动。",
     "finding.asi-loader-missing": "缺少 {loader}，即 Script Hook V 为 {edition} 附带的 ASI 加载器：没有加载器，" +
@@ -343,6 +358,13 @@ export default {
         "所以常见原因是缺少 ScriptHookV.dll，或者它被安全软件拦截了：请查看安全软件的隔离区。",
     "finding.plugin-crashed": "Script Hook V 的日志显示执行 {plugin} 时发生了异常：它的脚本停止了。请从压缩包中重新复制 " +
         "{plugin}，然后再启动一次游戏；如果再次发生，请把本页面的报告（下面的按钮）复制到你的求助帖里。",
+    "finding.plugin-copies": {
+        other: "游戏文件夹里还有 {copies}，这是 {plugin} 旁边另外的 Tallowmark 副本。加载器会加载那里的每个 " +
+            ".asi，所以每份副本都会画出电池，而较旧的副本遇到无法加载的图片时仍会让游戏退出。请删除 {copies}，保留 {plugin}。",
+    },
+    "finding.plugin-copies.loaded": {
+        other: "加载器的日志显示，{loaded} 和 {plugin} 一样也已加载。",
+    },
     "finding.plugin-not-ours": "这个 {plugin} 没有 Tallowmark 的名称和版本信息（在文件资源管理器中右键选择“属性”，" +
         "“详细信息”选项卡里会显示）：它不是 Tallowmark 压缩包里的文件，或者已经损坏。请从压缩包中重新复制 {plugin}。",
     "finding.textures-missing.nested": "图片在 {found}，多套了一层 battery_textures 文件夹：请把它们移到 {dir}，" +
@@ -359,8 +381,7 @@ export default {
     "finding.textures-missing.missing-below": "{folder} 中 {plugin} 旁边也没有 battery_textures 文件夹：把 {plugin} " +
         "移到游戏文件夹时，请从压缩包中把 battery_textures 复制到它旁边。",
     "finding.texture-missing": "battery_textures 里缺少 {name}：请从压缩包中复制它。",
-    "finding.texture-unreadable": "{name} 不是游戏能加载的图片（它不是 PNG，不完整或已损坏，或者比游戏能接受的更大）：" +
-        "请从压缩包中重新复制它。",
+    "finding.texture-unreadable": "{name} 不是游戏能加载的图片（它不是 PNG，不完整或已损坏，或者比游戏能接受的更大）：请从压缩包中重新复制它。",
     "finding.texture-charges": "电量在 {from} 到 {to} 之间时",
     "finding.texture-charges.no-reading": "电量在 {from} 到 {to} 之间或无电量读数（台式机）时",
     "finding.texture-effect.new": "游戏仍会启动：插件会跳过这张图片，{charges}不会显示电池。",
@@ -387,6 +408,10 @@ export default {
         "请使用与插件同一个压缩包里的页面。",
     "finding.plugin-version.older": "已安装的 {plugin} 是 {installed} 版，本页面是 {page} 版：本页面比已安装的插件新。" +
         "请使用与插件同一个压缩包里的页面。",
+    "finding.logs-other-edition": {
+        other: "{logs} 是由 {logEdition} 写的，而这个文件夹里是 {edition}（{exe}）：它是从另一版本的游戏文件夹复制过来的，所以其中关于 Tallowmark " +
+            "的内容与这个游戏无关。请在故事模式下启动一次 {exe}，然后再检查。",
+    },
     "finding.logs-older-than-game": "Script Hook V 的日志是游戏版本 {logGame} 时写下的，而 {exe} 现在是 {gameVersion}：" +
         "游戏在上次启动后更新过，所以日志中关于 Tallowmark 的内容都是更新之前的。请在故事模式下启动一次游戏，然后再检查。",
     "finding.hook-no-plugin": "Script Hook V 的日志里没有关于 {plugin} 的记录：安装后还没有启动过游戏，或者加载器没有加载它。",
@@ -407,10 +432,9 @@ export default {
     "finding.loader-loaded": "加载器的日志显示 {plugin} 已加载。",
     "finding.hook-running": "Script Hook V 的日志显示 Tallowmark 的脚本已启动。",
     "finding.textures-created": "Script Hook V 的日志显示 Tallowmark 的十一张图片都已创建。",
-    "finding.textures-created.partial": "Script Hook V 的日志显示 Tallowmark 的十一张图片中创建了 {count} 张，" +
-        "{missing} 没有创建。",
-    "finding.textures-created.sets": "Script Hook V 的日志显示 Tallowmark 的图片被创建了 {count} 次，插件每加载一次就创建一次" +
-        "（{plugin} 不止一份，或者插件被重新加载）：{sets}。",
+    "finding.textures-created.partial": "Script Hook V 的日志显示 Tallowmark 的十一张图片中创建了 {count} 张，{missing} 没有创建。",
+    "finding.textures-created.sets": "Script Hook V 的日志显示 Tallowmark 的图片被创建了 {count} 次，插件每加载一次就创建一次（{plugin} " +
+        "不止一份，或者插件被重新加载）：{sets}。",
     "finding.textures-created.set": "{folder} 中十一张全部创建",
     "finding.textures-created.set.partial": "{folder} 中创建了十一张里的 {count} 张，缺少 {missing}",
     "finding.all-good": "没有发现任何阻碍：在游戏中按住“{key}”即可。",
@@ -420,6 +444,7 @@ export default {
     "folder.status.checking": "正在读取 {folder}…",
     "folder.status.checked": "已检查 {folder}：",
     "folder.status.checkedReplaced": "已检查 {folder}（它的 {settings} 现在显示在第 1 部分，替换了你在本页面的修改）：",
+    "folder.status.checkedSaved": "已在保存 {settings} 之后再次检查 {folder}：",
     "folder.status.couldNotRead": "页面无法读取这个文件夹：{error}。",
     "folder.status.noFiles": "这个文件夹里没有文件：请选择游戏文件夹，即包含 {executables} 的那个文件夹。",
     "folder.status.noPicker": "没有打开任何文件夹：选择被取消了，或者浏览器拒绝了这个文件夹（Chromium 和 Edge " +

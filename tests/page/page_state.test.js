@@ -1,0 +1,108 @@
+// The page's state under Node: the plug-in loaded afresh on every change of
+// the charge or the screen as the page does it, the file as opened beside
+// the page's edits, "back to my file", and the 5:9 shape taken from the file.
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { join } from "node:path";
+
+import {
+    changedSinceOpened, chargeNow, chooseCharge, engine, revert, setCharge, setFile, setScreen, setValues, startEngine,
+    state, useBattery,
+} from "../../setup_page/web/state.js";
+import { MODULE_FOLDER, encode, engineBytes, releaseImageAt } from "./engine_world.js";
+
+const source = process.env.TALLOWMARK_SOURCE_DIR || join(import.meta.dirname, "..", "..");
+const sample = new Uint8Array(readFileSync(join(source, "release/Tallowmark.xml")));
+await startEngine(engineBytes, sample, (relative) => releaseImageAt(MODULE_FOLDER + relative));
+
+const settingsFile = (/** @type {Record<string, string>} */ values) => encode("<SETTINGS>" +
+    Object.entries(values).map(([name, value]) => `<${name}>${value}</${name}>`).join("") + "</SETTINGS>");
+
+/** The image the plug-in would draw now, by the percentage in its name. */
+const band = () => (engine.probeDraw ? (engine.probeDraw.path.match(/battery-(\d+)\.png$/) || [])[1] : null);
+
+test("at 0 % the band shown before stays, through every fresh load, as in a game that runs on", () => {
+    const rows = [
+        // (what changes, the band drawn after it)
+        ["charge 47", () => chooseCharge(47, false), "50"],
+        ["charge 0", () => chooseCharge(0, false), "50"],
+        ["a new screen at 0", () => setScreen(2560, 1440), "50"],
+        ["a file opened at 0", () => setFile(sample, "Tallowmark.xml"), "50"],
+        ["charge 8", () => setCharge(8), "10"],
+        ["charge 0 again", () => setCharge(0), "10"],
+        ["no reading", () => setCharge(255), "100"],
+        ["0 after no reading", () => chooseCharge(0, false), "100"],
+        ["charge 100", () => chooseCharge(100, false), "100"],
+        ["charge 5", () => chooseCharge(5, false), "05"],
+    ];
+    for (const [what, change, image] of rows) {
+        change();
+        assert.equal(band(), image, what);
+        assert.equal(engine.lastDraw, null, `${what}: the load that read the charge before draws nothing of its own`);
+    }
+    setScreen(1920, 1080);
+});
+
+test("the browser's battery is sampled as the nearest whole per cent", () => {
+    // 0.29 * 100 is 28.999999999999996 in doubles.
+    for (const [level, percent, image] of [[0.29, 29, "30"], [0.57, 57, "60"], [0.58, 58, "60"], [0.2, 20, "20"],
+                                           [0.205, 21, "30"], [1, 100, "100"]]) {
+        useBattery({ level });
+        assert.equal(chargeNow(), percent, String(level));
+        assert.equal(band(), image, String(level));
+    }
+    chooseCharge(47, false);
+    assert.equal(chargeNow(), 47);
+});
+
+test("the report describes the file as opened; the page's edits stand beside it", () => {
+    setFile(settingsFile({ SHOW_INDICATOR_KEY: "0x72", SIZE_X: "0.05", SIZE_Y: "0.09", POS_X: "2", POS_Y: "0.16" }),
+            "Tallowmark.xml");
+    setValues({ posX: Math.fround(0.5) });
+    const posX = (/** @type {import("../../engine/engine").SettingsReport} */ report) =>
+        report.settings.find((s) => s.name === "POS_X");
+    assert.equal(posX(engine.fileReport)?.text, "2");
+    assert.deepEqual(posX(engine.fileReport)?.reasons.map((r) => r.code), ["off-screen"]);
+    assert.equal(engine.fileSettings.posX, 2);
+    assert.equal(posX(engine.report)?.text, "0.5");
+    assert.deepEqual(posX(engine.report)?.reasons, []);
+    assert.equal(engine.settings.posX, Math.fround(0.5));
+    // A fresh load for another reason keeps the file's report as opened.
+    setScreen(1920, 1080);
+    assert.equal(posX(engine.fileReport)?.text, "2");
+});
+
+test("back to my file puts back the player's file, after the sample too", () => {
+    const mine = settingsFile({ SHOW_INDICATOR_KEY: "0x71", SIZE_X: "0.05", SIZE_Y: "0.09", POS_X: "0.9", POS_Y: "0.2" });
+    setFile(mine, "Tallowmark.xml");
+    assert.equal(changedSinceOpened(), false, "just opened");
+    setValues({ posX: Math.fround(0.3) });
+    assert.equal(changedSinceOpened(), true, "edited");
+    setFile(sample, "");
+    assert.equal(changedSinceOpened(), true, "the sample stands in for the player's file");
+    revert();
+    assert.equal(state.fileName, "Tallowmark.xml");
+    assert.equal(engine.settings.showIndicatorKey, 0x71);
+    assert.equal(engine.settings.posX, Math.fround(0.9));
+    assert.equal(changedSinceOpened(), false);
+});
+
+test("the 5:9 shape is kept only for a file whose own sizes have it", () => {
+    const rows = [
+        [{ SIZE_X: "0.05", SIZE_Y: "0.09" }, true],
+        [{ SIZE_X: "0.0513", SIZE_Y: "0.0923" }, true],
+        [{ SIZE_X: "0.05", SIZE_Y: "0.05" }, false],
+        [{ SIZE_X: "0.06", SIZE_Y: "0.1" }, false],
+        [{ SIZE_X: "0", SIZE_Y: "0" }, false],
+    ];
+    for (const [sizes, kept] of rows) {
+        setFile(settingsFile({ SHOW_INDICATOR_KEY: "0x72", ...sizes, POS_X: "0.5", POS_Y: "0.5" }), "Tallowmark.xml");
+        assert.equal(state.keepShape, kept, JSON.stringify(sizes));
+        // An edit keeps the player's choice.
+        setValues({ posX: Math.fround(0.4) });
+        assert.equal(state.keepShape, kept, JSON.stringify(sizes));
+    }
+    setFile(sample, "");
+    assert.equal(state.keepShape, true, "the sample has the shape");
+});
