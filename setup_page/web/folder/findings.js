@@ -126,9 +126,8 @@ export const FINDINGS = [
     { code: "plugin-not-ours", severity: "problem", words: (d, s) =>
         s.words("finding.plugin-not-ours", { plugin: d.pluginFileName }) },
     { code: "plugin-copies", severity: "problem", words: (d, s) => {
-        const params = { plugin: d.pluginFileName, count: d.copies.length, copies: s.list(d.copies, "and"),
-            loaded: s.list(d.loaded, "and") };
-        return then(s, s.words("finding.plugin-copies", params),
+        const params = { plugin: d.pluginFileName, copies: s.list(d.copies, "and"), loaded: s.list(d.loaded, "and") };
+        return then(s, s.words("finding.plugin-copies", { ...params, count: d.copies.length }),
             d.loaded.length && d.pluginLoaded ? s.words("finding.plugin-copies.loaded", { ...params, count: d.loaded.length }) : "");
     } },
     { code: "textures-missing", severity: "problem", words: (d, s) => {
