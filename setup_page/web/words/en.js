@@ -140,9 +140,9 @@ export const en = {
     "report.second-on-line": "Only the first `<SETTINGS>` part is read, the one on line {first}; the one on line " +
         "{next} is left out. Keep one.",
     "report.size-screen-widths": "“{number}” makes the battery {number} times the screen's width: a size is a part " +
-        "of the screen's width, so 0.05 is 5 %. For {number} %, write {fraction}.",
+        "of the screen's width, so 0.05 is 5%. For {number}%, write {fraction}.",
     "report.percent-written": "The plug-in reads only “{number}” and leaves out the “%”: a value here is a part of " +
-        "1, not a percentage. For {number} %, write {fraction}.",
+        "1, not a percentage. For {number}%, write {fraction}.",
     "report.pixels-written": "The plug-in reads only “{number}” and leaves out the “px”: a value here is a part of " +
         "the screen, not pixels. For {number} pixels on a 1920×1080 screen, write {fraction}.",
     "report.unreadable-utf-16": "The file holds “{text}” here, but saved as UTF-16 (see above) the plug-in cannot " +
