@@ -475,9 +475,9 @@ export default {
             "{plugin}.",
     },
     "finding.plugin-copies.loaded": {
-        one: "El registro del cargador muestra que {loaded} se cargó, igual que {plugin}.",
-        many: "El registro del cargador muestra que {loaded} se cargaron, igual que {plugin}.",
-        other: "El registro del cargador muestra que {loaded} se cargaron, igual que {plugin}.",
+        one: "El log del cargador muestra que {loaded} se cargó, igual que {plugin}.",
+        many: "El log del cargador muestra que {loaded} se cargaron, igual que {plugin}.",
+        other: "El log del cargador muestra que {loaded} se cargaron, igual que {plugin}.",
     },
     "finding.plugin-not-ours": "Este {plugin} no lleva el nombre ni la versión de Tallowmark (el Explorador " +
         "de archivos los muestra en Propiedades, pestaña Detalles): no es el archivo del zip de Tallowmark, o " +

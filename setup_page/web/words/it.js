@@ -95,9 +95,9 @@ export default {
     "folder.again": "ricontrolla questa cartella",
     "folder.againChoose": "ricontrolla (scegli di nuovo la cartella del gioco)",
     "folder.helpWhere": "Ti serve aiuto? Chiedi dove hai scaricato Tallowmark: la pagina da cui l'hai preso ha i " +
-        "suoi commenti o le sue domande. Incolla lì il resoconto.",
+        "suoi commenti o le sue domande. Incolla lì il report.",
     "folder.helpWhere.page": "Ti serve aiuto? Chiedi dove hai scaricato Tallowmark: la pagina da cui l'hai preso " +
-        "ha i suoi commenti o le sue domande. Incolla lì il resoconto, oppure chiedi sulla pagina di Tallowmark " +
+        "ha i suoi commenti o le sue domande. Incolla lì il report, oppure chiedi sulla pagina di Tallowmark " +
         "dedicata alle domande:",
     "folder.copy": "copia il report per chiedere aiuto",
     "folder.reportLabel": "Il report per chiedere aiuto (in inglese)",

@@ -461,8 +461,8 @@ export default {
             "yükleyemediği bir resimde oyunu hâlâ kapatır. {copies} dosyalarını silin, {plugin} kalsın.",
     },
     "finding.plugin-copies.loaded": {
-        one: "Yükleyicinin günlüğüne göre {plugin} gibi {loaded} da yüklendi.",
-        other: "Yükleyicinin günlüğüne göre {plugin} gibi {loaded} da yüklendi.",
+        one: "Yükleyicinin loguna göre {plugin} gibi {loaded} da yüklendi.",
+        other: "Yükleyicinin loguna göre {plugin} gibi {loaded} da yüklendi.",
     },
     "finding.plugin-not-ours": "Bu {plugin} dosyası Tallowmark'ın adını ve sürümünü taşımıyor (Dosya Gezgini bunları " +
         "dosyanın “Özellikler” penceresinde, “Ayrıntılar” sekmesinde gösterir): ya Tallowmark'ın zip " +
