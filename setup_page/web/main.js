@@ -31,8 +31,8 @@ import { loadImages, renderScreen } from "./views/screen.js";
 import { renderPhase } from "./views/phase.js";
 import { renderSaveTarget, renderSavedText } from "./views/save.js";
 import { renderCharge } from "./views/values.js";
-import { createFolderCheck } from "./folder/flow.js";
-import { saveErrorWords } from "./folder/save.js";
+import { createFolderCheck } from "./folder_check/flow.js";
+import { saveErrorWords } from "./folder_check/save.js";
 import { installInterface } from "./interface.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */

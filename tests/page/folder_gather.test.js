@@ -5,12 +5,12 @@
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { folderFromFiles, folderFromHandle, logLines } from "../../setup_page/web/folder/io.js";
-import { gatherFacts } from "../../setup_page/web/folder/facts.js";
-import { raise } from "../../setup_page/web/folder/rules.js";
-import { describe } from "../../setup_page/web/folder/findings.js";
+import { folderFromFiles, folderFromHandle, logLines } from "../../setup_page/web/folder_check/io.js";
+import { gatherFacts } from "../../setup_page/web/folder_check/facts.js";
+import { raise } from "../../setup_page/web/folder_check/rules.js";
+import { describe } from "../../setup_page/web/folder_check/findings.js";
 import { english } from "../../setup_page/web/words/say.js";
-import { reportText, withoutUserNames } from "../../setup_page/web/folder/report_text.js";
+import { reportText, withoutUserNames } from "../../setup_page/web/folder_check/report_text.js";
 import { context, healthy, folderFiles, fixtureLog, versioned, IMAGES, SETTINGS }
     from "./fixtures/folder/layout.js";
 import { assertFindings } from "./fixtures/folder/rows.js";

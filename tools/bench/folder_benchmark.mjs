@@ -6,11 +6,11 @@
 //   node tools/bench/folder_benchmark.mjs [files] [runs]
 
 import { performance } from "node:perf_hooks";
-import { folderFromFiles } from "../../setup_page/web/folder/io.js";
-import { gatherFacts } from "../../setup_page/web/folder/facts.js";
-import { raise } from "../../setup_page/web/folder/rules.js";
-import { describe } from "../../setup_page/web/folder/findings.js";
-import { reportText } from "../../setup_page/web/folder/report_text.js";
+import { folderFromFiles } from "../../setup_page/web/folder_check/io.js";
+import { gatherFacts } from "../../setup_page/web/folder_check/facts.js";
+import { raise } from "../../setup_page/web/folder_check/rules.js";
+import { describe } from "../../setup_page/web/folder_check/findings.js";
+import { reportText } from "../../setup_page/web/folder_check/report_text.js";
 import { english } from "../../setup_page/web/words/say.js";
 import { context, healthy, folderFiles } from "../../tests/page/fixtures/folder/layout.js";
 
