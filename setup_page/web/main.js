@@ -32,7 +32,7 @@ import { renderPhase } from "./views/phase.js";
 import { renderSaveTarget, renderSavedText } from "./views/save.js";
 import { renderCharge } from "./views/values.js";
 import { createFolderCheck } from "./folder_check/flow.js";
-import { saveErrorWords } from "./folder_check/save.js";
+import { saveErrorWords } from "./folder_check/save_to_folder.js";
 import { installInterface } from "./interface.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */

@@ -10,7 +10,7 @@ import assert from "node:assert/strict";
 import { chargesOf, raise } from "../../setup_page/web/folder_check/rules.js";
 import { describe, FINDINGS, isProblem, saysCheckAgain } from "../../setup_page/web/folder_check/findings.js";
 import { STATUS, statusWords } from "../../setup_page/web/folder_check/view.js";
-import { SAVE_WORDS } from "../../setup_page/web/folder_check/save.js";
+import { SAVE_WORDS } from "../../setup_page/web/folder_check/save_to_folder.js";
 import { english, speaker, useSpeaker } from "../../setup_page/web/words/say.js";
 import { en } from "../../setup_page/web/words/en.js";
 import { readFileSync, readdirSync } from "node:fs";

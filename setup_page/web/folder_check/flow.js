@@ -19,7 +19,7 @@ import { gatherFacts } from "./facts.js";
 import { raise } from "./rules.js";
 import { describe, saysCheckAgain } from "./findings.js";
 import { reportText } from "./report_text.js";
-import { saveIntoFolder } from "./save.js";
+import { saveIntoFolder } from "./save_to_folder.js";
 import { english, errorText, speaking } from "../words/say.js";
 import { STATUS, statusWords, renderStatus, renderBusy, renderFindings, renderButtons, renderPicker, renderReportText,
     renderCopyStatus } from "./view.js";
