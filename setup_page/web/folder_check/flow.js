@@ -1,7 +1,7 @@
 // "Check my game folder" from a pick to the findings shown: the two ways in,
 // the check's number (one started later makes an earlier one's results
 // stale), the folder's settings file opened in section 1 first, the status
-// words while it reads, the report for a help thread, checking a picked
+// words while it reads, the help report (the text for a help thread), checking a picked
 // folder again, and Save's writing into a picked game folder. It attaches no
 // event listener: main.js wires the folder controls to choosing(),
 // chooserCancelled(), fromFiles(), fromPicker(), again() and copyReport(),
@@ -10,18 +10,18 @@
 // is told whenever that folder changes. main.js calls keyChanged() when the
 // show key changes and languageChanged() when the page's language does.
 //
-// What the page shows is in the page's language (speaking()); the report
-// for a help thread is always in English, for the people who answer there.
+// What the page shows is in the page's language (speaking()); the help
+// report is always in English, for the people who answer there.
 
 import { EDITIONS } from "./game_files.js";
 import { folderFromFiles, folderFromHandle } from "./io.js";
 import { gatherFacts } from "./facts.js";
 import { raise } from "./rules.js";
 import { describe, saysCheckAgain } from "./findings.js";
-import { reportText } from "./report_text.js";
+import { helpReport } from "./help_report.js";
 import { saveIntoFolder } from "./save_to_folder.js";
 import { english, errorText, speaking } from "../words/say.js";
-import { STATUS, statusWords, renderStatus, renderBusy, renderFindings, renderButtons, renderPicker, renderReportText,
+import { STATUS, statusWords, renderStatus, renderBusy, renderFindings, renderButtons, renderPicker, renderHelpReport,
     renderCopyStatus } from "./view.js";
 
 /** @typedef {import("./types.js").Folder} Folder */
@@ -72,13 +72,13 @@ export function createFolderCheck(context) {
         renderBusy(now);
     };
     /**
-     * The last check's findings in the page's language, and its report in
-     * English; shown unless a check running now will show its own.
+     * The last check's findings in the page's language, and its help
+     * report in English; shown unless a check running now will show its own.
      */
     const describeLast = () => {
         if (!last) return;
         const findings = describe(last.raised, speaking());
-        result = { findings, text: reportText(last.facts, describe(last.raised, english)) };
+        result = { findings, text: helpReport(last.facts, describe(last.raised, english)) };
         if (!busy) renderFindings(findings, speaking());
     };
 
@@ -106,7 +106,7 @@ export function createFolderCheck(context) {
         const current = () => check === count;
         setBusy(true);
         renderButtons({ copy: false, again: pickedHandle !== null, choose: pickedHandle === null });
-        renderReportText(null);
+        renderHelpReport(null);
         showCopyStatus(null);
         showStatus(STATUS.checking(folder.name));
         const settings = afterSave ? null : await folder.file(context.settingsFileName);
@@ -202,14 +202,14 @@ export function createFolderCheck(context) {
             if (!result) return;
             try {
                 await navigator.clipboard.writeText(result.text);
-                renderReportText(null);
+                renderHelpReport(null);
                 showCopyStatus(STATUS.copied());
             } catch {
-                renderReportText(result.text);
+                renderHelpReport(result.text);
                 showCopyStatus(STATUS.copyRefused());
             }
         },
-        /** The last check's findings and report text, once the running check has ended. */
+        /** The last check's findings and help report, once the running check has ended. */
         async report() {
             await settled();
             return {
@@ -230,8 +230,8 @@ export function createFolderCheck(context) {
         },
         /**
          * The page's language changed: the last findings, the status line
-         * and the copy status say the same in the new one. The report for a
-         * help thread stays English.
+         * and the copy status say the same in the new one. The help report
+         * stays English.
          */
         languageChanged() {
             describeLast();

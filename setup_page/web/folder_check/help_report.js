@@ -1,4 +1,4 @@
-// The plain-text report for a help thread: the page's and the plug-in's
+// The help report: the plain text for a help thread, the page's and the plug-in's
 // versions (in the one form of Tallowmark's releases), the edition and its
 // executable's file version, Script Hook V's version, the loader, the other
 // .asi files in the game folder, what the plug-in reads from the settings
@@ -48,7 +48,7 @@ function settingsLines(facts) {
  * @param {Finding[]} findings in English
  * @returns {string}
  */
-export function reportText(facts, findings) {
+export function helpReport(facts, findings) {
     const lines = ["Tallowmark: Check my game folder",
         `Page: ${releaseText(facts.pageVersion.split(".").map(Number))}`];
     const plugin = facts.plugin;
