@@ -7,9 +7,9 @@
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { chargesOf, raise } from "../../setup_page/web/folder_check/rules.js";
+import { chargesOf, raise } from "../../setup_page/web/folder_check/raise.js";
 import { describe, FINDINGS, isProblem, saysCheckAgain } from "../../setup_page/web/folder_check/findings.js";
-import { STATUS, statusWords } from "../../setup_page/web/folder_check/view.js";
+import { STATUS, statusWords } from "../../setup_page/web/folder_check/render.js";
 import { SAVE_WORDS } from "../../setup_page/web/folder_check/save_to_folder.js";
 import { english, speaker, useSpeaker } from "../../setup_page/web/words/say.js";
 import { en } from "../../setup_page/web/words/en.js";
@@ -432,7 +432,7 @@ test("every word the folder check asks the catalog for is in the English catalog
     assert.deepEqual([...asked, ...named].filter((code) => !(code in en)), []);
     // The rows above reach every variant of the folder check's words (the
     // link after the settings finding is said as the page renders it, and
-    // stands whole in view.js).
+    // stands whole in render.js).
     const own = Object.keys(en).filter((code) => /^(finding|folder\.(status|save|then|pickGameFolder))\b/.test(code) &&
         code !== "folder.status.seeReport");
     assert.deepEqual(own.filter((code) => !asked.has(code)), []);

@@ -7,7 +7,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { folderFromFiles, folderFromHandle, logLines } from "../../setup_page/web/folder_check/io.js";
 import { gatherFacts } from "../../setup_page/web/folder_check/facts.js";
-import { raise } from "../../setup_page/web/folder_check/rules.js";
+import { raise } from "../../setup_page/web/folder_check/raise.js";
 import { describe } from "../../setup_page/web/folder_check/findings.js";
 import { english } from "../../setup_page/web/words/say.js";
 import { helpReport, withoutUserNames } from "../../setup_page/web/folder_check/help_report.js";

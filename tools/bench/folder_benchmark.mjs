@@ -8,7 +8,7 @@
 import { performance } from "node:perf_hooks";
 import { folderFromFiles } from "../../setup_page/web/folder_check/io.js";
 import { gatherFacts } from "../../setup_page/web/folder_check/facts.js";
-import { raise } from "../../setup_page/web/folder_check/rules.js";
+import { raise } from "../../setup_page/web/folder_check/raise.js";
 import { describe } from "../../setup_page/web/folder_check/findings.js";
 import { helpReport } from "../../setup_page/web/folder_check/help_report.js";
 import { english } from "../../setup_page/web/words/say.js";

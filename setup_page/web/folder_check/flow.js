@@ -16,18 +16,18 @@
 import { EDITIONS } from "./game_files.js";
 import { folderFromFiles, folderFromHandle } from "./io.js";
 import { gatherFacts } from "./facts.js";
-import { raise } from "./rules.js";
+import { raise } from "./raise.js";
 import { describe, saysCheckAgain } from "./findings.js";
 import { helpReport } from "./help_report.js";
 import { saveIntoFolder } from "./save_to_folder.js";
 import { english, errorText, speaking } from "../words/say.js";
 import { STATUS, statusWords, renderStatus, renderBusy, renderFindings, renderButtons, renderPicker, renderHelpReport,
-    renderCopyStatus } from "./view.js";
+    renderCopyStatus } from "./render.js";
 
 /** @typedef {import("./types.js").Folder} Folder */
 /** @typedef {import("./types.js").Finding} Finding */
 /** @typedef {import("./types.js").FolderContext} FolderContext */
-/** @typedef {import("./view.js").Status} Status */
+/** @typedef {import("./render.js").Status} Status */
 /** @typedef {(options: {id: string, mode: "read"}) => Promise<FileSystemDirectoryHandle>} DirectoryPicker */
 
 /** The browser's directory picker, looked up when asked for, so that whatever stands there then is used. */
