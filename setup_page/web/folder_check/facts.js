@@ -244,7 +244,10 @@ async function settingsFacts(folder, entries, context) {
                 POS_X: context.floatText(values.posX), POS_Y: context.floatText(values.posY) },
             texts: report.settings.map((s) => ({ name: s.name, found: s.found, text: s.text })),
         };
-        return { here: true, nearMiss: null, problems: settingsProblems(report, values, context, context.sizeExamples), read };
+        // Codes and parameters only: the findings say them in the language of the moment.
+        const problems = settingsProblems(report, values, context, context.sizeExamples)
+            .map(({ code, words, params }) => ({ code, words, params }));
+        return { here: true, nearMiss: null, problems, read };
     }
     const top = entries.filter((e) => e.depth === 0 && e.kind === "file");
     for (const k of /** @type {const} */ (["txt", "copy", "double-xml"])) {
