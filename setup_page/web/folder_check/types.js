@@ -32,7 +32,7 @@
  * @typedef {object} FolderContext
  * @property {PeReader} pe
  * @property {(bytes: Uint8Array) => {report: SettingsReport, values: Settings}} readSettings the plug-in's reader and the page's report, on those bytes
- * @property {(bytes: Uint8Array, folder: string) => boolean} openSettingsFile stands the folder's settings file (bytes, the folder's name) in section 1; true when that replaced the player's edits on the page
+ * @property {() => boolean} hasEdits whether the page holds the player's edits, which the folder's settings file replaces in section 1
  * @property {(code: number) => string} keyName "" when the code names no key
  * @property {(value: number) => string} floatText the shortest text of a value that the plug-in reads back as it
  * @property {() => number} showKey the show key in use now
