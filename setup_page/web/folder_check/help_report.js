@@ -43,6 +43,60 @@ function settingsLines(facts) {
     return lines;
 }
 
+/** The plug-in's line. @param {Facts} facts */
+function pluginLine(facts) {
+    const plugin = facts.plugin;
+    return `Plug-in: ${!plugin ? `no ${facts.pluginFileName} found` :
+        `${plugin.dir}${facts.pluginFileName} ` + (!plugin.version ? "(no version resource)" :
+            plugin.version.ours ? releaseText(plugin.version.number) :
+                `file version ${versionText(plugin.version.number)} (not Tallowmark's)`)}`;
+}
+
+/** Script Hook V's line: where it lies, its file's and its log's versions. @param {Facts} facts */
+function scriptHookLine(facts) {
+    const file = facts.scriptHookVersion;
+    const known = file && hookVersionFromFile(file.number);
+    const fromLog = facts.hookLog && facts.hookLog.version;
+    return `Script Hook V: ${!facts.scriptHook.here ? `no ${SCRIPT_HOOK} in the game folder` +
+        (facts.scriptHook.below ? ` (one in ${facts.scriptHook.below})` : "") :
+        file ? `${SCRIPT_HOOK} file version ${versionText(file.number)}${known ? ` (${known.text})` : ""}` :
+            `${SCRIPT_HOOK} in the game folder (its version is in its log's first line)`}` +
+        (fromLog ? `; its log: ${fromLog.text}` : facts.hookLog ? "" : `; no ${HOOK_LOG} yet`) +
+        (facts.hookLog && facts.hookLog.gameTag ? `, ${facts.hookLog.gameTag.text}` : "");
+}
+
+/** The loader's line. @param {Facts} facts @param {{loader: string}} edition */
+function loaderLine(facts, edition) {
+    return `Loader: ${edition.loader} ${facts.loader.here ? "in the game folder" :
+        facts.loader.below ? `in ${facts.loader.below}` : "missing"}` +
+        (facts.otherLoaders.length ? `; also ${facts.otherLoaders.join(", ")}` : "") +
+        (facts.loaderLog ? `; ${LOADER_LOG}: ${facts.loaderLog.header || "present"}` : `; no ${LOADER_LOG}`);
+}
+
+/** The game's lines: the edition and its version, Script Hook V, the loader, the .asi files, the settings. @param {Facts} facts */
+function gameLines(facts) {
+    if (!facts.edition) return ["Game: not a game folder" + (facts.wrongFolder ? ` (${facts.wrongFolder.kind})` : "")];
+    const edition = editionOf(facts.edition);
+    const others = facts.asiFiles.filter((name) => name.toLowerCase() !== facts.pluginFileName.toLowerCase())
+        .sort((a, b) => a.toLowerCase().localeCompare(b.toLowerCase(), "en"));
+    return [`Game: ${edition.title}, ${edition.exe} ` +
+        (facts.gameVersion ? versionText(facts.gameVersion.number) : "(no file version)"),
+    scriptHookLine(facts), loaderLine(facts, edition),
+    `Other .asi files: ${others.length ? others.join(", ") : "none"}`, ...settingsLines(facts)];
+}
+
+/** Every finding, its words in steps one line each, indented under it. @param {Finding[]} findings */
+function findingLines(findings) {
+    return findings.flatMap((finding) => {
+        const [first, ...more] = finding.message.split("\n");
+        return [`- ${finding.code} (${finding.severity}): ${first}` + (finding.path ? ` [${finding.path}]` : ""),
+            ...more.filter((l) => l).map((line) => `    ${line}`)];
+    });
+}
+
+/** A log's lines under its name, or none. @param {string} name @param {string[]} logLines */
+const logPart = (name, logLines) => (logLines.length ? ["", `${name}:`, ...logLines.map((line) => `  ${line}`)] : []);
+
 /**
  * @param {Facts} facts
  * @param {Finding[]} findings in English
@@ -50,52 +104,11 @@ function settingsLines(facts) {
  */
 export function helpReport(facts, findings) {
     const lines = ["Tallowmark: Check my game folder",
-        `Page: ${releaseText(facts.pageVersion.split(".").map(Number))}`];
-    const plugin = facts.plugin;
-    lines.push(`Plug-in: ${!plugin ? `no ${facts.pluginFileName} found` :
-        `${plugin.dir}${facts.pluginFileName} ` + (!plugin.version ? "(no version resource)" :
-            plugin.version.ours ? releaseText(plugin.version.number) :
-                `file version ${versionText(plugin.version.number)} (not Tallowmark's)`)}`);
-    if (!facts.edition) {
-        lines.push("Game: not a game folder" + (facts.wrongFolder ? ` (${facts.wrongFolder.kind})` : ""));
-    } else {
-        const edition = editionOf(facts.edition);
-        lines.push(`Game: ${edition.title}, ${edition.exe} ` +
-            (facts.gameVersion ? versionText(facts.gameVersion.number) : "(no file version)"));
-        const file = facts.scriptHookVersion;
-        const known = file && hookVersionFromFile(file.number);
-        const fromLog = facts.hookLog && facts.hookLog.version;
-        lines.push(`Script Hook V: ${!facts.scriptHook.here ? `no ${SCRIPT_HOOK} in the game folder` +
-            (facts.scriptHook.below ? ` (one in ${facts.scriptHook.below})` : "") :
-            file ? `${SCRIPT_HOOK} file version ${versionText(file.number)}${known ? ` (${known.text})` : ""}` :
-                `${SCRIPT_HOOK} in the game folder (its version is in its log's first line)`}` +
-            (fromLog ? `; its log: ${fromLog.text}` : facts.hookLog ? "" : `; no ${HOOK_LOG} yet`) +
-            (facts.hookLog && facts.hookLog.gameTag ? `, ${facts.hookLog.gameTag.text}` : ""));
-        lines.push(`Loader: ${edition.loader} ${facts.loader.here ? "in the game folder" :
-            facts.loader.below ? `in ${facts.loader.below}` : "missing"}` +
-            (facts.otherLoaders.length ? `; also ${facts.otherLoaders.join(", ")}` : "") +
-            (facts.loaderLog ? `; ${LOADER_LOG}: ${facts.loaderLog.header || "present"}` : `; no ${LOADER_LOG}`));
-        const others = facts.asiFiles.filter((name) => name.toLowerCase() !== facts.pluginFileName.toLowerCase())
-            .sort((a, b) => a.toLowerCase().localeCompare(b.toLowerCase(), "en"));
-        lines.push(`Other .asi files: ${others.length ? others.join(", ") : "none"}`);
-        lines.push(...settingsLines(facts));
-    }
-    lines.push("", "Findings:");
-    for (const finding of findings) {
-        // Words in steps: one line each, indented under the finding.
-        const [first, ...more] = finding.message.split("\n");
-        lines.push(`- ${finding.code} (${finding.severity}): ${first}` + (finding.path ? ` [${finding.path}]` : ""));
-        for (const line of more.filter((l) => l)) lines.push(`    ${line}`);
-    }
-    /** @param {string} name @param {string[]} logLines */
-    const logPart = (name, logLines) => {
-        if (!logLines.length) return;
-        lines.push("", `${name}:`);
-        for (const line of logLines) lines.push(`  ${line}`);
-    };
-    if (facts.loaderLog) logPart(LOADER_LOG, facts.loaderLog.notable);
+        `Page: ${releaseText(facts.pageVersion.split(".").map(Number))}`, pluginLine(facts), ...gameLines(facts),
+        "", "Findings:", ...findingLines(findings)];
+    if (facts.loaderLog) lines.push(...logPart(LOADER_LOG, facts.loaderLog.notable));
     if (facts.hookLog) {
-        logPart(HOOK_LOG, [facts.hookLog.header, ...facts.hookLog.notable].filter((line) => line));
+        lines.push(...logPart(HOOK_LOG, [facts.hookLog.header, ...facts.hookLog.notable].filter((line) => line)));
     }
     return withoutUserNames(lines.join("\n") + "\n");
 }
