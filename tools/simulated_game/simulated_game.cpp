@@ -12,6 +12,7 @@
 #include "host/substitute/working_folder.h"
 #include "indicator/battery_textures.h"
 #include "plugin/library_entry.h"
+#include "plugin/library_reload.h"
 
 namespace fs = std::filesystem;
 
@@ -252,7 +253,7 @@ SimulatedGameResult playSimulatedGame(const SimulatedGame& setup) {
     for (std::size_t i = 3; i < game.background.pixels.size(); i += 4) game.background.pixels[i] = 255;
     result.aspectRatio = static_cast<float>(setup.screenWidth) / static_cast<float>(setup.screenHeight);
 
-    substitute::loadLibraryAgain();
+    loadLibraryAgain();
     substitute::setAspectRatio(result.aspectRatio);
     substitute::setPowerStatus(1, setup.chargePercent);
     substitute::setTick(game.tick);
