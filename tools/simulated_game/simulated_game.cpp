@@ -7,12 +7,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "host/game_screen.h"
 #include "host/substitute/substitute_host.h"
 #include "host/substitute/working_folder.h"
 #include "indicator/battery_textures.h"
 #include "plugin/library_entry.h"
 #include "plugin/library_reload.h"
+#include "setup_page/engine/game_screen.h"
 
 namespace fs = std::filesystem;
 
@@ -74,7 +74,7 @@ void sampleTexture(const RgbaImage& image, float u, float v, float out[4]) {
     add(x1, y1, fx * fy);
 }
 
-// Draws one request as the game would (host/game_screen.h), the texture
+// Draws one request as the game would (setup_page/engine/game_screen.h), the texture
 // sampled bilinearly and tinted. Rotation is always 0 here and not simulated.
 void composite(RgbaImage& screen, const DrawRequest& request) {
     const substitute::DrawCall& r = request.call;
