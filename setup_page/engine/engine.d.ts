@@ -21,7 +21,7 @@ export interface EngineExports {
     settingsReport(): number;
     settingsAddress(): number;
     writtenSettings(): number;
-    readSettingsAgain(): void;
+    readSettingsAndReport(): number;
     probeDraw(): void;
     keyName(code: number): number;
     settingsFileText(): number;

@@ -1,7 +1,8 @@
 // What the page's JavaScript calls in the engine, besides the plug-in's own
 // entry (DllMain): its tables, the report, the settings file writer, the
-// reader run again on a changed file, a probe of the draw request, the game's
-// screen rules, the reader of a file's version and the plug-in's image check.
+// reader run again on a changed file with the report on it, a probe of the
+// draw request, the game's screen rules, the reader of a file's version and
+// the plug-in's image check.
 // Texts stay valid until the
 // next call that returns one. setup_page/engine/engine.d.ts declares them for
 // the page, and a test holds the two to the built module.
@@ -60,10 +61,11 @@ PAGE_EXPORT(writtenSettings) IndicatorSettings* writtenSettings() {
     return &written;
 }
 
-// The reader once more, on whatever the page's file system now holds: as a
-// fresh load reads the file, without a fresh load.
-PAGE_EXPORT(readSettingsAgain) void readSettingsAgain() {
-    loadSettings();
+// The reader once more, on whatever the page's file system now holds, as a
+// fresh load reads the file, and the report on what it read: one opening
+// and one parse of the file for both, the report's JSON the answer.
+PAGE_EXPORT(readSettingsAndReport) const char* readSettingsAndReport() {
+    return returned(reportJson(readAndReportOnSettingsFile()));
 }
 
 // One draw request for the present settings and charge, as the loop makes it

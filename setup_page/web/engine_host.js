@@ -79,6 +79,8 @@ export function load(world) {
     let unwound = 0;  // the Asyncify buffer of the loop's last unwind
     /** @type {unknown} */
     let stopped = null;
+    /** @type {EngineSettingsReport | null} the report on the file as the reader read it last, once asked for */
+    let lastReport = null;
     /** @type {DrawRequest | null | undefined} while probing: the request taken aside */
     let probed = undefined;
     /** @type {string[]} */
@@ -300,8 +302,10 @@ export function load(world) {
         stopped: () => stopped,
         /** The five values the plug-in stores. */
         settings: () => readRecord(settingsAddress),
-        /** The plug-in's reader once more, on the file the world now holds. */
-        readAgain: () => ex.readSettingsAgain(),
+        /** The plug-in's reader once more, on the file the world now holds, with the report on what it read. */
+        readAgain() {
+            lastReport = /** @type {EngineSettingsReport} */ (JSON.parse(cString(ex.readSettingsAndReport())));
+        },
         /**
          * The draw request the loop would make now with the key held, taken aside instead of drawn.
          * @returns {DrawRequest | null}
@@ -315,8 +319,14 @@ export function load(world) {
                 probed = undefined;
             }
         },
-        /** @returns {EngineSettingsReport} */
-        report: () => JSON.parse(cString(ex.settingsReport())),
+        /**
+         * The report on the file as the reader read it last.
+         * @returns {EngineSettingsReport}
+         */
+        report() {
+            lastReport ??= /** @type {EngineSettingsReport} */ (JSON.parse(cString(ex.settingsReport())));
+            return lastReport;
+        },
         /** @param {number} code */
         keyName: (code) => cString(ex.keyName(code)),
         /**

@@ -68,6 +68,19 @@ test("the engine's reader stores exactly what the native reader stores", async (
     }
 });
 
+test("the reader run again, with its report from the same reading, stores what the native reader stores", async (t) => {
+    for (const { name, bytes } of fixtures) {
+        await t.test(name, () => {
+            const { plugin, world } = loadEngine(encode(settingsWith("<SHOW_INDICATOR_KEY>9</SHOW_INDICATOR_KEY>")));
+            world.current = bytes;
+            plugin.readAgain();
+            assert.deepEqual(asBits(plugin.settings()), nativeRead(bytes));
+            // The report a fresh load of the same file gives, which reads it on its own.
+            assert.deepEqual(plugin.report(), loadEngine(bytes).plugin.report());
+        });
+    }
+});
+
 test("a file the engine writes reads back natively as the values it was written from", async (t) => {
     const cases = [
         { showIndicatorKey: 0x72, sizeX: 0.05, sizeY: 0.09, posX: 0.95, posY: 0.08 },
