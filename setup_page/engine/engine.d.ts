@@ -20,11 +20,10 @@ export interface EngineExports {
     pageTables(): number;
     settingsReport(): number;
     settingsAddress(): number;
-    writtenSettings(): number;
     readSettingsAndReport(): number;
     probeDraw(): void;
     keyName(code: number): number;
-    settingsFileText(): number;
+    settingsFileText(showIndicatorKey: number, sizeX: number, sizeY: number, posX: number, posY: number): number;
     floatText(value: number): number;
     screenBox(sizeX: number, sizeY: number, centreX: number, centreY: number, posX: number, posY: number,
               aspectRatio: number, width: number, height: number): number;

@@ -33,9 +33,6 @@ const char* returned(std::string value) {
     return text.c_str();
 }
 
-// The record the page fills in for the file writer.
-IndicatorSettings written;
-
 float box[4];
 
 }  // namespace
@@ -52,13 +49,9 @@ PAGE_EXPORT(settingsReport) const char* settingsReport() {
     return returned(reportJson(reportOnSettingsFile()));
 }
 
-// The record the plug-in stores its values in, and the one the page fills
-// in for settingsFileText; both laid out as pageTables says.
+// The record the plug-in stores its values in, laid out as pageTables says.
 PAGE_EXPORT(settingsAddress) const IndicatorSettings* settingsAddress() {
     return &indicatorSettings;
-}
-PAGE_EXPORT(writtenSettings) IndicatorSettings* writtenSettings() {
-    return &written;
 }
 
 // The reader once more, on whatever the page's file system now holds, as a
@@ -78,9 +71,10 @@ PAGE_EXPORT(keyName) const char* exportedKeyName(std::int32_t code) {
     return keyName(code);
 }
 
-// The file Save writes for the values in writtenSettings.
-PAGE_EXPORT(settingsFileText) const char* exportedSettingsFileText() {
-    return returned(settingsFileText(written));
+// The file Save writes for these values.
+PAGE_EXPORT(settingsFileText)
+const char* exportedSettingsFileText(std::int32_t showIndicatorKey, float sizeX, float sizeY, float posX, float posY) {
+    return returned(settingsFileText({showIndicatorKey, sizeX, sizeY, posX, posY}));
 }
 PAGE_EXPORT(floatText) const char* floatText(float value) {
     return returned(shortestFloatText(value));

@@ -261,7 +261,6 @@ export function load(world) {
     const imageLoadable = (file) => loadable(file.length, file.subarray(0, headSize),
                                              file.subarray(Math.max(0, file.length - tailSize)));
     const settingsAddress = ex.settingsAddress();
-    const writtenAddress = ex.writtenSettings();
     // The loader attaches the library with its module handle.
     ex.DllMain(0x10000, 1, 0);
 
@@ -333,15 +332,8 @@ export function load(world) {
          * The file Save writes for `values`.
          * @param {Settings} values
          */
-        fileText(values) {
-            const view = memory();
-            for (const field of settingFields) {
-                const address = writtenAddress + field.offset;
-                if (field.form === "integer") view.setInt32(address, values[field.member], true);
-                else view.setFloat32(address, values[field.member], true);
-            }
-            return cString(ex.settingsFileText());
-        },
+        fileText: (values) => cString(ex.settingsFileText(values.showIndicatorKey, values.sizeX, values.sizeY,
+                                                          values.posX, values.posY)),
         /** @param {number} value the shortest text the reader turns into the same float */
         floatText: (value) => cString(ex.floatText(value)),
         /**
