@@ -9,7 +9,27 @@
 export { HostExit } from "./engine/imports.js";
 export { load } from "./engine/driver.js";
 export { compile, pageTables } from "./engine/queries.js";
+import { readFile } from "./engine/queries.js";
 
 /** @typedef {import("./engine/imports.js").World} World */
 /** @typedef {import("./engine/queries.js").Box} Box */
 /** @typedef {import("./engine/driver.js").Plugin} Plugin */
+/** @typedef {import("../engine/engine").Settings} Settings */
+/** @typedef {import("../engine/engine").EngineSettingsReport} EngineSettingsReport */
+
+/**
+ * What the plug-in's reader stores for a file and its report on it.
+ * @typedef {{settings: () => Settings, report: () => EngineSettingsReport}} FileAnswers
+ */
+
+/**
+ * The plug-in's reader and report on `bytes` (null: no file), a file other
+ * than the one in use: asked on the queries' own instance, so the running
+ * load is left as it is.
+ * @param {Uint8Array | null} bytes
+ * @returns {FileAnswers}
+ */
+export function readFileAside(bytes) {
+    const { settings, report } = readFile(bytes);
+    return { settings: () => settings, report: () => report };
+}

@@ -9,7 +9,7 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "n
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
-import { HostExit } from "../../setup_page/web/engine_host.js";
+import { HostExit, readFileAside } from "../../setup_page/web/engine_host.js";
 import { encode, engineBytes, loadEngine, MODULE_FOLDER, releaseImageAt } from "./engine_world.js";
 import { cutAfterHeader, jpeg } from "./fixtures/images.js";
 
@@ -77,6 +77,21 @@ test("the reader run again, with its report from the same reading, stores what t
             assert.deepEqual(asBits(plugin.settings()), nativeRead(bytes));
             // The report a fresh load of the same file gives, which reads it on its own.
             assert.deepEqual(plugin.report(), loadEngine(bytes).plugin.report());
+        });
+    }
+});
+
+test("a file read aside answers as a load of it does, and leaves the running load as it was", async (t) => {
+    const inUse = encode(settingsWith("<SHOW_INDICATOR_KEY>9</SHOW_INDICATOR_KEY><SIZE_X>0.5</SIZE_X>"));
+    const { plugin } = loadEngine(inUse);
+    const before = { settings: plugin.settings(), report: plugin.report(), draw: plugin.probe() };
+    for (const { name, bytes } of [...fixtures, { name: "no file", bytes: null }]) {
+        await t.test(name, () => {
+            const aside = readFileAside(bytes);
+            const fresh = loadEngine(bytes).plugin;
+            assert.deepEqual(aside.settings(), fresh.settings());
+            assert.deepEqual(aside.report(), fresh.report());
+            assert.deepEqual({ settings: plugin.settings(), report: plugin.report(), draw: plugin.probe() }, before);
         });
     }
 });

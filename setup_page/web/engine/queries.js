@@ -1,8 +1,9 @@
 // The engine's pure queries, on one long-lived instance of their own that
 // runs no plug-in: the tables, the key names, the file writer, the game's
-// screen rules, the image check and the reader of a program's version. What
-// they answer depends on their arguments alone, so no load of the plug-in,
-// fresh or stopped, changes it.
+// screen rules, the image check, the reader of a program's version, and the
+// reader and report on a file other than the one in use (a file the player
+// drops, the sample). What they answer depends on their arguments alone, so
+// no load of the plug-in, fresh or stopped, changes it.
 import { compileModule, instantiate } from "./instance.js";
 import { memoryAccess } from "./memory.js";
 import { refusedEnv, wasiImports } from "./imports.js";
@@ -25,6 +26,8 @@ import { refusedEnv, wasiImports } from "./imports.js";
 
 /** @type {Engine | null} */
 let queries = null;
+/** @type {Uint8Array | null} the file the queries' reader reads for a moment */
+let fileRead = null;
 
 /**
  * Compiles the engine once for the page and starts the queries' instance;
@@ -40,7 +43,7 @@ export async function compile(bytes) {
     let tables = null;
     ex = instantiate(refusedEnv(), wasiImports(memory, {
         settingsFileName: () => (tables ? tables.settingsFileName : ""),
-        file: () => null,
+        file: () => fileRead,
         image: () => null,
     }));
     ex._initialize();
@@ -70,6 +73,23 @@ export function settingsRecord(memory, address) {
         values[field.member] = field.form === "integer" ? view.getInt32(at, true) : view.getFloat32(at, true);
     }
     return values;
+}
+
+/**
+ * What the plug-in's reader stores for `bytes` (null: no file) and its
+ * report on them, from one reading.
+ * @param {Uint8Array | null} bytes
+ * @returns {{settings: Settings, report: EngineSettingsReport}}
+ */
+export function readFile(bytes) {
+    const { ex, memory } = engine();
+    fileRead = bytes;
+    try {
+        const report = /** @type {EngineSettingsReport} */ (JSON.parse(memory.cString(ex.readSettingsAndReport())));
+        return { settings: settingsRecord(memory, ex.settingsAddress()), report };
+    } finally {
+        fileRead = null;
+    }
 }
 
 /** @param {number} code the key's name, "" for a code that names none */
