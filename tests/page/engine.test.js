@@ -10,6 +10,8 @@ import { tmpdir } from "node:os";
 import { join } from "node:path";
 
 import { HostExit, readFileAside } from "../../setup_page/web/engine_host.js";
+import { answeredWasiCalls, WASI, wasiImports } from "../../setup_page/web/engine/imports.js";
+import { memoryAccess } from "../../setup_page/web/engine/memory.js";
 import { encode, engineBytes, loadEngine, MODULE_FOLDER, releaseImageAt } from "./engine_world.js";
 import { cutAfterHeader, jpeg } from "./fixtures/images.js";
 
@@ -165,6 +167,65 @@ test("the engine's boundary is the one engine.d.ts declares and imports.txt list
     assert.deepEqual(envImports, members("EngineImports"));
     const listed = readFileSync(join(source, "host/browser/imports.txt"), "utf8").split("\n").filter(Boolean).sort();
     assert.deepEqual(envImports, listed);
+});
+
+test("the host answers each WASI call the module makes, and throws on any other", () => {
+    const module = new WebAssembly.Module(engineBytes);
+    const wasiCalls = WebAssembly.Module.imports(module).filter((i) => i.module === "wasi_snapshot_preview1")
+        .map((i) => i.name).sort();
+    assert.deepEqual(wasiCalls, [...answeredWasiCalls].sort());
+    const calls = wasiImports(memoryAccess(() => new WebAssembly.Memory({ initial: 1 })), {
+        settingsFileName: () => "Tallowmark.xml", file: () => null, image: () => null,
+    });
+    assert.throws(() => /** @type {Function} */ (calls["sock_accept"])(3, 0, 0), /WASI call sock_accept/);
+});
+
+test("the host's WASI file system holds the settings file and the images, read and sought as a C library does", () => {
+    const memory = new WebAssembly.Memory({ initial: 1 });
+    const view = () => new DataView(memory.buffer);
+    const bytes = () => new Uint8Array(memory.buffer);
+    const settings = encode("<SETTINGS/>"), image = encode("an image");
+    const wasi = /** @type {Record<string, (...args: any[]) => number>} */ (wasiImports(memoryAccess(() => memory), {
+        settingsFileName: () => "Tallowmark.xml", file: () => settings,
+        image: (path) => (path === "C:\\Games\\battery.png" ? image : null),
+    }));
+    const call = (/** @type {string} */ name, /** @type {any[]} */ ...args) => /** @type {Function} */ (wasi[name])(...args);
+    /** Opens `name` in the pre-opened directory: the fd, or the error. @param {string} name */
+    const open = (name) => {
+        const path = encode(name);
+        bytes().set(path, 1000);
+        const result = call("path_open", 3, 0, 1000, path.length, 0, 0n, 0n, 0, 2000);
+        return result === WASI.success ? view().getUint32(2000, true) : -result;
+    };
+    // One pre-opened directory, fd 3, named ".".
+    assert.equal(call("fd_prestat_get", 3, 100), WASI.success);
+    assert.equal(view().getUint32(104, true), 1);
+    assert.equal(call("fd_prestat_dir_name", 3, 200, 1), WASI.success);
+    assert.equal(bytes()[200], 0x2E);
+    assert.equal(call("fd_prestat_get", 4, 100), WASI.badf);
+    assert.equal(open("missing.xml"), -WASI.noent);
+    // A Windows path is one name, its backslashes no separators.
+    const imageFd = open("C:\\Games\\battery.png");
+    assert.ok(imageFd > 3);
+    assert.equal(call("fd_close", imageFd), WASI.success);
+    assert.equal(call("fd_close", imageFd), WASI.badf);
+    const fd = open("Tallowmark.xml");
+    // Two reads into two buffers of 4 and 100 bytes.
+    view().setUint32(300, 400, true), view().setUint32(304, 4, true);
+    view().setUint32(308, 500, true), view().setUint32(312, 100, true);
+    assert.equal(call("fd_read", fd, 300, 2, 320), WASI.success);
+    assert.equal(view().getUint32(320, true), settings.length);
+    assert.deepEqual(bytes().slice(400, 404), settings.slice(0, 4));
+    assert.deepEqual(bytes().slice(500, 500 + settings.length - 4), settings.slice(4));
+    // Sought back from the end, and before the start refused.
+    assert.equal(call("fd_seek", fd, -3n, 2, 600), WASI.success);
+    assert.equal(view().getBigUint64(600, true), BigInt(settings.length - 3));
+    assert.equal(call("fd_seek", fd, -100n, 1, 600), WASI.inval);
+    assert.equal(call("fd_read", 99, 300, 1, 320), WASI.badf);
+    assert.equal(call("fd_fdstat_get", fd, 700), WASI.success);
+    assert.equal(bytes()[700], 4);  // a regular file
+    assert.equal(call("fd_fdstat_get", 99, 700), WASI.badf);
+    assert.throws(() => call("proc_exit", 3), /exited \(3\)/);
 });
 
 test("the page's createTexture ends the engine with the real host's message on an image it cannot load", async (t) => {

@@ -102,7 +102,7 @@ export function refusedEnv() {
     }));
 }
 
-export const WASI = { success: 0, badf: 8, inval: 28, noent: 44, nosys: 52 };
+export const WASI = { success: 0, badf: 8, inval: 28, noent: 44 };
 
 /**
  * The files the C library may open: the settings file by its name and the
@@ -116,14 +116,18 @@ export const WASI = { success: 0, badf: 8, inval: 28, noent: 44, nosys: 52 };
 /**
  * The WASI calls the C library makes to read a file: one pre-opened
  * directory (fd 3) holding the files (a Windows path is one name to WASI,
- * its backslashes no separators). Anything else the C library might ask for
- * is refused.
+ * its backslashes no separators). Any other call throws: the page's host
+ * does not answer it, and a silent refusal would hide what the engine asked.
  * @param {Memory} memory @param {Files} files
  * @returns {Record<string, (...args: any[]) => number>}
  */
 export function wasiImports(memory, files) {
     const calls = wasiCalls(memory, files);
-    return new Proxy(calls, { get: (target, name) => target[String(name)] || (() => WASI.nosys) });
+    return new Proxy(calls, {
+        get: (target, name) => target[String(name)] || (() => {
+            throw new Error(`the engine made the WASI call ${String(name)}, which the page's host does not answer`);
+        }),
+    });
 }
 
 /**
@@ -216,3 +220,6 @@ function fileCalls(memory, openFiles) {
         proc_exit: (code) => { throw new Error(`the engine exited (${code})`); },
     };
 }
+
+/** The names of the WASI calls the page's host answers. */
+export const answeredWasiCalls = Object.keys(wasiCalls(/** @type {any} */ (null), /** @type {any} */ (null)));
