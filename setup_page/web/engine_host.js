@@ -12,15 +12,9 @@ export { compile, pageTables } from "./engine/queries.js";
 import { readFile } from "./engine/queries.js";
 
 /** @typedef {import("./engine/imports.js").World} World */
-/** @typedef {import("./engine/queries.js").Box} Box */
+/** @typedef {import("../engine/engine").Box} Box */
 /** @typedef {import("./engine/driver.js").Plugin} Plugin */
-/** @typedef {import("../engine/engine").Settings} Settings */
-/** @typedef {import("../engine/engine").EngineSettingsReport} EngineSettingsReport */
-
-/**
- * What the plug-in's reader stores for a file and its report on it.
- * @typedef {{settings: () => Settings, report: () => EngineSettingsReport}} FileAnswers
- */
+/** @typedef {import("../engine/engine").FileAnswers} FileAnswers */
 
 /**
  * The plug-in's reader and report on `bytes` (null: no file), a file other

@@ -154,12 +154,14 @@ test("the key table, the images and the key names agree", () => {
     assert.equal(byBrowserCode.get("F3"), 0x72);
 });
 
-test("the engine's boundary is the one engine.d.ts declares and imports.txt lists", () => {
+test("the engine's boundary, both sides, is the one engine.d.ts declares and imports.txt lists", () => {
     const module = new WebAssembly.Module(engineBytes);
     const declarations = readFileSync(join(source, "setup_page/engine/engine.d.ts"), "utf8");
     /** @param {string} name */
     const members = (name) => {
-        const body = declarations.slice(declarations.indexOf(`export interface ${name} {`));
+        const at = declarations.search(new RegExp(`export interface ${name}( extends \\w+)? \\{`));
+        assert.ok(at >= 0, `engine.d.ts declares ${name}`);
+        const body = declarations.slice(at);
         return [...body.slice(0, body.indexOf("\n}")).matchAll(/^ {4}(\w+)[(:]/gm)].map((m) => m[1]).sort();
     };
     assert.deepEqual(WebAssembly.Module.exports(module).map((e) => e.name).sort(), members("EngineExports"));
@@ -167,6 +169,9 @@ test("the engine's boundary is the one engine.d.ts declares and imports.txt list
     assert.deepEqual(envImports, members("EngineImports"));
     const listed = readFileSync(join(source, "host/browser/imports.txt"), "utf8").split("\n").filter(Boolean).sort();
     assert.deepEqual(envImports, listed);
+    // The page's side: a load answers what EngineLoad and the queries it extends declare, and no more.
+    const { plugin } = loadEngine(null);
+    assert.deepEqual(Object.keys(plugin).sort(), [...members("EngineLoad"), ...members("EngineQueries")].sort());
 });
 
 test("the host answers each WASI call the module makes, and throws on any other", () => {

@@ -14,6 +14,8 @@ import * as queries from "./queries.js";
 /** @typedef {import("../../engine/engine").DrawRequest} DrawRequest */
 /** @typedef {import("./imports.js").World} World */
 /** @typedef {import("./imports.js").Script} Script */
+/** @typedef {import("../../engine/engine").EngineLoad} EngineLoad */
+/** @typedef {import("../../engine/engine").EngineQueries} EngineQueries */
 
 /**
  * The host's side of the registered script: its function, the Asyncify
@@ -66,6 +68,7 @@ function scriptHost(world, exportsOf) {
 /**
  * Loads the plug-in once, as the loader attaches the library.
  * @param {World} world
+ * @returns {EngineLoad}
  */
 export function load(world) {
     /** @type {EngineExports} */
@@ -145,6 +148,7 @@ export function load(world) {
 
 // The pure queries, also reachable through a load as the page has always
 // asked them; they answer on the queries' own instance.
+/** @type {EngineQueries} */
 const pureQueries = {
     keyName: queries.keyName,
     fileText: queries.fileText,
@@ -160,4 +164,4 @@ const pureQueries = {
     peVersion: queries.peVersion,
 };
 
-/** @typedef {ReturnType<typeof load>} Plugin */
+/** @typedef {EngineLoad} Plugin */

@@ -14,7 +14,7 @@ import { refusedEnv, wasiImports } from "./imports.js";
 /** @typedef {import("../../engine/engine").EngineSettingsReport} EngineSettingsReport */
 /** @typedef {import("../../engine/engine").DrawRequest} DrawRequest */
 /** @typedef {import("./memory.js").Memory} Memory */
-/** @typedef {{left: number, top: number, width: number, height: number}} Box */
+/** @typedef {import("../../engine/engine").Box} Box */
 
 /**
  * One instance of the engine, its memory and its tables.
