@@ -24,6 +24,7 @@ export interface EngineExports {
     readSettingsAgain(): void;
     probeDraw(): void;
     keyName(code: number): number;
+    keyCodeText(code: number): number;
     settingsFileText(): number;
     floatText(value: number): number;
     screenBox(sizeX: number, sizeY: number, centreX: number, centreY: number, posX: number, posY: number,

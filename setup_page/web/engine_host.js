@@ -319,6 +319,8 @@ export function load(world) {
         report: () => JSON.parse(cString(ex.settingsReport())),
         /** @param {number} code */
         keyName: (code) => cString(ex.keyName(code)),
+        /** A key code as the file writes it ("0x72", "-0x5"). @param {number} code */
+        keyCodeText: (code) => cString(ex.keyCodeText(code)),
         /**
          * The file Save writes for `values`.
          * @param {Settings} values

@@ -1,7 +1,6 @@
 // Section 3 and the key's name wherever the page names it.
 import { $, setText } from "../dom.js";
 import { engine, state, tables } from "../state.js";
-import { hex } from "./values.js";
 import { LEFT_BUTTON } from "../rules/keys.js";
 import { keyLabel, say, sentences } from "../words/say.js";
 
@@ -12,7 +11,7 @@ export function renderKeyList() {
     for (const key of tables().keys) {
         const option = document.createElement("option");
         option.value = String(key.code);
-        option.textContent = say("key.option", { name: keyLabel(key.name), code: hex(key.code) });
+        option.textContent = say("key.option", { name: keyLabel(key.name), code: engine.plugin.keyCodeText(key.code) });
         list.appendChild(option);
     }
 }
@@ -37,7 +36,7 @@ let howChosen = () => "";
 export function renderKey() {
     const code = engine.settings.showIndicatorKey;
     const name = keyLabel(engine.plugin.keyName(code));
-    setText($("key-current"), say("key.current", { name: name || say("key.noKey"), code: hex(code) }));
+    setText($("key-current"), say("key.current", { name: name || say("key.noKey"), code: engine.plugin.keyCodeText(code) }));
     setText($("key-hint-words"), say("try.orHold"));
     setText($("key-hint"), name || say("try.theKey"));
     /** @type {HTMLSelectElement} */ ($("key-list")).value = String(code);
@@ -64,7 +63,7 @@ export function renderKeyNote(note) {
  */
 export function capturedNote(code, byPosition) {
     const name = keyLabel(engine.plugin.keyName(code));
-    return () => say(byPosition ? "key.capturedByPosition" : "key.captured", { name, code: hex(code) });
+    return () => say(byPosition ? "key.capturedByPosition" : "key.captured", { name, code: engine.plugin.keyCodeText(code) });
 }
 
 /** The words that ask whether the left mouse button is meant. */
