@@ -8,7 +8,7 @@
 import { $ } from "./dom.js";
 import { embeddedImageFiles, embeddedImageKey, pageData, unpacked } from "./page_data.js";
 import {
-    chooseCharge, engine, markSaved, onChange, readAside, revert, rewordReport, runFrame, setFile, setKeepShape, setScreen,
+    chooseCharge, engine, markSaved, onChange, readAside, revert, runFrame, setFile, setKeepShape, setScreen,
     setValues, startEngine, state, tables, unsavedEdits, useBattery,
 } from "./state.js";
 import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, shapeKept, steppedValues } from "./rules/layout.js";
@@ -66,8 +66,7 @@ function renderValues() {
         renderStaticWords();
         if (folderCheck) folderCheck.keyChanged();
     }
-    const now = problemsNow().map((p) => p.message);
-    renderReport(fileProblems().map((p) => p.message), now);
+    renderReport(fileProblems(), problemsNow());
     renderNumbers();
     /** @type {HTMLInputElement} */ ($("keep-shape")).checked = state.keepShape;
     forgetStaleSave();
@@ -164,7 +163,6 @@ function storedLanguage() {
 
 /** Every word on the page again, in the page's language now. */
 function sayEverythingAgain() {
-    rewordReport();
     renderKeyList();
     renderStaticWords();
     renderValues();

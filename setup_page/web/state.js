@@ -7,13 +7,12 @@
 // value depends on: the keys held, the hold button, the key capture and the
 // screenshot, which the page's events set directly.
 import * as host from "./engine_host.js";
-import { withMessages } from "./words/report.js";
 import { sameBytes } from "./bytes.js";
 import { hasShape } from "./rules/layout.js";
 import { isDown } from "./rules/keys.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
-/** @typedef {import("../engine/engine").SettingsReport} SettingsReport */
+/** @typedef {import("../engine/engine").EngineSettingsReport} SettingsReport */
 /** @typedef {import("../engine/engine").DrawRequest} DrawRequest */
 /** @typedef {import("./engine_host.js").Plugin} Plugin */
 
@@ -73,14 +72,10 @@ export const engine = {
     settings: /** @type {any} */ (null),
     /** @type {DrawRequest | null} its draw request for them, with the key held */
     probeDraw: null,
-    /** @type {SettingsReport} what the page says about the file */
+    /** @type {SettingsReport} what the engine says about the file, in codes: the views say it in words */
     report: /** @type {any} */ (null),
-    /** @type {import("../engine/engine").EngineSettingsReport} the same, as the engine gave it */
-    rawReport: /** @type {any} */ (null),
-    /** @type {SettingsReport} what the page says about the file as it was opened, before the page's edits */
+    /** @type {SettingsReport} what it says about the file as it was opened, before the page's edits */
     fileReport: /** @type {any} */ (null),
-    /** @type {import("../engine/engine").EngineSettingsReport} the same, as the engine gave it */
-    rawFileReport: /** @type {any} */ (null),
     /** @type {Settings} the five values the plug-in stores for the file as it was opened */
     fileSettings: /** @type {any} */ (null),
     /** @type {DrawRequest[]} draw requests the game still shows, lowest first as it stacks them */
@@ -171,10 +166,8 @@ let shapeFromFile = true;
 function refresh() {
     engine.settings = engine.plugin.settings();
     engine.probeDraw = engine.plugin.probe();
-    engine.rawReport = engine.plugin.report();
-    engine.report = withMessages(engine.rawReport);
+    engine.report = engine.plugin.report();
     if (!state.edited) {
-        engine.rawFileReport = engine.rawReport;
         engine.fileReport = engine.report;
         engine.fileSettings = engine.settings;
     }
@@ -184,12 +177,6 @@ function refresh() {
         state.keepShape = hasShape(engine.settings.sizeX, engine.settings.sizeY);
     }
     listener();
-}
-
-/** The report's messages again, in the page's language now. */
-export function rewordReport() {
-    engine.report = withMessages(engine.rawReport);
-    engine.fileReport = withMessages(engine.rawFileReport);
 }
 
 /**

@@ -9,7 +9,7 @@ import { join } from "node:path";
 import { engine, setFile, startEngine } from "../../setup_page/web/state.js";
 import { meantKey, settingsProblems } from "../../setup_page/web/rules/settings_problems.js";
 import { shown } from "../../setup_page/web/views/values.js";
-import { withMessages } from "../../setup_page/web/words/report.js";
+import { say } from "../../setup_page/web/words/say.js";
 import { MODULE_FOLDER, encode, engineBytes, loadEngine, releaseImageAt } from "./engine_world.js";
 
 const source = process.env.TALLOWMARK_SOURCE_DIR || join(import.meta.dirname, "..", "..");
@@ -40,16 +40,17 @@ test("a key code is shown in the text Save writes for it, negative codes include
 test("a negative key code is reported as no key code, with no key offered in its place", () => {
     for (const written of ["-5", "-72", "-1"]) {
         const { plugin } = loadEngine(withKey(written));
-        const report = withMessages(plugin.report());
+        const report = plugin.report();
         const key = report.settings[0];
         assert.deepEqual(key?.reasons.map((r) => r.code), ["no-such-key"], written);
         assert.equal(meantKey(key), null, written);
         const problems = settingsProblems(report, plugin.settings(), plugin, { sizeX: "0.05", sizeY: "0.09" });
         assert.deepEqual(problems.map((p) => [p.code, p.words]), [["no-key", "problem.key"]], written);
         // The general advice only: no key read from the digits after the minus.
-        if (written !== "-72") assert.ok(!problems[0]?.message.includes("0x" + written.slice(1)), written);
+        const said = problems[0] ? say(problems[0].words, problems[0].params) : "";
+        if (written !== "-72") assert.ok(!said.includes("0x" + written.slice(1)), `${written}: ${said}`);
     }
     // A positive number meant in hexadecimal still gets its key.
     const { plugin } = loadEngine(withKey("72"));
-    assert.deepEqual(meantKey(withMessages(plugin.report()).settings[0]), { code: "0x72", name: "F3", value: "114" });
+    assert.deepEqual(meantKey(plugin.report().settings[0]), { code: "0x72", name: "F3", value: "114" });
 });

@@ -126,7 +126,7 @@
  * @typedef {object} SettingsFacts
  * @property {boolean} here in the game folder
  * @property {{path: string, kind: import("../rules/file_names.js").NearMiss | "below"} | null} nearMiss a file that was meant to be it
- * @property {{code: string, message: string}[]} problems why nothing would show with it
+ * @property {import("../rules/settings_problems.js").Problem[]} problems why nothing would show with it
  * @property {{file: string, key: number, keyName: string, sizes: Record<string, string>,
  *   texts: {name: string, found: boolean, text: string}[]}} [read] what the plug-in reads from it: the report's code
  *   for the file as a whole, the key code it uses and its name ("" for none), the other values it uses by their

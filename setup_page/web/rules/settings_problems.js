@@ -2,17 +2,17 @@
 // key, no size, the image's centre off the screen. An image partly off some
 // screens still shows, so that is not one of them. Pure: the page's report
 // and the values the plug-in read in; each problem out with a stable code
-// and a sentence that names the setting, quotes what the file holds and says
-// what to write instead. The folder check and Save both say these.
-import { say } from "../words/say.js";
+// and the words of a sentence that names the setting, quotes what the file
+// holds and says what to write instead, with their values: the views say
+// them in the page's language. The folder check and Save both say these.
 import { shapeKept } from "./layout.js";
 
-/** @typedef {{code: string, words: string, params: Record<string, string | number>, message: string}} Problem */
+/** @typedef {{code: string, words: string, params: Record<string, string | number>}} Problem */
 
-/** A problem by its code and the words that say it, and those words in the page's language now. @param {string} code @param {string} words @param {Record<string, string | number>} params @returns {Problem} */
-const problem = (code, words, params) => ({ code, words, params, message: say(words, params) });
+/** A problem by its code and the words that say it. @param {string} code @param {string} words @param {Record<string, string | number>} params @returns {Problem} */
+const problem = (code, words, params) => ({ code, words, params });
 
-/** @typedef {import("../../engine/engine").SettingsReport} SettingsReport */
+/** @typedef {import("../../engine/engine").EngineSettingsReport} SettingsReport */
 /** @typedef {import("../../engine/engine").Settings} Settings */
 /** @typedef {SettingsReport["settings"][number]} SettingReport */
 
@@ -42,7 +42,7 @@ export function meantKey(entry) {
  * Whether the plug-in can read nothing from the file: empty, UTF-16, no
  * settings text, broken before its settings end. A file broken only after
  * them is read up to there.
- * @param {SettingsReport | import("../../engine/engine").EngineSettingsReport} report
+ * @param {SettingsReport} report
  */
 export const unreadableAsAWhole = (report) => report.file.status === "damaged" &&
     report.settings.every((s) => s.reasons.some((r) => r.code === "file-unreadable"));
