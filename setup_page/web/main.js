@@ -41,15 +41,18 @@ import { installInterface } from "./interface.js";
 const keyName = (/** @type {number} */ code) => engine.plugin.keyName(code);
 const floatText = (/** @type {number} */ value) => engine.plugin.floatText(value);
 
+/** What the settings problems ask of the engine: its key names, its float text and its table of the settings. */
+const answers = () => ({ keyName, floatText, settingFields: tables().settings });
+
 /** The sizes the sample writes, to suggest where a size is missing. @type {{sizeX: string, sizeY: string}} */
 let sizeExamples = { sizeX: "", sizeY: "" };
 
 /** Why nothing at all would show with the values in use. */
-const problemsNow = () => settingsProblems(engine.report, engine.settings, { keyName, floatText }, sizeExamples);
+const problemsNow = () => settingsProblems(engine.report, engine.settings, answers(), sizeExamples);
 
 /** Why nothing at all would show with the file as it was opened. */
 const fileProblems = () => state.edited
-    ? settingsProblems(engine.fileReport, engine.fileSettings, { keyName, floatText }, sizeExamples) : problemsNow();
+    ? settingsProblems(engine.fileReport, engine.fileSettings, answers(), sizeExamples) : problemsNow();
 
 /** Problems in the page's language now, one sentence each. @param {import("./rules/settings_problems.js").Problem[]} problems */
 const sayProblems = (problems) => sentences(problems.map((p) => say(p.words, p.params)));
@@ -101,6 +104,7 @@ function makeFolderCheck() {
         },
         keyName,
         floatText,
+        settingFields: tables().settings,
         showKey: () => engine.settings.showIndicatorKey,
         images: tables().images,
         imageCheck: { ...tables().imageCheck,
@@ -225,7 +229,7 @@ function replaceUnreadable() {
     if (state.edited || !unreadableAsAWhole(engine.report) || !state.fileBytes) return null;
     const asSaved = readableAsSaved(state.fileBytes);
     const own = asSaved ? readAside(asSaved, (p) => ({ report: withMessages(p.report()), values: p.settings() })) : null;
-    if (own && settingsProblems(own.report, own.values, { keyName, floatText }, sizeExamples).length === 0) {
+    if (own && settingsProblems(own.report, own.values, answers(), sizeExamples).length === 0) {
         setValues(own.values);
         return () => words("save.ownValues");
     }

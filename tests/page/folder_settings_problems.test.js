@@ -7,6 +7,7 @@ import assert from "node:assert/strict";
 import { settingsProblems } from "../../setup_page/web/rules/settings_problems.js";
 import { say } from "../../setup_page/web/words/say.js";
 import { encode, loadEngine } from "./engine_world.js";
+import { pageTables } from "../../setup_page/web/engine_host.js";
 
 const GOOD = { SHOW_INDICATOR_KEY: "0x72", SIZE_X: "0.05", SIZE_Y: "0.09", POS_X: "0.95", POS_Y: "0.16" };
 
@@ -17,7 +18,7 @@ const file = (changes) => "<SETTINGS>" + Object.entries({ ...GOOD, ...changes })
 /** The problems with a file, each with its words said in English as the page says them. @param {Uint8Array} bytes */
 function problemsOf(bytes) {
     const { plugin } = loadEngine(bytes);
-    const problems = settingsProblems(plugin.report(), plugin.settings(), plugin, { sizeX: "0.07", sizeY: "0.126" });
+    const problems = settingsProblems(plugin.report(), plugin.settings(), { ...plugin, settingFields: pageTables().settings }, { sizeX: "0.07", sizeY: "0.126" });
     // The rule speaks codes with their values; only a view turns them into words.
     for (const p of problems) assert.deepEqual(Object.keys(p).sort(), ["code", "params", "words"]);
     return problems.map((p) => ({ ...p, message: say(p.words, p.params) }));

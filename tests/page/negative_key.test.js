@@ -11,6 +11,7 @@ import { meantKey, settingsProblems } from "../../setup_page/web/rules/settings_
 import { shown } from "../../setup_page/web/views/values.js";
 import { say } from "../../setup_page/web/words/say.js";
 import { MODULE_FOLDER, encode, engineBytes, loadEngine, releaseImageAt } from "./engine_world.js";
+import { pageTables } from "../../setup_page/web/engine_host.js";
 
 const source = process.env.TALLOWMARK_SOURCE_DIR || join(import.meta.dirname, "..", "..");
 const sample = new Uint8Array(readFileSync(join(source, "release/Tallowmark.xml")));
@@ -44,7 +45,7 @@ test("a negative key code is reported as no key code, with no key offered in its
         const key = report.settings[0];
         assert.deepEqual(key?.reasons.map((r) => r.code), ["no-such-key"], written);
         assert.equal(meantKey(key), null, written);
-        const problems = settingsProblems(report, plugin.settings(), plugin, { sizeX: "0.05", sizeY: "0.09" });
+        const problems = settingsProblems(report, plugin.settings(), { ...plugin, settingFields: pageTables().settings }, { sizeX: "0.05", sizeY: "0.09" });
         assert.deepEqual(problems.map((p) => [p.code, p.words]), [["no-key", "problem.key"]], written);
         // The general advice only: no key read from the digits after the minus.
         const said = problems[0] ? say(problems[0].words, problems[0].params) : "";

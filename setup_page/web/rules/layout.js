@@ -112,6 +112,9 @@ export function shapeKept(field, value) {
     return tidy(field === "sizeX" ? value * 9 / 5 : value * 5 / 9);
 }
 
+/** The size that moves with `field` to keep the battery's shape. @param {"sizeX" | "sizeY"} field @returns {"sizeX" | "sizeY"} */
+export const otherSize = (field) => (field === "sizeX" ? "sizeY" : "sizeX");
+
 /**
  * Whether two sizes have the battery's 5:9 shape, to the four decimals a
  * player writes (0.05 and 0.09, 0.0513 and 0.0923), so that a change of one

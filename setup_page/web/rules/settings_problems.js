@@ -5,7 +5,7 @@
 // and the words of a sentence that names the setting, quotes what the file
 // holds and says what to write instead, with their values: the views say
 // them in the page's language. The folder check and Save both say these.
-import { shapeKept } from "./layout.js";
+import { otherSize, shapeKept } from "./layout.js";
 
 /** @typedef {{code: string, words: string, params: Record<string, string | number>}} Problem */
 
@@ -47,11 +47,31 @@ export function meantKey(entry) {
 export const unreadableAsAWhole = (report) => report.file.status === "damaged" &&
     report.settings.every((s) => s.reasons.some((r) => r.code === "file-unreadable"));
 
+/** @typedef {import("../../engine/engine").PageTables["settings"]} SettingFields */
+
+/**
+ * The settings of one role, each with its member and what the report says of it, in the table's order.
+ * @param {SettingsReport} report @param {SettingFields} fields @param {SettingFields[number]["role"]} role
+ */
+const withRole = (report, fields, role) => fields.filter((f) => f.role === role).map((field) =>
+    ({ member: field.member, entry: report.settings.find((s) => s.name === field.element) }));
+
+/** Why the show key names no key, and what to write. @param {SettingReport | undefined} entry @param {Settings} values @returns {Problem} */
+function keyProblem(entry, values) {
+    const meant = meantKey(entry);
+    const text = written(entry);
+    const setting = entry ? entry.name : "";
+    return meant ? problem("no-key", "problem.keyMeant", { setting, text: text || "", code: meant.code, name: meant.name })
+        : text ? problem("no-key", "problem.key", { setting, text, value: values.showIndicatorKey })
+        : problem("no-key", "problem.keyMissing", { setting });
+}
+
 /**
  * @param {SettingsReport} report
  * @param {Settings} values
- * @param {{keyName: (code: number) => string, floatText: (value: number) => string}} plugin the plug-in's key
- *     names ("" for a code that names no key) and its shortest text of a value that reads back as it
+ * @param {{keyName: (code: number) => string, floatText: (value: number) => string, settingFields: SettingFields}} plugin
+ *     the plug-in's key names ("" for a code that names no key), its shortest text of a value that reads
+ *     back as it, and the engine's table of the settings, by which each is found by its role
  * @param {{sizeX: string, sizeY: string}} examples sizes to suggest, as the file writes them (the sample's)
  * @returns {Problem[]}
  */
@@ -64,23 +84,15 @@ export function settingsProblems(report, values, plugin, examples) {
     if (unreadableAsAWhole(report)) {
         return [problem(report.file.code, "report." + report.file.words, report.file.params)];
     }
-    const [key, ...numbers] = report.settings;
-    if (!plugin.keyName(values.showIndicatorKey)) {
-        const meant = meantKey(key);
-        const text = written(key);
-        const setting = key ? key.name : "";
-        problems.push(meant
-            ? problem("no-key", "problem.keyMeant", { setting, text: text || "", code: meant.code, name: meant.name })
-            : text ? problem("no-key", "problem.key", { setting, text, value: values.showIndicatorKey })
-            : problem("no-key", "problem.keyMissing", { setting }));
+    for (const { member, entry } of withRole(report, plugin.settingFields, "key")) {
+        if (!plugin.keyName(values[member])) problems.push(keyProblem(entry, values));
     }
-    /** @type {[SettingReport | undefined, number, "sizeX" | "sizeY", number][]} */
-    const sizes = [[numbers[0], values.sizeX, "sizeX", values.sizeY], [numbers[1], values.sizeY, "sizeY", values.sizeX]];
-    for (const [entry, value, member, other] of sizes) {
-        if (!entry || value > 0) continue;
+    for (const { member, entry } of withRole(report, plugin.settingFields, "size")) {
+        if (!entry || values[member] > 0 || (member !== "sizeX" && member !== "sizeY")) continue;
         // A size that keeps the battery's shape with the other one, where
         // that is set; else the sample's.
-        const example = other > 0 ? plugin.floatText(shapeKept(member === "sizeX" ? "sizeY" : "sizeX", other)) : examples[member];
+        const other = otherSize(member);
+        const example = values[other] > 0 ? plugin.floatText(shapeKept(other, values[other])) : examples[member];
         const text = written(entry);
         const comma = entry.reasons.find((r) => r.code === "decimal-comma");
         const fixed = comma ? comma.params["fixed"] : null;
@@ -88,9 +100,8 @@ export function settingsProblems(report, values, plugin, examples) {
             : text ? problem("no-size", "problem.size", { setting: entry.name, text, example })
             : problem("no-size", "problem.sizeMissing", { setting: entry.name, example }));
     }
-    /** @type {[SettingReport | undefined, number][]} */
-    const positions = [[numbers[2], values.posX], [numbers[3], values.posY]];
-    for (const [entry, value] of positions) {
+    for (const { member, entry } of withRole(report, plugin.settingFields, "position")) {
+        const value = values[member];
         if (!entry || (value >= 0 && value <= 1)) continue;
         problems.push(problem("off-screen", "problem.position", { setting: entry.name,
                                                                   text: written(entry) || String(value) }));
