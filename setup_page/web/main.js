@@ -11,7 +11,7 @@ import {
     chooseCharge, engine, markSaved, onChange, readAside, revert, runFrame, setFile, setKeepShape, setScreen,
     setValues, startEngine, state, tables, unsavedEdits, useBattery,
 } from "./state.js";
-import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, shapeKept, steppedValues } from "./rules/layout.js";
+import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, steppedValues, withShape } from "./rules/layout.js";
 import { ESCAPE, LEFT_BUTTON, isDown, keyReader, mouseButtonCode } from "./rules/keys.js";
 import { settingsProblems, unreadableAsAWhole } from "./rules/settings_problems.js";
 import { readableAsSaved } from "./rules/encoding.js";
@@ -467,7 +467,7 @@ function setUpNumbers() {
             // A typed size moves the other one with it, unless it reads as 0.
             const value = engine.settings[member];
             if ((member === "sizeX" || member === "sizeY") && state.keepShape && value > 0) {
-                setValues({ [member === "sizeX" ? "sizeY" : "sizeX"]: shapeKept(member, value) }, typed);
+                setValues(withShape(member, value, true), typed);
             }
         });
     }

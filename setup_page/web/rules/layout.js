@@ -116,6 +116,16 @@ export function shapeKept(field, value) {
 export const otherSize = (field) => (field === "sizeX" ? "sizeY" : "sizeX");
 
 /**
+ * A size and the change that keeps the battery's 5:9 shape with it, where
+ * the shape is kept; the size alone where not. The one place where a
+ * changed size moves the other.
+ * @param {"sizeX" | "sizeY"} field @param {number} value @param {boolean} keepShape
+ * @returns {Partial<Settings>}
+ */
+export const withShape = (field, value, keepShape) =>
+    (keepShape ? { [field]: value, [otherSize(field)]: shapeKept(field, value) } : { [field]: value });
+
+/**
  * Whether two sizes have the battery's 5:9 shape, to the four decimals a
  * player writes (0.05 and 0.09, 0.0513 and 0.0923), so that a change of one
  * may move the other with it.
@@ -146,7 +156,7 @@ export function draggedValues(drag, dx, dy, screen, keepShape) {
     }
     const width = Math.max(2, drag.box.width + 2 * dx);
     const sizeX = tidyFraction(drag.box.width > 0 ? s.sizeX * width / drag.box.width : width / screen.width, 3840);
-    if (keepShape) return { sizeX, sizeY: shapeKept("sizeX", sizeX) };
+    if (keepShape) return withShape("sizeX", sizeX, true);
     const height = Math.max(2, drag.box.height + 2 * dy);
     const sizeY = drag.box.height > 0 ? s.sizeY * height / drag.box.height : height / screen.width;
     return { sizeX, sizeY: tidyFraction(sizeY, 3840) };
@@ -169,8 +179,8 @@ export function steppedValues(s, step, n, resize, keepShape) {
     }
     if (step[0] !== 0) {
         const sizeX = tidyFraction(s.sizeX + n * step[0] / 1920, 1920);
-        return keepShape ? { sizeX, sizeY: shapeKept("sizeX", sizeX) } : { sizeX };
+        return withShape("sizeX", sizeX, keepShape);
     }
     const sizeY = tidyFraction(s.sizeY - n * step[1] / 1920, 1920);
-    return keepShape ? { sizeY, sizeX: shapeKept("sizeY", sizeY) } : { sizeY };
+    return withShape("sizeY", sizeY, keepShape);
 }
