@@ -681,7 +681,7 @@ async function start() {
     const imageFiles = embeddedImageFiles();
     // The plug-in's images, at the paths its table names: battery_textures/battery-05.png is the embedded "05".
     const imageAt = (/** @type {string} */ relativePath) => {
-        const key = tables().images.some((image) => image.path === relativePath) ? embeddedImageKey(relativePath) : undefined;
+        const key = embeddedImageKey(relativePath, tables().images);
         return key === undefined ? null : imageFiles.get(key) || null;
     };
     await startEngine(module, sampleBytes(), imageAt);

@@ -2,7 +2,7 @@
 // still showing, placed, stacked and faded by the game's rules, which the
 // engine carries (the same code as the simulated game's).
 import { $ } from "../dom.js";
-import { engine, state } from "../state.js";
+import { engine, state, tables } from "../state.js";
 import { embeddedImageKey } from "../page_data.js";
 
 /** @typedef {import("../../engine/engine").DrawRequest} DrawRequest */
@@ -64,7 +64,7 @@ const imageByPath = new Map();
 function imageOf(request) {
     let image = imageByPath.get(request.path);
     if (image === undefined && !imageByPath.has(request.path)) {
-        const percent = embeddedImageKey(request.path);
+        const percent = embeddedImageKey(request.path, tables().images);
         image = percent === undefined ? undefined : images[percent];
         imageByPath.set(request.path, image);
     }
