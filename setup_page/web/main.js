@@ -9,7 +9,7 @@ import { $ } from "./dom.js";
 import { embeddedImageFiles, embeddedImageKey, pageData, unpacked } from "./page_data.js";
 import {
     chooseCharge, engine, markSaved, onChange, readAside, revert, runFrame, setFile, setKeepShape, setScreen,
-    setValues, startEngine, state, tables, unsavedEdits, useBattery,
+    setValues, startEngine, state, tables, typeScreenSize, unsavedEdits, useBattery,
 } from "./state.js";
 import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, steppedValues, withShape } from "./rules/layout.js";
 import { ESCAPE, LEFT_BUTTON, isDown, keyReader, mouseButtonCode } from "./rules/keys.js";
@@ -27,7 +27,7 @@ import {
 import {
     cancelledNote, capturedNote, leftButtonQuestion, renderKey, renderKeyList, renderKeyNote, unknownKeyNote,
 } from "./views/key.js";
-import { loadImages, renderScreen } from "./views/screen.js";
+import { loadImages, renderScreen, renderScreenControls } from "./views/screen.js";
 import { renderPhase } from "./views/phase.js";
 import { renderSaveTarget, renderSavedText } from "./views/save.js";
 import { renderCharge } from "./views/values.js";
@@ -78,6 +78,7 @@ function renderValues() {
     renderWarnings();
     renderSavedText();
     renderCharge();
+    renderScreenControls();
 }
 
 /** The page's fixed words, with the values they name (the show key). */
@@ -285,25 +286,16 @@ function setUpScreen() {
     custom.value = "custom";
     custom.dataset["say"] = "preview.custom";
     select.appendChild(custom);
-    select.value = "1920x1080";
-    const sizeInputs = ["custom-width", "custom-height"].map((id) => /** @type {HTMLInputElement} */ ($(id)));
     // A size outside 16 to 16384 is marked and said, and the screen stays as it was.
-    const readCustom = () => {
-        const sizes = sizeInputs.map((input) => Math.round(Number(input.value)));
-        const valid = sizes.map((size) => size >= 16 && size <= 16384);
-        sizeInputs.forEach((input, i) => input.setAttribute("aria-invalid", String(!valid[i])));
-        $("custom-size-error").hidden = valid.every(Boolean);
-        if (valid.every(Boolean)) setScreen(/** @type {number} */ (sizes[0]), /** @type {number} */ (sizes[1]));
-    };
-    for (const input of sizeInputs) {
+    for (const side of /** @type {const} */ (["width", "height"])) {
+        const input = /** @type {HTMLInputElement} */ ($(`custom-${side}`));
         input.setAttribute("aria-describedby", "custom-size-error");
-        input.addEventListener("change", readCustom);
+        input.addEventListener("change", () => typeScreenSize(side, input.value));
     }
     select.addEventListener("change", () => {
-        $("custom-size").hidden = select.value !== "custom";
-        if (select.value === "custom") return readCustom();
+        if (select.value === "custom") return typeScreenSize();
         const [w, h] = select.value.split("x").map(Number);
-        setScreen(/** @type {number} */ (w), /** @type {number} */ (h));
+        setScreen(/** @type {number} */ (w), /** @type {number} */ (h), "list");
     });
 
     // The background list only switches between what is there; choosing a
@@ -333,13 +325,8 @@ function setUpScreen() {
         screenshotOption.hidden = screenshotOption.disabled = false;
         background.value = "screenshot";
         state.screenshot = screenshot;
-        // A screenshot sets the screen size.
-        select.value = "custom";
-        $("custom-size").hidden = false;
-        const [widthInput, heightInput] = /** @type {[HTMLInputElement, HTMLInputElement]} */ (sizeInputs);
-        widthInput.value = String(screenshot.width);
-        heightInput.value = String(screenshot.height);
-        setScreen(screenshot.width, screenshot.height);
+        // A screenshot sets the screen size, as the player's own.
+        setScreen(screenshot.width, screenshot.height, "custom");
     });
 
     new ResizeObserver((entries) => {

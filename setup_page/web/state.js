@@ -8,7 +8,7 @@
 // screenshot, which the page's events set directly.
 import * as host from "./engine_host.js";
 import { sameBytes } from "./bytes.js";
-import { hasShape } from "./rules/layout.js";
+import { hasShape, isCommonSize, screenSide } from "./rules/layout.js";
 import { isDown } from "./rules/keys.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
@@ -51,6 +51,10 @@ export const state = {
     /** @type {Uint8Array | null} the file as the page saved it last: the values are saved while it is the file in use */
     savedBytes: null,
     screen: { width: 1920, height: 1080 },
+    /** whether the screen is a size of the player's own ("custom") rather than one of the list's */
+    customScreen: false,
+    /** the custom size's two fields as typed, which may be out of range: then the screen stays as it was */
+    customSize: { width: "1920", height: "1080" },
     /** @type {ImageBitmap | null} */
     screenshot: null,
     charge: 47,
@@ -318,8 +322,34 @@ export function setValues(values, typed) {
     refresh();
 }
 
-/** Sets the screen's size, which the plug-in reads at load. @param {number} width @param {number} height */
-export function setScreen(width, height) {
+/**
+ * Sets the screen's size, which the plug-in reads at load: one of the
+ * list's, the player's own (a screenshot's), or, from the interface, the
+ * player's own where it is none of the list's or the custom fields are in
+ * use. The custom fields show the player's own.
+ * @param {number} width @param {number} height @param {"list" | "custom" | "other"} [from]
+ */
+export function setScreen(width, height, from = "other") {
+    state.screen = { width, height };
+    state.customScreen = from === "custom" ||
+        (from === "other" && (state.customScreen || !isCommonSize(width, height)));
+    if (state.customScreen) state.customSize = { width: String(width), height: String(height) };
+    restart();
+}
+
+/**
+ * The player's own size, as the custom fields hold it (or shows those
+ * fields, without `side`): the screen takes it once both sides are in range.
+ * @param {"width" | "height"} [side] @param {string} [text]
+ */
+export function typeScreenSize(side, text) {
+    state.customScreen = true;
+    if (side) state.customSize = { ...state.customSize, [side]: text ?? "" };
+    const width = screenSide(state.customSize.width), height = screenSide(state.customSize.height);
+    if (width === null || height === null) {
+        listener();
+        return;
+    }
     state.screen = { width, height };
     restart();
 }

@@ -18,6 +18,19 @@ export const SCREENS = [
 ];
 export const COMMON_SIZES = SCREENS.flatMap(([, sizes]) => sizes);
 
+/** Whether a screen size is one of the common ones. @param {number} width @param {number} height */
+export const isCommonSize = (width, height) => COMMON_SIZES.some(([w, h]) => w === width && h === height);
+
+/**
+ * A side of a screen size as typed, in whole pixels; null outside 16 to
+ * 16384, where the screen stays as it was.
+ * @param {string} text
+ */
+export function screenSide(text) {
+    const side = Math.round(Number(text));
+    return side >= 16 && side <= 16384 ? side : null;
+}
+
 // The smallest box side that is still easy to see, in pixels of a 1920x1080 screen.
 export const SMALLEST_SIDE = 4;
 

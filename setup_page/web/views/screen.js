@@ -3,6 +3,7 @@
 // engine carries (the same code as the simulated game's).
 import { $ } from "../dom.js";
 import { engine, state, tables } from "../state.js";
+import { screenSide } from "../rules/layout.js";
 import { embeddedImageKey } from "../page_data.js";
 
 /** @typedef {import("../../engine/engine").DrawRequest} DrawRequest */
@@ -69,6 +70,27 @@ function imageOf(request) {
         imageByPath.set(request.path, image);
     }
     return image;
+}
+
+/**
+ * The screen's controls as the state has them: the list's size, or the
+ * player's own in the custom fields, each field marked where it is out of
+ * range (and the screen kept as it was).
+ */
+export function renderScreenControls() {
+    const { width, height } = state.screen;
+    /** @type {HTMLSelectElement} */ ($("screen-size")).value = state.customScreen ? "custom" : `${width}x${height}`;
+    $("custom-size").hidden = !state.customScreen;
+    let valid = true;
+    for (const side of /** @type {const} */ (["width", "height"])) {
+        const input = /** @type {HTMLInputElement} */ ($(`custom-${side}`));
+        const text = state.customSize[side];
+        if (input.value !== text) input.value = text;
+        const inRange = screenSide(text) !== null;
+        input.setAttribute("aria-invalid", String(!inRange));
+        valid = valid && inRange;
+    }
+    $("custom-size-error").hidden = !state.customScreen || valid;
 }
 
 /** @type {{canvas: HTMLCanvasElement, context: CanvasRenderingContext2D} | null} */
