@@ -13,7 +13,7 @@ import {
 } from "./state.js";
 import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, steppedValues, withShape } from "./rules/layout.js";
 import { ESCAPE, LEFT_BUTTON, isDown, keyReader, mouseButtonCode } from "./rules/keys.js";
-import { settingsProblems, unreadableAsAWhole } from "./rules/settings_problems.js";
+import { keyEntry, meantKey, settingsProblems, unreadableAsAWhole } from "./rules/settings_problems.js";
 import { readableAsSaved } from "./rules/encoding.js";
 import { errorText, keyLabel, say, sentences, show, showStaticWords, speaker, speaking, useSpeaker, words } from "./words/say.js";
 import { en } from "./words/en.js";
@@ -393,8 +393,10 @@ function setUpFile() {
         renderKeyNote(() => "");
         revert();
     });
+    // The key the file meant, from the file's own report, as the button offers it.
     $("key-fix").addEventListener("click", () => {
-        const code = Number($("key-fix").dataset["code"]);
+        const meant = meantKey(keyEntry(engine.fileReport, tables().settings));
+        const code = meant ? Number(meant.value) : 0;
         if (code > 0) setValues({ showIndicatorKey: code });
     });
     /** @param {File} file */

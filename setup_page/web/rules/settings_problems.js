@@ -56,6 +56,9 @@ export const unreadableAsAWhole = (report) => report.file.status === "damaged" &
 const withRole = (report, fields, role) => fields.filter((f) => f.role === role).map((field) =>
     ({ member: field.member, entry: report.settings.find((s) => s.name === field.element) }));
 
+/** What the report says of the show key's setting. @param {SettingsReport} report @param {SettingFields} fields */
+export const keyEntry = (report, fields) => withRole(report, fields, "key")[0]?.entry;
+
 /** Why the show key names no key, and what to write. @param {SettingReport | undefined} entry @param {Settings} values @returns {Problem} */
 function keyProblem(entry, values) {
     const meant = meantKey(entry);

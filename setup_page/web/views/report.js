@@ -5,7 +5,7 @@ import { engine, state, tables } from "../state.js";
 import { say, sentences, show, speaking, words } from "../words/say.js";
 import { shown } from "./values.js";
 import { nearMiss } from "../rules/file_names.js";
-import { meantKey } from "../rules/settings_problems.js";
+import { keyEntry, meantKey } from "../rules/settings_problems.js";
 
 /** @typedef {import("./../rules/settings_problems.js").Problem} Problem */
 
@@ -53,13 +53,9 @@ export function renderReport(problems, problemsNow) {
     // The key the file meant, where it wrote a name or hexadecimal without 0x,
     // until the key is changed on the page.
     const keyKept = engine.settings.showIndicatorKey === engine.fileSettings.showIndicatorKey;
-    const meant = keyKept ? meantKey(report.settings[0]) : null;
+    const meant = keyKept ? meantKey(keyEntry(report, tables().settings)) : null;
     $("key-fix-line").hidden = !meant;
-    if (meant) {
-        const fix = $("key-fix");
-        setText(fix, say("file.keyFix", { code: meant.code, name: meant.name }));
-        fix.dataset["code"] = meant.value;
-    }
+    if (meant) setText($("key-fix"), say("file.keyFix", { code: meant.code, name: meant.name }));
 
     const members = new Map(tables().settings.map((s) => [s.element, s.member]));
     const body = /** @type {HTMLTableSectionElement} */ ($("report").querySelector("tbody"));
