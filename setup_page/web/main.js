@@ -8,8 +8,9 @@
 import { $ } from "./dom.js";
 import { embeddedImageFiles, embeddedImageKey, pageData, unpacked } from "./page_data.js";
 import {
-    chooseCharge, engine, markSaved, onChange, readAside, revert, runFrame, setFile, setKeepShape, setScreen,
-    setValues, startEngine, state, tables, typeScreenSize, unsavedEdits, useBattery,
+    askLeftButton, backToSample, chooseCharge, chooseKey, endKeyCapture, engine, markSaved, onChange, readAside, revert,
+    runFrame, setFile, setKeepShape, setScreen, setValues, startEngine, startKeyCapture, state, tables, typeScreenSize,
+    unsavedEdits, useBattery,
 } from "./state.js";
 import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, steppedValues, withShape } from "./rules/layout.js";
 import { ESCAPE, LEFT_BUTTON, isDown, keyReader, mouseButtonCode } from "./rules/keys.js";
@@ -24,9 +25,7 @@ import {
     boxAt, numberFields, pageScale, renderBox, renderNumbers, renderStepped, renderTooLargeToFit, renderWarnings,
     setShownWidth,
 } from "./views/layout.js";
-import {
-    cancelledNote, capturedNote, leftButtonQuestion, renderKey, renderKeyList, renderKeyNote, unknownKeyNote,
-} from "./views/key.js";
+import { renderKey, renderKeyList } from "./views/key.js";
 import { loadImages, renderScreen, renderScreenControls } from "./views/screen.js";
 import { renderPhase } from "./views/phase.js";
 import { renderSaveTarget, renderSavedText } from "./views/save.js";
@@ -386,11 +385,9 @@ function setUpFile() {
     const fileInput = /** @type {HTMLInputElement} */ ($("file-input"));
     $("file-choose").addEventListener("click", () => fileInput.click());
     $("reset").addEventListener("click", () => {
-        renderKeyNote(() => "");
-        setFile(sampleBytes(), "");
+        backToSample(sampleBytes());
     });
     $("revert").addEventListener("click", () => {
-        renderKeyNote(() => "");
         revert();
     });
     // The key the file meant, from the file's own report, as the button offers it.
@@ -521,42 +518,27 @@ function setUpKeys() {
     const list = /** @type {HTMLSelectElement} */ ($("key-list"));
     const capture = $("key-capture");
     renderKeyList();
-    /** @param {number} code @param {() => string} note */
-    const setKey = (code, note) => {
-        state.confirmingLeftButton = false;
-        renderKeyNote(note);
-        setValues({ showIndicatorKey: code });
-    };
-    list.addEventListener("change", () => setKey(Number(list.value), () => ""));
-    capture.addEventListener("click", () => {
-        state.capturingKey = true;
-        state.confirmingLeftButton = false;
-        renderKeyNote(() => "");
-    });
+    list.addEventListener("change", () => chooseKey(Number(list.value), null));
+    capture.addEventListener("click", () => startKeyCapture());
     $("key-left").addEventListener("click", () => {
-        setKey(LEFT_BUTTON, capturedNote(LEFT_BUTTON, false));
+        chooseKey(LEFT_BUTTON, { kind: "captured", code: LEFT_BUTTON });
         capture.focus();
     });
     // Capture ends when the button loses the focus, so that keys typed
     // elsewhere afterwards never become the show key.
     capture.addEventListener("blur", () => {
-        if (!state.capturingKey) return;
-        state.capturingKey = false;
-        renderKey();
+        if (state.capturingKey) endKeyCapture();
     });
     window.addEventListener("keydown", (event) => {
         const { code, byPosition } = readKey(event);
         if (state.capturingKey) {
             event.preventDefault();
-            state.capturingKey = false;
             // Esc cancels: in the game it opens the pause menu, so it makes a
             // poor show key (the list still offers it, and says so).
-            if (code === ESCAPE) {
-                renderKeyNote(cancelledNote());
-                return;
-            }
-            if (code === 0) setKey(engine.settings.showIndicatorKey, unknownKeyNote(event));
-            else setKey(code, capturedNote(code, byPosition));
+            if (code === ESCAPE) endKeyCapture({ kind: "cancelled", code: engine.settings.showIndicatorKey });
+            else if (code === 0) {
+                chooseKey(engine.settings.showIndicatorKey, { kind: "unknown", key: event.code || event.key });
+            } else chooseKey(code, { kind: byPosition ? "capturedByPosition" : "captured", code });
             return;
         }
         if (event.target instanceof HTMLInputElement && event.target.type === "text") return;
@@ -581,13 +563,8 @@ function setUpKeys() {
         if (code === 0) return;
         event.stopPropagation();
         clickTaken = true;
-        state.capturingKey = false;
-        if (code !== LEFT_BUTTON) {
-            setKey(code, capturedNote(code, false));
-            return;
-        }
-        state.confirmingLeftButton = true;
-        renderKeyNote(leftButtonQuestion());
+        if (code !== LEFT_BUTTON) chooseKey(code, { kind: "captured", code });
+        else askLeftButton();
     }, true);
     for (const type of ["mousedown", "mouseup", "click", "auxclick", "contextmenu", "pointerup"]) {
         window.addEventListener(type, (event) => {

@@ -15,6 +15,14 @@ import { isDown } from "./rules/keys.js";
 /** @typedef {import("../engine/engine").EngineSettingsReport} SettingsReport */
 /** @typedef {import("../engine/engine").DrawRequest} DrawRequest */
 /** @typedef {import("./engine_host.js").Plugin} Plugin */
+/**
+ * How the show key was chosen, by its kind and what it names: captured from
+ * the keyboard or the mouse (by its place on a US keyboard where the browser
+ * gave no code), the question whether the left button is meant, Esc that
+ * left `code` as it was, a key the browser reports with no Windows code.
+ * @typedef {{kind: "captured" | "capturedByPosition" | "cancelled", code: number} | {kind: "leftButtonAsk"} |
+ *     {kind: "unknown", key: string}} KeyNote
+ */
 
 // Where the page's plug-in believes it lies; only its folder matters, for
 // the images' paths.
@@ -65,6 +73,8 @@ export const state = {
     /** @type {Set<number>} */
     pressedKeys: new Set(),
     capturingKey: false,
+    /** @type {KeyNote | null} how the show key was chosen last, or why not, as the key view says it */
+    keyNote: null,
     /** whether the page asks if the left mouse button, pressed while it waited for a key, is meant */
     confirmingLeftButton: false,
 };
@@ -274,9 +284,47 @@ export function setFile(bytes, name, fileName = name, folder = "") {
  * settings where the player opened none).
  */
 export function revert() {
+    state.keyNote = null;
     const mine = state.myFile;
     if (mine) setFile(mine.bytes, mine.name, mine.ownFileName, mine.folder);
     else if (state.openedBytes) setFile(state.openedBytes, "");
+}
+
+/** The sample's settings in place of the player's file, as "back to the sample settings" puts them. @param {Uint8Array} sample */
+export function backToSample(sample) {
+    state.keyNote = null;
+    setFile(sample, "");
+}
+
+/** The page waits for a key to press, from a note-less start. */
+export function startKeyCapture() {
+    state.capturingKey = true;
+    state.confirmingLeftButton = false;
+    state.keyNote = null;
+    listener();
+}
+
+/** The page stops waiting for a key, with a note on why (else the note as it was). @param {KeyNote | null} [note] */
+export function endKeyCapture(note = state.keyNote) {
+    state.capturingKey = false;
+    state.keyNote = note;
+    listener();
+}
+
+/** The left mouse button was pressed while the page waited: it asks whether that is meant. */
+export function askLeftButton() {
+    state.capturingKey = false;
+    state.confirmingLeftButton = true;
+    state.keyNote = { kind: "leftButtonAsk" };
+    listener();
+}
+
+/** A new show key, with the note on how it was chosen. @param {number} code @param {KeyNote | null} note */
+export function chooseKey(code, note) {
+    state.capturingKey = false;
+    state.confirmingLeftButton = false;
+    state.keyNote = note;
+    setValues({ showIndicatorKey: code });
 }
 
 /** Whether the page holds edits that no Save has written: leaving the page would lose them. */
