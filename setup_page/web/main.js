@@ -43,15 +43,12 @@ const floatText = (/** @type {number} */ value) => engine.plugin.floatText(value
 /** What the settings problems ask of the engine: its key names, its float text and its table of the settings. */
 const answers = () => ({ keyName, floatText, settingFields: tables().settings });
 
-/** The sizes the sample writes, to suggest where a size is missing. @type {{sizeX: string, sizeY: string}} */
-let sizeExamples = { sizeX: "", sizeY: "" };
-
 /** Why nothing at all would show with the values in use. */
-const problemsNow = () => settingsProblems(engine.report, engine.settings, answers(), sizeExamples);
+const problemsNow = () => settingsProblems(engine.report, engine.settings, answers(), engine.sizeExamples);
 
 /** Why nothing at all would show with the file as it was opened. */
 const fileProblems = () => state.edited
-    ? settingsProblems(engine.fileReport, engine.fileSettings, answers(), sizeExamples) : problemsNow();
+    ? settingsProblems(engine.fileReport, engine.fileSettings, answers(), engine.sizeExamples) : problemsNow();
 
 /** Problems in the page's language now, one sentence each. @param {import("./rules/settings_problems.js").Problem[]} problems */
 const sayProblems = (problems) => sentences(problems.map((p) => say(p.words, p.params)));
@@ -112,7 +109,7 @@ function makeFolderCheck() {
         settingsFileName: tables().settingsFileName,
         pluginFileName: tables().pluginFileName,
         pageVersion: pageData.version,
-        sizeExamples,
+        sizeExamples: engine.sizeExamples,
         pickedFolderChanged: (folder) => renderSaveTarget(folder, tables().settingsFileName),
     });
 }
@@ -229,7 +226,7 @@ function replaceUnreadable() {
     if (state.edited || !unreadableAsAWhole(engine.report) || !state.fileBytes) return null;
     const asSaved = readableAsSaved(state.fileBytes);
     const own = asSaved ? readAside(asSaved, (p) => ({ report: withMessages(p.report()), values: p.settings() })) : null;
-    if (own && settingsProblems(own.report, own.values, answers(), sizeExamples).length === 0) {
+    if (own && settingsProblems(own.report, own.values, answers(), engine.sizeExamples).length === 0) {
         setValues(own.values);
         return () => words("save.ownValues");
     }
@@ -651,8 +648,6 @@ async function start() {
         return key === undefined ? null : imageFiles.get(key) || null;
     };
     await startEngine(module, sampleBytes(), imageAt);
-    const sample = readAside(sampleBytes(), (p) => p.settings());
-    sizeExamples = { sizeX: floatText(sample.sizeX), sizeY: floatText(sample.sizeY) };
     setUpScreen();
     setUpCharge();
     setUpTry();

@@ -90,6 +90,8 @@ export const engine = {
     report: /** @type {any} */ (null),
     /** @type {SettingsReport} what it says about the file as it was opened, before the page's edits */
     fileReport: /** @type {any} */ (null),
+    /** the sample's sizes as the file writes them, to suggest where a size is missing */
+    sizeExamples: { sizeX: "", sizeY: "" },
     /** @type {Settings} the five values the plug-in stores for the file as it was opened */
     fileSettings: /** @type {any} */ (null),
     /** @type {DrawRequest[]} draw requests the game still shows, lowest first as it stacks them */
@@ -204,6 +206,9 @@ export async function startEngine(module, sample, images) {
     await host.compile(module);
     state.fileBytes = state.openedBytes = sample;
     restart();
+    const sampleValues = readAside(sample, (p) => p.settings());
+    engine.sizeExamples = { sizeX: engine.plugin.floatText(sampleValues.sizeX),
+                            sizeY: engine.plugin.floatText(sampleValues.sizeY) };
 }
 
 /** The engine's static tables. */
