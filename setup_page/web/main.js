@@ -9,7 +9,7 @@ import { $ } from "./dom.js";
 import { embeddedImageFiles, embeddedImageKey, pageData, unpacked } from "./page_data.js";
 import {
     askLeftButton, backToSample, chooseCharge, chooseKey, endKeyCapture, engine, markSaved, onChange, readAside, revert,
-    runFrame, setFile, setKeepShape, setScreen, setValues, startEngine, startKeyCapture, state, tables, typeScreenSize,
+    runFrame, setFile, setKeepShape, setLanguage, setScreen, setValues, startEngine, startKeyCapture, state, tables, typeScreenSize,
     unsavedEdits, useBattery,
 } from "./state.js";
 import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, steppedValues, withShape } from "./rules/layout.js";
@@ -53,18 +53,27 @@ const fileProblems = () => state.edited
 /** Problems in the page's language now, one sentence each. @param {import("./rules/settings_problems.js").Problem[]} problems */
 const sayProblems = (problems) => sentences(problems.map((p) => say(p.words, p.params)));
 
-/** The show key the views showed last, so that words naming it follow a change. */
-let keyShown = -1;
+/**
+ * The language and the show key that the page's fixed words were last said
+ * for: what the DOM shows, not a fact of the page. The fixed words, the key
+ * list and the folder's findings are said again only when one of them
+ * changed, so that a drag step touches none of them.
+ */
+const wordsSaid = { language: "", key: -1 };
 
-/** Every view that shows the values, after every change of them. */
+/** Every view, from the state, after every change of it: the values, and the words when the language changes. */
 function renderValues() {
-    // The page's fixed words and the folder's findings name the show key:
-    // said again only when it changed, so that a drag step touches neither.
-    if (engine.settings.showIndicatorKey !== keyShown) {
-        keyShown = engine.settings.showIndicatorKey;
-        renderStaticWords();
-        if (folderCheck) folderCheck.keyChanged();
+    const languageChanged = wordsSaid.language !== state.language;
+    const keyChanged = wordsSaid.key !== engine.settings.showIndicatorKey;
+    wordsSaid.language = state.language;
+    wordsSaid.key = engine.settings.showIndicatorKey;
+    if (languageChanged) {
+        document.documentElement.lang = state.language;
+        document.title = say("page.title");
+        renderKeyList();
     }
+    if (languageChanged || keyChanged) renderStaticWords();
+    if (keyChanged && folderCheck) folderCheck.keyChanged();
     renderReport(fileProblems(), problemsNow());
     renderNumbers();
     /** @type {HTMLInputElement} */ ($("keep-shape")).checked = state.keepShape;
@@ -75,6 +84,15 @@ function renderValues() {
     renderSavedText();
     renderCharge();
     renderScreenControls();
+    if (languageChanged) sayTransientAgain();
+}
+
+/** The words that come and go, the folder's and Save's target, in the page's language now. */
+function sayTransientAgain() {
+    for (const [id, text] of transient) show($(id), text());
+    if (!folderCheck) return;
+    folderCheck.languageChanged();
+    renderSaveTarget(folderCheck.pickedFolder(), tables().settingsFileName);
 }
 
 /** The page's fixed words, with the values they name (the show key). */
@@ -148,9 +166,8 @@ async function useLanguage(tag) {
         catalogs.set(tag, /** @type {Catalog} */ (catalog));
     }
     useSpeaker(speaker(tag, /** @type {Catalog} */ (catalog)));
-    document.documentElement.lang = tag;
-    document.title = say("page.title");
     /** @type {HTMLSelectElement} */ ($("language")).value = tag;
+    setLanguage(tag);
 }
 
 /** The language the player chose here before, where the browser kept it. */
@@ -160,16 +177,6 @@ function storedLanguage() {
     } catch {
         return null;
     }
-}
-
-/** Every word on the page again, in the page's language now. */
-function sayEverythingAgain() {
-    renderKeyList();
-    renderStaticWords();
-    renderValues();
-    for (const [id, text] of transient) show($(id), text());
-    folderCheck.languageChanged();
-    renderSaveTarget(folderCheck.pickedFolder(), tables().settingsFileName);
 }
 
 function setUpLanguage() {
@@ -189,7 +196,6 @@ function setUpLanguage() {
         } catch {
             // A browser that keeps nothing for file:// pages: the choice lasts this visit.
         }
-        sayEverythingAgain();
     });
 }
 
@@ -514,7 +520,6 @@ function setUpKeys() {
     const readKey = keyReader(tables().keys);
     const list = /** @type {HTMLSelectElement} */ ($("key-list"));
     const capture = $("key-capture");
-    renderKeyList();
     list.addEventListener("change", () => chooseKey(Number(list.value), null));
     capture.addEventListener("click", () => startKeyCapture());
     $("key-left").addEventListener("click", () => {

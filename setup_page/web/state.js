@@ -58,6 +58,8 @@ export const state = {
     keepShape: true,
     /** @type {Uint8Array | null} the file as the page saved it last: the values are saved while it is the file in use */
     savedBytes: null,
+    /** the page's language, by its tag: the words of every view follow it */
+    language: "en",
     screen: { width: 1920, height: 1080 },
     /** whether the screen is a size of the player's own ("custom") rather than one of the list's */
     customScreen: false,
@@ -109,6 +111,12 @@ let listener = () => {};
 /** Sets what runs after every change of the values: main.js renders the views. @param {() => void} render */
 export function onChange(render) {
     listener = render;
+}
+
+/** Speaks `tag` from now on, once its words are the speaker of the moment. @param {string} tag */
+export function setLanguage(tag) {
+    state.language = tag;
+    listener();
 }
 
 /** The charge the plug-in samples: the browser's battery, "no reading" (255) or the slider's. */
