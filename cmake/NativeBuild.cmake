@@ -3,7 +3,7 @@
 
 add_library(substitute_host STATIC
     host/substitute/substitute_host.cpp
-    host/substitute/library_load.cpp
+    plugin/library_reload.cpp
     host/substitute/working_folder.cpp)
 target_link_libraries(substitute_host PUBLIC tallowmark_core)
 

@@ -19,6 +19,8 @@ ExternalProject_Add(setup_page_build
         "-DTALLOWMARK_TINYXML2_SOURCE_DIR=${TALLOWMARK_TINYXML2_SOURCE_DIR}"
         "-DTALLOWMARK_HELP_PAGE=${TALLOWMARK_HELP_PAGE}"
     INSTALL_COMMAND ""
+    # Only the page tree's own Ninja can tell whether a source changed: its
+    # step always runs, and does nothing when nothing did.
     BUILD_ALWAYS ON
     BUILD_BYPRODUCTS "${TALLOWMARK_SETUP_PAGE}"
     USES_TERMINAL_BUILD ON)

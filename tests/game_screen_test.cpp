@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "host/game_screen.h"
+#include "setup_page/engine/game_screen.h"
 
 namespace {
 

@@ -5,8 +5,9 @@
 #include <gtest/gtest.h>
 
 #include "host/substitute/substitute_host.h"
+#include "plugin/library_reload.h"
 
 class PluginTest : public ::testing::Test {
 protected:
-    void SetUp() override { substitute::loadLibraryAgain(); }
+    void SetUp() override { loadLibraryAgain(); }
 };

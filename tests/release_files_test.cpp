@@ -5,6 +5,7 @@
 
 #include "settings/settings.h"
 #include "host/substitute/substitute_host.h"
+#include "plugin/library_reload.h"
 #include "tools/png/png_image.h"
 
 namespace fs = std::filesystem;
@@ -67,7 +68,7 @@ TEST(ReleaseFiles, FillHeightAndColourFollowThePercentage) {
 }
 
 TEST(ReleaseFiles, SampleSettingsGiveF3AndTheTopRightCorner) {
-    substitute::loadLibraryAgain();
+    loadLibraryAgain();
     const fs::path previous = fs::current_path();
     fs::current_path(releaseDir);
     loadSettings();

@@ -59,7 +59,7 @@ TEST_F(SubstituteHostTest, FrameLimitEndsTheScriptAfterTheFrameCallback) {
     EXPECT_EQ(substitute::record.frames, 3);
 
     // Recording off keeps the count of frames and nothing else.
-    substitute::loadLibraryAgain();
+    loadLibraryAgain();
     substitute::setRecording(false);
     substitute::runFrames(4, waitForever);
     EXPECT_EQ(substitute::record.frames, 4);
@@ -80,7 +80,7 @@ TEST_F(SubstituteHostTest, ImagesAreSoundUnlessSetAndARefusedOneEndsTheGameInCre
     EXPECT_EQ(createTexture(refused), 1000);
     // A fresh load forgets the table.
     substitute::setImageFileLoadable(refused, false);
-    substitute::loadLibraryAgain();
+    loadLibraryAgain();
     EXPECT_TRUE(imageFileLoadable(refused));
 }
 

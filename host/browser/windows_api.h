@@ -1,6 +1,6 @@
-// The Windows API slice for the browser build: the same declarations as the
-// native substitute's. The page implements these functions as the module's
-// imports (host/browser/imports.txt); CMake picks this folder for the include path.
+// The Windows API slice for the browser build. The page implements these
+// functions as the module's imports (host/browser/imports.txt); CMake picks
+// this folder for the include path.
 #pragma once
 
-#include "host/substitute/windows_api.h"
+#include "host/declared_windows_api.h"

@@ -12,7 +12,6 @@
 
 #include "host/image_check.h"
 #include "host/plugin_module.h"
-#include "host/substitute/library_load.h"
 
 namespace substitute {
 
@@ -52,9 +51,7 @@ void note(const char* call) {
 
 }  // namespace
 
-void loadLibraryAgain() {
-    putBackLoadTimeValues();
-
+void startAfresh() {
     record = Record{};
     controls = Controls{};
     setAspectRatio(16.0f / 9.0f);

@@ -43,14 +43,12 @@ struct Record {
 
 extern Record record;
 
-// Starts the process afresh, as a fresh load of the library would: every
-// process-wide value of the plug-in put back as the library holds it right
-// after loading (library_load.h), and the substitute as below.
+// Puts the substitute back as a new process finds it (the plug-in's own
+// values are put back beside them, by plugin/library_reload.h):
 //   tick 0, key up, power sample succeeding at 100 %, aspect ratio 16:9,
 //   module "C:\Games\GTAV\Tallowmark.asi", every image file sound,
-//   texture ids 1000, 1001, ...,
-//   no frame limit, recording on.
-void loadLibraryAgain();
+//   texture ids 1000, 1001, ..., no frame limit, recording on.
+void startAfresh();
 
 // GetTickCount returns the queued ticks one per call, then `tick` for good.
 void setTick(DWORD tick);

@@ -1,5 +1,5 @@
 // The Windows API, for the Windows build. Native builds use the declarations
-// in host/substitute/windows_api.h; CMake picks one folder for the include path.
+// in host/declared_windows_api.h; CMake picks one folder for the include path.
 #pragma once
 
 #ifndef WIN32_LEAN_AND_MEAN

@@ -19,9 +19,15 @@ xvfb=""
 cleanup() {
     [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
     [ -z "$xvfb" ] || wait "$xvfb" 2>/dev/null || true
-    # Wine's processes for this prefix hold the display; end them with it.
+    # Wine's processes for this prefix hold the display; end them with it,
+    # and wait until the server is gone: the next case's Wine must not find
+    # a server of this prefix that is still shutting down.
     for server in /usr/lib/wine/wineserver64 /usr/lib/wine/wineserver "$(command -v wineserver || true)"; do
-        if [ -x "$server" ]; then WINEPREFIX=$TALLOWMARK_WINE_PREFIX "$server" -k 2>/dev/null || true; break; fi
+        if [ -x "$server" ]; then
+            WINEPREFIX=$TALLOWMARK_WINE_PREFIX "$server" -k 2>/dev/null || true
+            WINEPREFIX=$TALLOWMARK_WINE_PREFIX timeout 30 "$server" -w 2>/dev/null || true
+            break
+        fi
     done
     rm -rf "$work"
 }

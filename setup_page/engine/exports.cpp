@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "host/game_screen.h"
 #include "host/image_check.h"
 #include "indicator/battery_textures.h"
 #include "indicator/draw_indicator.h"
 #include "settings/settings.h"
+#include "setup_page/engine/game_screen.h"
 #include "setup_page/engine/keys.h"
 #include "setup_page/engine/pe_version.h"
 #include "setup_page/engine/report_json.h"

@@ -30,8 +30,8 @@ import { loadImages, renderScreen, renderScreenControls } from "./views/screen.j
 import { renderPhase } from "./views/phase.js";
 import { renderSaveTarget, renderSavedText } from "./views/save.js";
 import { renderCharge } from "./views/values.js";
-import { createFolderCheck } from "./folder/flow.js";
-import { saveErrorWords } from "./folder/save.js";
+import { createFolderCheck } from "./folder_check/flow.js";
+import { saveErrorWords } from "./folder_check/save_to_folder.js";
 import { installInterface } from "./interface.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
@@ -105,18 +105,14 @@ const sampleBytes = () => new TextEncoder().encode(pageData.sample);
 
 /** The folder check, with what it needs of the engine and the page. */
 function makeFolderCheck() {
-    return createFolderCheck({
+    const check = createFolderCheck({
         pe: {
             peHeadSize: () => engine.plugin.peHeadSize(),
             peResourceRange: (head) => engine.plugin.peResourceRange(head),
             peVersion: (resources, baseRva) => engine.plugin.peVersion(resources, baseRva),
         },
         readSettings: (bytes) => readAside(bytes, (p) => ({ report: withMessages(p.report()), values: p.settings() })),
-        openSettingsFile: (bytes, folder) => {
-            const replaced = state.edited;
-            setFile(bytes, tables().settingsFileName, tables().settingsFileName, folder);
-            return replaced;
-        },
+        hasEdits: () => state.edited,
         keyName,
         floatText,
         settingFields: tables().settings,
@@ -130,6 +126,12 @@ function makeFolderCheck() {
         sizeExamples: engine.sizeExamples,
         pickedFolderChanged: (folder) => renderSaveTarget(folder, tables().settingsFileName),
     });
+    // The folder's settings file, handed back by the check, stands in section 1.
+    check.events.addEventListener("settings-file", (event) => {
+        const { bytes, folderName } = /** @type {import("./folder_check/flow.js").SettingsFileEvent} */ (event).detail;
+        setFile(bytes, tables().settingsFileName, tables().settingsFileName, folderName);
+    });
+    return check;
 }
 
 /** @type {ReturnType<typeof createFolderCheck>} */

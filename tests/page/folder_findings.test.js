@@ -7,14 +7,14 @@
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { chargesOf, raise } from "../../setup_page/web/folder/rules.js";
-import { describe, FINDINGS, isProblem, saysCheckAgain } from "../../setup_page/web/folder/findings.js";
-import { STATUS, statusWords } from "../../setup_page/web/folder/view.js";
-import { SAVE_WORDS } from "../../setup_page/web/folder/save.js";
+import { chargesOf, raise } from "../../setup_page/web/folder_check/raise.js";
+import { describe, FINDINGS, isProblem, saysCheckAgain } from "../../setup_page/web/folder_check/findings.js";
+import { STATUS, statusWords } from "../../setup_page/web/folder_check/render.js";
+import { SAVE_WORDS } from "../../setup_page/web/folder_check/save_to_folder.js";
 import { english, speaker, useSpeaker } from "../../setup_page/web/words/say.js";
 import { en } from "../../setup_page/web/words/en.js";
 import { readFileSync, readdirSync } from "node:fs";
-import { parseLoaderLog, parseHookLog } from "../../setup_page/web/folder/logs.js";
+import { parseLoaderLog, parseHookLog } from "../../setup_page/web/folder_check/logs.js";
 import { fixtureLines, imageName, IMAGES, PLUGIN } from "./fixtures/folder/layout.js";
 import { assertFindings } from "./fixtures/folder/rows.js";
 
@@ -423,7 +423,7 @@ test("every word the folder check asks the catalog for is in the English catalog
     }
     // And the codes the modules name whole in their source, such as those only the page's flow asks for.
     const named = new Set();
-    const folder = new URL("../../setup_page/web/folder/", import.meta.url);
+    const folder = new URL("../../setup_page/web/folder_check/", import.meta.url);
     for (const name of readdirSync(folder).filter((n) => n.endsWith(".js"))) {
         for (const [, code] of readFileSync(new URL(name, folder), "utf8").matchAll(/"((?:finding|folder)\.[\w.-]+)"/g)) {
             named.add(code);
@@ -432,7 +432,7 @@ test("every word the folder check asks the catalog for is in the English catalog
     assert.deepEqual([...asked, ...named].filter((code) => !(code in en)), []);
     // The rows above reach every variant of the folder check's words (the
     // link after the settings finding is said as the page renders it, and
-    // stands whole in view.js).
+    // stands whole in render.js).
     const own = Object.keys(en).filter((code) => /^(finding|folder\.(status|save|then|pickGameFolder))\b/.test(code) &&
         code !== "folder.status.seeReport");
     assert.deepEqual(own.filter((code) => !asked.has(code)), []);

@@ -1,16 +1,16 @@
 // The folder check from a folder's files to its findings, in Node: fixture
 // folders of both editions laid out as players have them (the host's logs
 // from the fixture files), read through the folder input's Files and through
-// a directory handle, and the help-thread report made from them.
+// a directory handle, and the help report made from them.
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { folderFromFiles, folderFromHandle, logLines } from "../../setup_page/web/folder/io.js";
-import { gatherFacts } from "../../setup_page/web/folder/facts.js";
-import { raise } from "../../setup_page/web/folder/rules.js";
-import { describe } from "../../setup_page/web/folder/findings.js";
+import { folderFromFiles, folderFromHandle, logLines } from "../../setup_page/web/folder_check/io.js";
+import { gatherFacts } from "../../setup_page/web/folder_check/facts.js";
+import { raise } from "../../setup_page/web/folder_check/raise.js";
+import { describe } from "../../setup_page/web/folder_check/findings.js";
 import { english } from "../../setup_page/web/words/say.js";
-import { reportText, withoutUserNames } from "../../setup_page/web/folder/report_text.js";
+import { helpReport, withoutUserNames } from "../../setup_page/web/folder_check/help_report.js";
 import { context, healthy, folderFiles, fixtureLog, versioned, IMAGES, SETTINGS }
     from "./fixtures/folder/layout.js";
 import { assertFindings } from "./fixtures/folder/rows.js";
@@ -241,9 +241,9 @@ test("the picker's handle and the folder input's files give the same findings", 
     }
 });
 
-test("the help-thread report: versions, edition, loader, every finding and the plug-in's log lines, no user name", async () => {
+test("the help report: versions, edition, loader, every finding and the plug-in's log lines, no user name", async () => {
     const { facts, findings } = await check(GAME, layOut({ edition: "enhanced", changes: [] }));
-    const text = reportText(facts, findings);
+    const text = helpReport(facts, findings);
     for (const words of ["Page: 1.1.0\n", "Plug-in: Tallowmark.asi 1.1.0\n", "GTA V Enhanced, GTA5_Enhanced.exe 1.0.889.22",
         "v3586.0/889.22", "xinput1_4.dll in the game folder", "GTA V ENHANCED ASI LOADER",
         "\"Tallowmark.asi\" => 00007FFA84B50000", "CORE: Launching main() for 'Tallowmark.asi'",
@@ -262,7 +262,7 @@ test("the help-thread report: versions, edition, loader, every finding and the p
 
     const crashed = await check(GAME, layOut({ changes: [put("GTA5.exe", versioned("1.0.3586.0")),
         log("ScriptHookV.log", "crashed_ScriptHookV.log")] }));
-    assert.match(reportText(crashed.facts, crashed.findings), /An exception occurred while executing 'Tallowmark\.asi'/);
+    assert.match(helpReport(crashed.facts, crashed.findings), /An exception occurred while executing 'Tallowmark\.asi'/);
 });
 
 test("Windows user names in paths become <user>", () => {
@@ -293,7 +293,7 @@ test("a large log is read at its head and its tail only", async () => {
     }
 });
 
-test("the help-thread report names the plug-in as the folder holds it, the other .asi files and the settings", async () => {
+test("the help report names the plug-in as the folder holds it, the other .asi files and the settings", async () => {
     const rows = [
         { name: "ours", changes: [], words: ["Plug-in: Tallowmark.asi 1.1.0\n"], not: ["not Tallowmark's"] },
         { name: "ours, a fourth part", changes: [put("Tallowmark.asi", { text: versioned("1.1.0.2", true), age: 1 })],
@@ -318,7 +318,7 @@ test("the help-thread report names the plug-in as the folder holds it, the other
     ];
     for (const row of rows) {
         const { facts, findings } = await check(GAME, layOut(row));
-        const text = reportText(facts, findings);
+        const text = helpReport(facts, findings);
         for (const words of row.words) assert.ok(text.includes(words), `${row.name}: ${words}\n${text}`);
         for (const words of row.not || []) assert.ok(!text.includes(words), `${row.name}: ${words}`);
     }

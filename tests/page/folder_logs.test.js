@@ -4,8 +4,8 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { parseLoaderLog, parseHookLog, parseHookVersion, hookVersionFromFile }
-    from "../../setup_page/web/folder/logs.js";
-import { logLines } from "../../setup_page/web/folder/io.js";
+    from "../../setup_page/web/folder_check/logs.js";
+import { logLines } from "../../setup_page/web/folder_check/io.js";
 import { fixtureLines, IMAGES, PLUGIN } from "./fixtures/folder/layout.js";
 
 test("the loader's log: its edition, the plug-in's outcome and the lines that name it", () => {

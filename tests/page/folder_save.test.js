@@ -6,7 +6,7 @@
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
-import { saveIntoFolder } from "../../setup_page/web/folder/save.js";
+import { saveIntoFolder } from "../../setup_page/web/folder_check/save_to_folder.js";
 
 const SETTINGS = "Tallowmark.xml";
 const NEW = "<SETTINGS>new</SETTINGS>\r\n";

@@ -9,7 +9,7 @@ import assert from "node:assert/strict";
 import { readdirSync } from "node:fs";
 import { join } from "node:path";
 
-import { imageLoadable } from "../../setup_page/web/folder/io.js";
+import { imageLoadable } from "../../setup_page/web/folder_check/io.js";
 import { loadEngine, MODULE_FOLDER, releaseImage, releaseImageAt } from "./engine_world.js";
 import { cut, cutAfterHeader, gif, jpeg, png } from "./fixtures/images.js";
 

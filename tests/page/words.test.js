@@ -68,7 +68,7 @@ test("a key is labelled as the language's keyboards label it, else by its Englis
 test("a message whose number counts something has plural forms, and every caller passes that number as count", async () => {
     const { readdirSync, readFileSync } = await import("node:fs");
     const web = new URL("../../setup_page/web/", import.meta.url);
-    const sources = ["", "views/", "rules/", "folder/"].flatMap((dir) => readdirSync(new URL(dir, web))
+    const sources = ["", "views/", "rules/", "folder_check/"].flatMap((dir) => readdirSync(new URL(dir, web))
         .filter((name) => name.endsWith(".js")).map((name) => readFileSync(new URL(dir + name, web), "utf8")));
     const plural = Object.keys(en).filter((code) => typeof en[code] !== "string");
     assert.ok(plural.includes("warning.small"), "the small-battery warning counts pixels");

@@ -21,6 +21,7 @@
 #include "host/substitute/working_folder.h"
 #include "indicator/battery_textures.h"
 #include "plugin/indicator_loop.h"
+#include "plugin/library_reload.h"
 #include "settings/settings.h"
 
 namespace {
@@ -58,7 +59,7 @@ long measureStartup() {
     const std::string sample((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     const substitute::WorkingFolder folder("benchmark");
     folder.write(sample);
-    substitute::loadLibraryAgain();
+    loadLibraryAgain();
     substitute::setRecording(false);
     markStart();
     loadSettings();
@@ -69,7 +70,7 @@ long measureStartup() {
 
 // Runs the loop for `passes` measured passes of `kind` after a few to warm up.
 void runPasses(PassKind kind, int passes) {
-    substitute::loadLibraryAgain();
+    loadLibraryAgain();
     loadBatteryTextures();
     substitute::setRecording(false);
     // Hidden and visible passes: one frame at 60 fps. Band changes: the

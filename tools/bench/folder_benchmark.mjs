@@ -6,11 +6,11 @@
 //   node tools/bench/folder_benchmark.mjs [files] [runs]
 
 import { performance } from "node:perf_hooks";
-import { folderFromFiles } from "../../setup_page/web/folder/io.js";
-import { gatherFacts } from "../../setup_page/web/folder/facts.js";
-import { raise } from "../../setup_page/web/folder/rules.js";
-import { describe } from "../../setup_page/web/folder/findings.js";
-import { reportText } from "../../setup_page/web/folder/report_text.js";
+import { folderFromFiles } from "../../setup_page/web/folder_check/io.js";
+import { gatherFacts } from "../../setup_page/web/folder_check/facts.js";
+import { raise } from "../../setup_page/web/folder_check/raise.js";
+import { describe } from "../../setup_page/web/folder_check/findings.js";
+import { helpReport } from "../../setup_page/web/folder_check/help_report.js";
 import { english } from "../../setup_page/web/words/say.js";
 import { context, healthy, folderFiles } from "../../tests/page/fixtures/folder/layout.js";
 
@@ -39,7 +39,7 @@ for (let run = 0; run < runs; run++) {
     const t2 = performance.now();
     const findings = describe(raise(facts), english);
     const t3 = performance.now();
-    reportText(facts, findings);
+    helpReport(facts, findings);
     const t4 = performance.now();
     codes = findings.map((f) => f.code);
     stages["index the files"].push(t1 - t0);

@@ -7,11 +7,12 @@
 #include <fstream>
 #include <iterator>
 
-#include "host/game_screen.h"
 #include "host/substitute/substitute_host.h"
 #include "host/substitute/working_folder.h"
 #include "indicator/battery_textures.h"
 #include "plugin/library_entry.h"
+#include "plugin/library_reload.h"
+#include "setup_page/engine/game_screen.h"
 
 namespace fs = std::filesystem;
 
@@ -73,7 +74,7 @@ void sampleTexture(const RgbaImage& image, float u, float v, float out[4]) {
     add(x1, y1, fx * fy);
 }
 
-// Draws one request as the game would (host/game_screen.h), the texture
+// Draws one request as the game would (setup_page/engine/game_screen.h), the texture
 // sampled bilinearly and tinted. Rotation is always 0 here and not simulated.
 void composite(RgbaImage& screen, const DrawRequest& request) {
     const substitute::DrawCall& r = request.call;
@@ -252,7 +253,7 @@ SimulatedGameResult playSimulatedGame(const SimulatedGame& setup) {
     for (std::size_t i = 3; i < game.background.pixels.size(); i += 4) game.background.pixels[i] = 255;
     result.aspectRatio = static_cast<float>(setup.screenWidth) / static_cast<float>(setup.screenHeight);
 
-    substitute::loadLibraryAgain();
+    loadLibraryAgain();
     substitute::setAspectRatio(result.aspectRatio);
     substitute::setPowerStatus(1, setup.chargePercent);
     substitute::setTick(game.tick);

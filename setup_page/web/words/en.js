@@ -50,6 +50,7 @@ export const en = {
         "comments or questions. Paste the report there.",
     "folder.helpWhere.page": "Asking for help? Ask where you downloaded Tallowmark: the page you got it from has " +
         "its comments or questions. Paste the report there, or ask on Tallowmark's own page for questions:",
+    // The help report: the text for a help thread, always in English (the words say "the report").
     "folder.copy": "copy the report for a help thread",
     "folder.reportLabel": "The report for a help thread (in English)",
 
@@ -523,11 +524,12 @@ export const en = {
         "(Chromium and Edge refuse system folders and all inside them, Program Files among them, where Steam, Epic " +
         "and Rockstar install the game by default). Use \"choose the game folder\" (the first button) instead; Save " +
         "then downloads the file.",
+    // The help report copied, or shown below for the player to copy
     "folder.status.copied": "The report is copied: paste it into your request for help. It holds no Windows " +
         "user name.",
     "folder.status.copyRefused": "The browser did not let the page copy. The report is below: select it and " +
         "copy it.",
-    // A link after the settings finding, to section 1's report on the file
+    // A link after the settings finding, to section 1's report on the settings file (not the help report)
     "folder.status.seeReport": "See the report.",
 
     // What Save says after writing into the picked game folder

@@ -39,6 +39,56 @@ const ASI_LOADED = /^\s+"([^"]+)" => [0-9A-Fa-f]{16}\s*$/;
 const ASI_FAILED = /^\s+"([^"]+)" failed to load\s*$/;
 
 /**
+ * What an "ASI: Loaded" or "ASI: Failed" line says of the .asi being
+ * loaded (`loading`) and of the plug-in, into `log`.
+ * @param {LoaderLog} log
+ * @param {string} line
+ * @param {string | null} loading the .asi the last "Loading" line named
+ * @param {string} pluginFileName
+ */
+function readLoaderResult(log, line, loading, pluginFileName) {
+    const loaded = ASI_LOADED.exec(line);
+    const failed = loaded ? null : ASI_FAILED.exec(line);
+    const result = loaded || failed;
+    if (loaded && loading !== null && sameName(loaded[1], loading)) {
+        log.loaded.push(loading);
+        if (copyOfPluginName(loading, pluginFileName)) log.notable.push(line.trim());
+    }
+    if (result && loading !== null && sameName(result[1], pluginFileName)) {
+        log.plugin = loaded ? "loaded" : "failed";
+        log.notable.push(line.trim());
+    }
+}
+
+/**
+ * One line of the loader's log, into `log`; the .asi it is loading from then on.
+ * @param {LoaderLog} log
+ * @param {string} line
+ * @param {string | null} loading the .asi the last "Loading" line named
+ * @param {string} pluginFileName
+ * @returns {string | null}
+ */
+function readLoaderLine(log, line, loading, pluginFileName) {
+    if (LOADER_START.test(line)) {
+        log.loadingStarted = true;
+        return loading;
+    }
+    if (LOADER_FINISH.test(line)) {
+        if (log.loadingStarted) log.loadingFinished = true;
+        return loading;
+    }
+    const start = ASI_LOADING.exec(line);
+    if (start) {
+        const name = baseName(start[1]);
+        if (log.loadingStarted && !log.loadingFinished) log.asiLines++;
+        if (sameName(name, pluginFileName) || copyOfPluginName(name, pluginFileName)) log.notable.push(line.trim());
+        return name;
+    }
+    readLoaderResult(log, line, loading, pluginFileName);
+    return loading;
+}
+
+/**
  * @param {string[]} lines
  * @param {string} pluginFileName
  * @returns {LoaderLog}
@@ -52,35 +102,9 @@ export function parseLoaderLog(lines, pluginFileName) {
         log.header = lines[0].trim();
         log.edition = header[1] ? "enhanced" : "legacy";
     }
+    /** @type {string | null} */
     let loading = null;
-    for (const line of lines) {
-        if (LOADER_START.test(line)) {
-            log.loadingStarted = true;
-            continue;
-        }
-        if (LOADER_FINISH.test(line)) {
-            if (log.loadingStarted) log.loadingFinished = true;
-            continue;
-        }
-        const start = ASI_LOADING.exec(line);
-        if (start) {
-            loading = baseName(start[1]);
-            if (log.loadingStarted && !log.loadingFinished) log.asiLines++;
-            if (sameName(loading, pluginFileName) || copyOfPluginName(loading, pluginFileName)) log.notable.push(line.trim());
-            continue;
-        }
-        const loaded = ASI_LOADED.exec(line);
-        const failed = loaded ? null : ASI_FAILED.exec(line);
-        const result = loaded || failed;
-        if (loaded && loading !== null && sameName(loaded[1], loading)) {
-            log.loaded.push(loading);
-            if (copyOfPluginName(loading, pluginFileName)) log.notable.push(line.trim());
-        }
-        if (result && loading !== null && sameName(result[1], pluginFileName)) {
-            log.plugin = loaded ? "loaded" : "failed";
-            log.notable.push(line.trim());
-        }
-    }
+    for (const line of lines) loading = readLoaderLine(log, line, loading, pluginFileName);
     return log;
 }
 
@@ -180,76 +204,105 @@ export function parseHookLog(lines, pluginFileName, imagePaths) {
     /** @type {HookLog} */
     const log = { version: null, header: "", gameTag: null, unknownGame: false, fatal: null, registered: false,
         launched: false, crashed: false, unregistered: false, textureSets: [], textureFatal: null, notable: [] };
-    /** @type {TextureSet | null} */
-    let textureSet = null;
     const header = HOOK_HEADER.exec(lines[0] || "");
     if (header) {
         log.header = lines[0].trim();
         log.version = parseHookVersion(header[1]);
     }
-    /** @param {string} name */
-    const ours = (name) => sameName(name, pluginFileName);
     for (const line of lines) {
         const entry = HOOK_ENTRY.exec(line);
         if (!entry) continue;
         const text = entry[1];
-        let match;
-        const texture = TEXTURE.exec(text);
-        const created = texture ? ourImageAtEnd(texture[1], imagePaths) : null;
-        if (created) {
-            // One load of the plug-in creates each image once, in one folder: an
-            // image again, or another folder, is the next load (a second copy
-            // of the plug-in, or the same one loaded again).
-            const { folder } = created;
-            const name = imageName(created.image);
-            if (!textureSet || !sameName(folder, textureSet.folder) || textureSet.created.includes(name)) {
-                textureSet = { folder, created: [] };
-                log.textureSets.push(textureSet);
-            }
-            textureSet.created.push(name);
-            log.notable.push(line.trim());
-            continue;
+        if (readTextureLine(log, line, text, imagePaths) || readFatalLine(log, line, text, imagePaths)) continue;
+        const tagged = /^INIT: Success, game version is (\S+)$/.exec(text);
+        const tag = tagged && GAME_TAG.exec(tagged[1]);
+        if (tagged && tag) {
+            log.gameTag = { edition: tag[1] ? "enhanced" : "legacy", build: Number(tag[2]),
+                revision: Number(tag[3]), text: tagged[1] };
         }
-        const fatalImage = /^FATAL\b/.test(text) ? ourImageIn(text, imagePaths) : null;
-        if (fatalImage) {
-            // Whatever its wording: the host ends the game on an image it cannot load.
-            log.textureFatal = log.textureFatal || { name: imageName(fatalImage), text };
-            log.notable.push(line.trim());
-        } else if (/^FATAL: Unknown game version$/.test(text)) {
-            log.unknownGame = true;
-            log.notable.push(line.trim());
-        } else if ((match = /^FATAL: (.+)$/.exec(text))) {
-            log.fatal = log.fatal || `FATAL: ${match[1]}`;
-            log.notable.push(line.trim());
-        } else if ((match = /^INIT: Success, game version is (\S+)$/.exec(text))) {
-            const tag = GAME_TAG.exec(match[1]);
-            if (tag) {
-                log.gameTag = { edition: tag[1] ? "enhanced" : "legacy", build: Number(tag[2]),
-                    revision: Number(tag[3]), text: match[1] };
-            }
-        } else if ((match = /^INIT: Registering (?:script|additional script thread) '([^']+)' \(0x[0-9A-Fa-f]+\)$/
-            .exec(text))) {
-            if (ours(match[1])) {
-                log.registered = true;
-                log.notable.push(line.trim());
-            }
-        } else if ((match = /^CORE: Launching main\(\) for '([^']+)' \(0x[0-9A-Fa-f]+\), id \d+$/.exec(text))) {
-            if (ours(match[1])) {
-                log.launched = true;
-                log.notable.push(line.trim());
-            }
-        } else if ((match = /^CORE: An exception occurred while executing '([^']+)' \(0x[0-9A-Fa-f]+\), id \d+$/
-            .exec(text))) {
-            if (ours(match[1])) log.crashed = true;
-            log.notable.push(line.trim());
-        } else if ((match = /^UNINIT: Unregistering script '([^']+)'$/.exec(text))) {
-            if (ours(match[1])) {
-                log.unregistered = true;
-                log.notable.push(line.trim());
-            }
-        } else if ((match = /^CORE: Started thread '([^']+)' \(0x[0-9A-Fa-f]+\), id \d+ active \d+$/.exec(text))) {
-            if (ours(match[1])) log.notable.push(line.trim());
-        }
+        if (!tagged) readScriptLine(log, line, text, pluginFileName);
     }
     return log;
+}
+
+/**
+ * A line that says Script Hook V created one of the plug-in's images, into
+ * `log`'s texture sets; false for any other line.
+ * @param {HookLog} log @param {string} line @param {string} text the line after its time stamp
+ * @param {string[]} imagePaths
+ */
+function readTextureLine(log, line, text, imagePaths) {
+    const texture = TEXTURE.exec(text);
+    const created = texture ? ourImageAtEnd(texture[1], imagePaths) : null;
+    if (!created) return false;
+    // One load of the plug-in creates each image once, in one folder: an
+    // image again, or another folder, is the next load (a second copy
+    // of the plug-in, or the same one loaded again).
+    const { folder } = created;
+    const name = imageName(created.image);
+    let textureSet = log.textureSets[log.textureSets.length - 1];
+    if (!textureSet || !sameName(folder, textureSet.folder) || textureSet.created.includes(name)) {
+        textureSet = { folder, created: [] };
+        log.textureSets.push(textureSet);
+    }
+    textureSet.created.push(name);
+    log.notable.push(line.trim());
+    return true;
+}
+
+/**
+ * A "FATAL" line, into `log`: one that names one of the plug-in's images,
+ * the unknown game version, or any other; false for any other line.
+ * @param {HookLog} log @param {string} line @param {string} text the line after its time stamp
+ * @param {string[]} imagePaths
+ */
+function readFatalLine(log, line, text, imagePaths) {
+    if (!/^FATAL\b/.test(text)) return false;
+    const fatalImage = ourImageIn(text, imagePaths);
+    const other = /^FATAL: (.+)$/.exec(text);
+    if (fatalImage) {
+        // Whatever its wording: the host ends the game on an image it cannot load.
+        log.textureFatal = log.textureFatal || { name: imageName(fatalImage), text };
+    } else if (/^FATAL: Unknown game version$/.test(text)) {
+        log.unknownGame = true;
+    } else if (other) {
+        log.fatal = log.fatal || `FATAL: ${other[1]}`;
+    } else {
+        return false;
+    }
+    log.notable.push(line.trim());
+    return true;
+}
+
+/**
+ * The lines of a script's life in Script Hook V's log, each naming the
+ * script: what each says of the plug-in (null: nothing but that it is
+ * notable), and whether it is notable for any other script too.
+ * @type {{pattern: RegExp, flag: "registered" | "launched" | "crashed" | "unregistered" | null, always: boolean}[]}
+ */
+const SCRIPT_LINES = [
+    { pattern: /^INIT: Registering (?:script|additional script thread) '([^']+)' \(0x[0-9A-Fa-f]+\)$/,
+        flag: "registered", always: false },
+    { pattern: /^CORE: Launching main\(\) for '([^']+)' \(0x[0-9A-Fa-f]+\), id \d+$/, flag: "launched", always: false },
+    { pattern: /^CORE: An exception occurred while executing '([^']+)' \(0x[0-9A-Fa-f]+\), id \d+$/,
+        flag: "crashed", always: true },
+    { pattern: /^UNINIT: Unregistering script '([^']+)'$/, flag: "unregistered", always: false },
+    { pattern: /^CORE: Started thread '([^']+)' \(0x[0-9A-Fa-f]+\), id \d+ active \d+$/, flag: null, always: false },
+];
+
+/**
+ * A line of a script's life, into `log` where it names the plug-in (an
+ * exception is notable whichever script it names).
+ * @param {HookLog} log @param {string} line @param {string} text the line after its time stamp
+ * @param {string} pluginFileName
+ */
+function readScriptLine(log, line, text, pluginFileName) {
+    for (const { pattern, flag, always } of SCRIPT_LINES) {
+        const match = pattern.exec(text);
+        if (!match) continue;
+        const ours = sameName(match[1], pluginFileName);
+        if (ours && flag) log[flag] = true;
+        if (ours || always) log.notable.push(line.trim());
+        return;
+    }
 }

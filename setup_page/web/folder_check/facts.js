@@ -73,23 +73,35 @@ const below = (entries, name, kind) => {
 };
 
 /**
- * @param {Folder} folder
- * @param {FolderContext} context
- * @returns {Promise<Facts>}
+ * The names listed, with the picked folder's own looked up by name.
+ * @param {Entry[]} entries
  */
-export async function gatherFacts(folder, context) {
-    const entries = await listNames(folder, SEARCH_DEPTH);
+function listing(entries) {
     const top = entries.filter((e) => e.depth === 0);
+    /** @param {string} name @param {"file" | "folder"} kind */
+    const has = (name, kind) => top.some((e) => e.kind === kind && e.lower === name.toLowerCase());
     /** @param {string} name */
-    const hasFile = (name) => top.some((e) => e.kind === "file" && e.lower === name.toLowerCase());
+    const hasFile = (name) => has(name, "file");
     /** @param {string} name */
-    const hasFolder = (name) => top.some((e) => e.kind === "folder" && e.lower === name.toLowerCase());
-    const pluginName = context.pluginFileName;
+    const hasFolder = (name) => has(name, "folder");
+    /** A file in the picked folder, or where below it. @param {string} name @returns {import("./types.js").Placed} */
+    const placed = (name) => {
+        const found = hasFile(name) ? null : below(entries, name, "file");
+        return { here: hasFile(name), below: found ? found.dir + found.name : null };
+    };
+    return { entries, top, hasFile, hasFolder, placed };
+}
 
-    /** @type {Facts} */
-    const facts = {
+/** @typedef {ReturnType<typeof listing>} Listing */
+
+/**
+ * The facts of a folder before any is gathered: what the page gave.
+ * @param {Folder} folder @param {FolderContext} context @returns {Facts}
+ */
+function noFacts(folder, context) {
+    return {
         folderName: folder.name,
-        pluginFileName: pluginName,
+        pluginFileName: context.pluginFileName,
         settingsFileName: context.settingsFileName,
         pageVersion: context.pageVersion,
         images: context.images.map((image) => ({ name: image.path.slice(image.path.lastIndexOf("/") + 1),
@@ -111,63 +123,116 @@ export async function gatherFacts(folder, context) {
         loaderLog: null,
         hookLog: null,
     };
+}
 
-    const edition = EDITIONS.find((e) => hasFile(e.exe));
+/**
+ * What a folder without the game seems to be: the unpacked download, the
+ * Documents folder, or a folder the game lies below.
+ * @param {Listing} list @param {string} pluginName
+ * @returns {Facts["wrongFolder"]}
+ */
+function wrongFolderOf(list, pluginName) {
+    const exeBelow = EDITIONS.map((e) => below(list.entries, e.exe, "file")).find((e) => e);
+    if (list.hasFile(pluginName) && list.hasFile(SETUP_PAGE)) return { kind: "zip", path: "" };
+    if (list.hasFile(DOCUMENTS_SETTINGS_FILE) && list.hasFolder(DOCUMENTS_PROFILES)) return { kind: "documents", path: "" };
+    return exeBelow ? { kind: "parent", path: exeBelow.dir } : null;
+}
+
+/**
+ * Other .asi files in the game folder that are Tallowmark too: named like
+ * it, or carrying its name and version. The loader loads each of them.
+ * @param {Folder} folder @param {Facts} facts @param {FolderContext} context
+ * @returns {Promise<Facts["pluginCopies"]>}
+ */
+async function pluginCopiesOf(folder, facts, context) {
+    const pluginName = context.pluginFileName;
+    const loaderLog = facts.loaderLog;
+    /** @type {Facts["pluginCopies"]} */
+    const copies = [];
+    for (const name of facts.asiFiles.filter((n) => n.toLowerCase() !== pluginName.toLowerCase())) {
+        const file = await folder.file(name);
+        const version = file && await fileVersion(file, context.pe);
+        if (!copyOfPluginName(name, pluginName) && !(version && version.ours)) continue;
+        const loaded = Boolean(loaderLog && loaderLog.loaded.some((n) => n.toLowerCase() === name.toLowerCase()));
+        copies.push({ name, version, loaded });
+    }
+    return copies;
+}
+
+/**
+ * The plug-in, in the game folder, else the shallowest one below it, and the
+ * images beside it; whether it was modified after the logs were written.
+ * @param {Folder} folder @param {Listing} list @param {FolderContext} context
+ * @param {{loader: File | null, hook: File | null}} logs the two logs' files
+ * @returns {Promise<Pick<Facts, "plugin" | "textures">>}
+ */
+async function pluginFactsOf(folder, list, context, logs) {
+    const pluginName = context.pluginFileName;
+    const pluginEntry = list.hasFile(pluginName) ? null : below(list.entries, pluginName, "file");
+    const pluginFolder = list.hasFile(pluginName) ? folder : pluginEntry ? pluginEntry.parent : null;
+    const plugin = pluginFolder && await pluginFolder.file(pluginName);
+    if (!plugin || !pluginFolder) return { plugin: null, textures: null };
+    const { loader, hook } = logs;
+    return {
+        plugin: {
+            dir: pluginFolder.path,
+            version: await fileVersion(plugin, context.pe),
+            newerThanLogs: Boolean(loader && hook && loader.lastModified < plugin.lastModified &&
+                hook.lastModified < plugin.lastModified),
+            newerThanHookLog: Boolean(hook && hook.lastModified < plugin.lastModified),
+        },
+        textures: await textureFacts(pluginFolder, list.entries, context),
+    };
+}
+
+/**
+ * Script Hook V, the loaders and the .asi files in the game folder of `edition`.
+ * @param {Folder} folder @param {Listing} list @param {FolderContext} context
+ * @param {import("./game_files.js").Edition} edition
+ */
+async function hostFactsOf(folder, list, context, edition) {
+    const scriptHook = list.placed(SCRIPT_HOOK);
+    const hookDll = scriptHook.here ? await folder.file(SCRIPT_HOOK) : null;
+    return {
+        hookDll,
+        facts: {
+            scriptHook,
+            loader: list.placed(edition.loader),
+            otherLoaders: EDITIONS.filter((e) => e !== edition && list.hasFile(e.loader)).map((e) => e.loader),
+            asiFiles: list.top.filter((e) => e.kind === "file" && e.lower.endsWith(".asi")).map((e) => e.name),
+            scriptHookVersion: hookDll ? await fileVersion(hookDll, context.pe) : null,
+        },
+    };
+}
+
+/**
+ * @param {Folder} folder
+ * @param {FolderContext} context
+ * @returns {Promise<Facts>}
+ */
+export async function gatherFacts(folder, context) {
+    const list = listing(await listNames(folder, SEARCH_DEPTH));
+    const pluginName = context.pluginFileName;
+    const facts = noFacts(folder, context);
+    const edition = EDITIONS.find((e) => list.hasFile(e.exe));
     if (!edition) {
-        const exeBelow = EDITIONS.map((e) => below(entries, e.exe, "file")).find((e) => e);
-        if (hasFile(pluginName) && hasFile(SETUP_PAGE)) facts.wrongFolder = { kind: "zip", path: "" };
-        else if (hasFile(DOCUMENTS_SETTINGS_FILE) && hasFolder(DOCUMENTS_PROFILES)) {
-            facts.wrongFolder = { kind: "documents", path: "" };
-        } else if (exeBelow) facts.wrongFolder = { kind: "parent", path: exeBelow.dir };
+        facts.wrongFolder = wrongFolderOf(list, pluginName);
         return facts;
     }
     facts.edition = edition.id;
     const exe = await folder.file(edition.exe);
     facts.gameVersion = exe && await fileVersion(exe, context.pe);
-
-    /** @param {string} name */
-    const placed = (name) => {
-        const found = hasFile(name) ? null : below(entries, name, "file");
-        return { here: hasFile(name), below: found ? found.dir + found.name : null };
-    };
-    facts.scriptHook = placed(SCRIPT_HOOK);
-    facts.loader = placed(edition.loader);
-    facts.otherLoaders = EDITIONS.filter((e) => e !== edition && hasFile(e.loader)).map((e) => e.loader);
-    facts.asiFiles = top.filter((e) => e.kind === "file" && e.lower.endsWith(".asi")).map((e) => e.name);
-    const hookDll = facts.scriptHook.here ? await folder.file(SCRIPT_HOOK) : null;
-    if (hookDll) facts.scriptHookVersion = await fileVersion(hookDll, context.pe);
-
-    // The plug-in: in the game folder, else the shallowest one below it.
-    const pluginEntry = hasFile(pluginName) ? null : below(entries, pluginName, "file");
-    const pluginFolder = hasFile(pluginName) ? folder : pluginEntry ? pluginEntry.parent : null;
-    const plugin = pluginFolder && await pluginFolder.file(pluginName);
+    const host = await hostFactsOf(folder, list, context, edition);
+    Object.assign(facts, host.facts);
 
     const loaderFile = await folder.file(LOADER_LOG);
     const hookFile = await folder.file(HOOK_LOG);
     if (loaderFile) facts.loaderLog = parseLoaderLog(await logLines(loaderFile), pluginName);
-    // Other .asi files in the game folder that are Tallowmark too: named like
-    // it, or carrying its name and version. The loader loads each of them.
-    for (const name of facts.asiFiles.filter((n) => n.toLowerCase() !== pluginName.toLowerCase())) {
-        const file = await folder.file(name);
-        const version = file && await fileVersion(file, context.pe);
-        if (!copyOfPluginName(name, pluginName) && !(version && version.ours)) continue;
-        const loaded = Boolean(facts.loaderLog && facts.loaderLog.loaded.some((n) => n.toLowerCase() === name.toLowerCase()));
-        facts.pluginCopies.push({ name, version, loaded });
-    }
+    facts.pluginCopies = await pluginCopiesOf(folder, facts, context);
     if (hookFile) facts.hookLog = parseHookLog(await logLines(hookFile), pluginName, context.images.map((i) => i.path));
-    facts.scriptHookNewerThanLog = Boolean(hookDll && hookFile && hookFile.lastModified < hookDll.lastModified);
-
-    if (plugin && pluginFolder) {
-        facts.plugin = {
-            dir: pluginFolder.path,
-            version: await fileVersion(plugin, context.pe),
-            newerThanLogs: Boolean(loaderFile && hookFile && loaderFile.lastModified < plugin.lastModified &&
-                hookFile.lastModified < plugin.lastModified),
-            newerThanHookLog: Boolean(hookFile && hookFile.lastModified < plugin.lastModified),
-        };
-        facts.textures = await textureFacts(pluginFolder, entries, context);
-    }
-    facts.settings = await settingsFacts(folder, entries, context);
+    facts.scriptHookNewerThanLog = Boolean(host.hookDll && hookFile && hookFile.lastModified < host.hookDll.lastModified);
+    Object.assign(facts, await pluginFactsOf(folder, list, context, { loader: loaderFile, hook: hookFile }));
+    facts.settings = await settingsFacts(folder, list.entries, context);
     return facts;
 }
 
@@ -244,7 +309,10 @@ async function settingsFacts(folder, entries, context) {
                 POS_X: context.floatText(values.posX), POS_Y: context.floatText(values.posY) },
             texts: report.settings.map((s) => ({ name: s.name, found: s.found, text: s.text })),
         };
-        return { here: true, nearMiss: null, problems: settingsProblems(report, values, context, context.sizeExamples), read };
+        // Codes and parameters only: the findings say them in the language of the moment.
+        const problems = settingsProblems(report, values, context, context.sizeExamples)
+            .map(({ code, words, params }) => ({ code, words, params }));
+        return { here: true, nearMiss: null, problems, read };
     }
     const top = entries.filter((e) => e.depth === 0 && e.kind === "file");
     for (const k of /** @type {const} */ (["txt", "copy", "double-xml"])) {

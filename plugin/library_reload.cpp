@@ -1,10 +1,9 @@
-#include "host/substitute/library_load.h"
+#include "plugin/library_reload.h"
 
+#include "host/substitute/substitute_host.h"
 #include "indicator/battery_textures.h"
 #include "indicator/draw_indicator.h"
 #include "settings/settings.h"
-
-namespace substitute {
 
 namespace {
 
@@ -27,4 +26,7 @@ void putBackLoadTimeValues() {
     cachedPluginDirectory.clear();
 }
 
-}  // namespace substitute
+void loadLibraryAgain() {
+    putBackLoadTimeValues();
+    substitute::startAfresh();
+}

@@ -32,7 +32,7 @@
  * @typedef {object} FolderContext
  * @property {PeReader} pe
  * @property {(bytes: Uint8Array) => {report: SettingsReport, values: Settings}} readSettings the plug-in's reader and the page's report, on those bytes
- * @property {(bytes: Uint8Array, folder: string) => boolean} openSettingsFile stands the folder's settings file (bytes, the folder's name) in section 1; true when that replaced the player's edits on the page
+ * @property {() => boolean} hasEdits whether the page holds the player's edits, which the folder's settings file replaces in section 1
  * @property {(code: number) => string} keyName "" when the code names no key
  * @property {(value: number) => string} floatText the shortest text of a value that the plug-in reads back as it
  * @property {import("../../engine/engine").PageTables["settings"]} settingFields the engine's table of the settings
@@ -127,7 +127,8 @@
  * @typedef {object} SettingsFacts
  * @property {boolean} here in the game folder
  * @property {{path: string, kind: import("../rules/file_names.js").NearMiss | "below"} | null} nearMiss a file that was meant to be it
- * @property {import("../rules/settings_problems.js").Problem[]} problems why nothing would show with it
+ * @property {{code: string, words: string, params: Record<string, string | number>}[]} problems why nothing would
+ *   show with it: each problem's code, and the catalog's code and parameters that say it
  * @property {{file: string, key: number, keyName: string, sizes: Record<string, string>,
  *   texts: {name: string, found: boolean, text: string}[]}} [read] what the plug-in reads from it: the report's code
  *   for the file as a whole, the key code it uses and its name ("" for none), the other values it uses by their

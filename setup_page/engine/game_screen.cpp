@@ -1,4 +1,4 @@
-#include "host/game_screen.h"
+#include "setup_page/engine/game_screen.h"
 
 #include <algorithm>
 

@@ -1,7 +1,7 @@
 // The folder section as the player sees it: the status line, the findings
 // (each an item with its code, its severity as a class and its words as
-// text), the buttons to copy the report and to check again, and the report
-// itself where the browser will not copy it. File content goes in as text
+// text), the buttons to copy the help report and to check again, and the help
+// report itself where the browser will not copy it. File content goes in as text
 // only. The status line's words are the catalog's "folder.status.<name>",
 // each said with its values (statusWords), so that they can be said again
 // in another language.
@@ -123,8 +123,8 @@ export function renderPicker(hasPicker) {
     $("folder-pick-note").hidden = !hasPicker;
 }
 
-/** The report where the player can select it, or none. @param {string | null} text */
-export function renderReportText(text) {
+/** The help report where the player can select it, or none. @param {string | null} text */
+export function renderHelpReport(text) {
     const area = /** @type {HTMLTextAreaElement} */ ($("folder-report-text"));
     area.value = text || "";
     area.hidden = text === null;

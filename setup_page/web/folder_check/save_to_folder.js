@@ -40,6 +40,48 @@ export class NotAllowed extends Error {
 export const saveErrorWords = (error) => (error instanceof NotAllowed ? SAVE_WORDS.notAllowed() : errorText(error));
 
 /**
+ * Asks the browser to let the page write into the folder; throws NotAllowed where it refuses.
+ * @param {FileSystemDirectoryHandle} handle
+ */
+async function askToWrite(handle) {
+    // The permission calls are Chromium's, not yet in TypeScript's DOM types.
+    /** @typedef {(options: {mode: "readwrite"}) => Promise<string>} PermissionCall */
+    const ask = /** @type {{queryPermission: PermissionCall, requestPermission: PermissionCall}} */ (
+        /** @type {unknown} */ (handle));
+    if ((await ask.queryPermission({ mode: "readwrite" })) !== "granted" &&
+        (await ask.requestPermission({ mode: "readwrite" })) !== "granted") {
+        throw new NotAllowed();
+    }
+}
+
+/**
+ * Keeps `old`, the settings file's bytes, beside it: in a backup that
+ * already holds them, wherever it is, else in the first free backup name.
+ * @param {FileSystemDirectoryHandle} handle
+ * @param {Map<string, FileSystemHandle>} names the folder's entries by their names in lower case
+ * @param {string} settingsFileName
+ * @param {Uint8Array<ArrayBuffer>} old
+ * @returns {Promise<string>} the backup's name
+ */
+async function keepBackup(handle, names, settingsFileName, old) {
+    const lower = settingsFileName.toLowerCase();
+    /** @param {number} n */
+    const backupName = (n) => (n === 1 ? `${settingsFileName}.bak` : `${settingsFileName}.bak-${n}`);
+    const isBackup = (/** @type {string} */ key) => key === `${lower}.bak` ||
+        (key.startsWith(`${lower}.bak-`) && /^\d+$/.test(key.slice(lower.length + 5)));
+    for (const [key, entry] of names) {
+        if (entry.kind === "file" && isBackup(key) &&
+            sameBytes(await bytesOf(/** @type {FileSystemFileHandle} */ (entry)), old)) {
+            return entry.name;
+        }
+    }
+    let n = 1;
+    while (names.has(backupName(n).toLowerCase())) n++;
+    await write(handle, backupName(n), old);
+    return backupName(n);
+}
+
+/**
  * Writes `text` as the settings file into `folder` (one picked through the
  * directory picker), keeping the file it replaces; returns what to show, as
  * words made when asked for, so that they follow the page's language. Throws
@@ -52,42 +94,18 @@ export const saveErrorWords = (error) => (error instanceof NotAllowed ? SAVE_WOR
 export async function saveIntoFolder(folder, text, settingsFileName) {
     const handle = folder.handle;
     if (!handle) throw new NotAllowed();
-    // The permission calls are Chromium's, not yet in TypeScript's DOM types.
-    /** @typedef {(options: {mode: "readwrite"}) => Promise<string>} PermissionCall */
-    const ask = /** @type {{queryPermission: PermissionCall, requestPermission: PermissionCall}} */ (
-        /** @type {unknown} */ (handle));
-    if ((await ask.queryPermission({ mode: "readwrite" })) !== "granted" &&
-        (await ask.requestPermission({ mode: "readwrite" })) !== "granted") {
-        throw new NotAllowed();
-    }
+    await askToWrite(handle);
     /** @type {Map<string, FileSystemHandle>} */
     const names = new Map();
     for await (const entry of handle.values()) names.set(entry.name.toLowerCase(), entry);
     const bytes = new TextEncoder().encode(text);
-    const lower = settingsFileName.toLowerCase();
-    const existing = names.get(lower);
+    const existing = names.get(settingsFileName.toLowerCase());
     /** @type {string | null} */
     let backup = null;
     if (existing && existing.kind === "file") {
         const old = await bytesOf(/** @type {FileSystemFileHandle} */ (existing));
         if (sameBytes(old, bytes)) return () => SAVE_WORDS.alreadyHolds(`${folder.name}\\${existing.name}`);
-        /** @param {number} n */
-        const backupName = (n) => (n === 1 ? `${settingsFileName}.bak` : `${settingsFileName}.bak-${n}`);
-        // A backup that already holds these bytes will do, wherever it is.
-        const isBackup = (/** @type {string} */ key) => key === `${lower}.bak` ||
-            (key.startsWith(`${lower}.bak-`) && /^\d+$/.test(key.slice(lower.length + 5)));
-        for (const [key, entry] of names) {
-            if (entry.kind === "file" && isBackup(key) &&
-                sameBytes(await bytesOf(/** @type {FileSystemFileHandle} */ (entry)), old)) {
-                backup = entry.name;
-                break;
-            }
-        }
-        for (let n = 1; !backup; n++) {
-            if (names.has(backupName(n).toLowerCase())) continue;
-            await write(handle, backupName(n), old);
-            backup = backupName(n);
-        }
+        backup = await keepBackup(handle, names, settingsFileName, old);
     }
     const target = existing && existing.kind === "file" ? existing.name : settingsFileName;
     await write(handle, target, bytes);
