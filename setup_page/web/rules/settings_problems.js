@@ -59,6 +59,20 @@ const withRole = (report, fields, role) => fields.filter((f) => f.role === role)
 /** What the report says of the show key's setting. @param {SettingsReport} report @param {SettingFields} fields */
 export const keyEntry = (report, fields) => withRole(report, fields, "key")[0]?.entry;
 
+/**
+ * Why a size reads as 0 or less, and what to write: the fixed number where a
+ * decimal comma cut it short, else `example`.
+ * @param {SettingReport} entry @param {string} example @returns {Problem}
+ */
+function sizeProblem(entry, example) {
+    const text = written(entry);
+    const comma = entry.reasons.find((r) => r.code === "decimal-comma");
+    const fixed = comma ? comma.params["fixed"] : null;
+    return fixed ? problem("no-size", "problem.sizeComma", { setting: entry.name, text: text || "", fixed })
+        : text ? problem("no-size", "problem.size", { setting: entry.name, text, example })
+        : problem("no-size", "problem.sizeMissing", { setting: entry.name, example });
+}
+
 /** Why the show key names no key, and what to write. @param {SettingReport | undefined} entry @param {Settings} values @returns {Problem} */
 function keyProblem(entry, values) {
     const meant = meantKey(entry);
@@ -96,12 +110,7 @@ export function settingsProblems(report, values, plugin, examples) {
         // that is set; else the sample's.
         const other = otherSize(member);
         const example = values[other] > 0 ? plugin.floatText(shapeKept(other, values[other])) : examples[member];
-        const text = written(entry);
-        const comma = entry.reasons.find((r) => r.code === "decimal-comma");
-        const fixed = comma ? comma.params["fixed"] : null;
-        problems.push(fixed ? problem("no-size", "problem.sizeComma", { setting: entry.name, text: text || "", fixed })
-            : text ? problem("no-size", "problem.size", { setting: entry.name, text, example })
-            : problem("no-size", "problem.sizeMissing", { setting: entry.name, example }));
+        problems.push(sizeProblem(entry, example));
     }
     for (const { member, entry } of withRole(report, plugin.settingFields, "position")) {
         const value = values[member];
