@@ -21,7 +21,17 @@ export default [
             "no-implicit-globals": "error",
             "no-console": "error",
             "no-unused-vars": ["error", { args: "after-used", argsIgnorePattern: "^_" }],
+            // Functions short enough to read whole, with few paths through them.
+            "max-lines-per-function": ["error", { max: 60, skipBlankLines: true, skipComments: true }],
+            "complexity": ["error", 15],
         },
+    },
+    {
+        // The engine's boundary (engine_host.js) is being split into modules by
+        // what they do in a change of its own; until that lands its load()
+        // is left out of the function-length rule, and only of that rule.
+        files: ["engine_host.js"],
+        rules: { "max-lines-per-function": "off" },
     },
     {
         // The build's own checks run in Node.
