@@ -3,7 +3,9 @@
 // and what WASI and Asyncify add) and what it imports from the page
 // (host/browser/imports.txt, and WASI's calls). Addresses are byte offsets
 // into `memory`; texts are zero-terminated UTF-8 there. A test holds these
-// declarations to the built module's own lists.
+// declarations to the built module's own lists. At the end, the page's side
+// of it (EngineQueries, EngineLoad): the whole values the page's modules get
+// from web/engine_host.js, which alone, with web/engine/, reads the memory.
 
 /** The module's exports. */
 export interface EngineExports {
@@ -20,12 +22,11 @@ export interface EngineExports {
     pageTables(): number;
     settingsReport(): number;
     settingsAddress(): number;
-    writtenSettings(): number;
-    readSettingsAgain(): void;
+    readSettingsAndReport(): number;
     probeDraw(): void;
     keyName(code: number): number;
     keyCodeText(code: number): number;
-    settingsFileText(): number;
+    settingsFileText(showIndicatorKey: number, sizeX: number, sizeY: number, posX: number, posY: number): number;
     floatText(value: number): number;
     screenBox(sizeX: number, sizeY: number, centreX: number, centreY: number, posX: number, posY: number,
               aspectRatio: number, width: number, height: number): number;
@@ -117,4 +118,63 @@ export interface DrawRequest {
     alpha: number;
     tick: number;
     order?: number;
+}
+
+/** Where a draw request's image lies on a screen, in pixels. */
+export interface Box {
+    left: number;
+    top: number;
+    width: number;
+    height: number;
+}
+
+/** The byte range of a Windows program's resources, from its first bytes. */
+export interface PeResourceRange {
+    found: boolean;
+    offset: number;
+    length: number;
+    baseRva: number;
+}
+
+/** A Windows program's file version, and whether its product is the plug-in. */
+export interface PeVersion {
+    found: boolean;
+    ms: number;
+    ls: number;
+    ours: boolean;
+}
+
+/** The pure queries, answered on an instance of their own (web/engine/queries.js). */
+export interface EngineQueries {
+    keyName(code: number): string;
+    /** A key code as the file writes it ("0x72", "-0x5"). */
+    keyCodeText(code: number): string;
+    fileText(values: Settings): string;
+    floatText(value: number): string;
+    screenBox(request: DrawRequest, width: number, height: number, aspectRatio?: number): Box;
+    requestShows(request: DrawRequest, now: number): boolean;
+    takesThePlaceOf(next: DrawRequest, old: DrawRequest): boolean;
+    drawnBefore(a: DrawRequest, b: DrawRequest): boolean;
+    shownOpacity(alpha: number): number;
+    imageLoadable(size: number, head: Uint8Array, tail: Uint8Array): boolean;
+    peHeadSize(): number;
+    peResourceRange(head: Uint8Array): PeResourceRange;
+    peVersion(resources: Uint8Array, baseRva: number): PeVersion;
+}
+
+/** One load of the plug-in (web/engine/driver.js), which also answers the pure queries. */
+export interface EngineLoad extends EngineQueries {
+    runFrame(): boolean;
+    stopped(): unknown;
+    settings(): Settings;
+    readAgain(): void;
+    report(): EngineSettingsReport;
+    probe(): DrawRequest | null;
+    unload(): void;
+}
+
+/** The reader's values and report on a file other than the one in use. */
+export interface FileAnswers {
+    settings(): Settings;
+    report(): EngineSettingsReport;
 }

@@ -1,7 +1,8 @@
 // What the page's JavaScript calls in the engine, besides the plug-in's own
 // entry (DllMain): its tables, the report, the settings file writer, the
-// reader run again on a changed file, a probe of the draw request, the game's
-// screen rules, the reader of a file's version and the plug-in's image check.
+// reader run again on a changed file with the report on it, a probe of the
+// draw request, the game's screen rules, the reader of a file's version and
+// the plug-in's image check.
 // Texts stay valid until the
 // next call that returns one. setup_page/engine/engine.d.ts declares them for
 // the page, and a test holds the two to the built module.
@@ -32,9 +33,6 @@ const char* returned(std::string value) {
     return text.c_str();
 }
 
-// The record the page fills in for the file writer.
-IndicatorSettings written;
-
 float box[4];
 
 }  // namespace
@@ -51,19 +49,16 @@ PAGE_EXPORT(settingsReport) const char* settingsReport() {
     return returned(reportJson(reportOnSettingsFile()));
 }
 
-// The record the plug-in stores its values in, and the one the page fills
-// in for settingsFileText; both laid out as pageTables says.
+// The record the plug-in stores its values in, laid out as pageTables says.
 PAGE_EXPORT(settingsAddress) const IndicatorSettings* settingsAddress() {
     return &indicatorSettings;
 }
-PAGE_EXPORT(writtenSettings) IndicatorSettings* writtenSettings() {
-    return &written;
-}
 
-// The reader once more, on whatever the page's file system now holds: as a
-// fresh load reads the file, without a fresh load.
-PAGE_EXPORT(readSettingsAgain) void readSettingsAgain() {
-    loadSettings();
+// The reader once more, on whatever the page's file system now holds, as a
+// fresh load reads the file, and the report on what it read: one opening
+// and one parse of the file for both, the report's JSON the answer.
+PAGE_EXPORT(readSettingsAndReport) const char* readSettingsAndReport() {
+    return returned(reportJson(readAndReportOnSettingsFile()));
 }
 
 // One draw request for the present settings and charge, as the loop makes it
@@ -82,9 +77,10 @@ PAGE_EXPORT(keyCodeText) const char* exportedKeyCodeText(std::int32_t code) {
     return returned(keyCodeText(code));
 }
 
-// The file Save writes for the values in writtenSettings.
-PAGE_EXPORT(settingsFileText) const char* exportedSettingsFileText() {
-    return returned(settingsFileText(written));
+// The file Save writes for these values.
+PAGE_EXPORT(settingsFileText)
+const char* exportedSettingsFileText(std::int32_t showIndicatorKey, float sizeX, float sizeY, float posX, float posY) {
+    return returned(settingsFileText({showIndicatorKey, sizeX, sizeY, posX, posY}));
 }
 PAGE_EXPORT(floatText) const char* floatText(float value) {
     return returned(shortestFloatText(value));

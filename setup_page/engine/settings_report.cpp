@@ -207,16 +207,19 @@ SettingReport describe(const tinyxml2::XMLElement* settings, const SettingField&
     return report;
 }
 
-// The file's bytes as the plug-in's reader would open them; empty when it
-// cannot be opened (the report then says "missing" from the parser's answer).
-std::string fileBytes(const char* name) {
-    std::string bytes;
-    if (std::FILE* file = std::fopen(name, "rb")) {
-        char chunk[4096];
-        for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, got);
-        std::fclose(file);
-    }
-    return bytes;
+// Opens the settings file once: the parser reads it into `document` as the
+// plug-in's reader does (tinyxml2's LoadFile), then its bytes are read from
+// the same open file for the checks on its form. A file that cannot be
+// opened is "not found", as LoadFile says, and has no bytes.
+tinyxml2::XMLError readSettingsFile(tinyxml2::XMLDocument& document, std::string& bytes) {
+    std::FILE* file = std::fopen(settingsFileName, "rb");
+    if (file == nullptr) return tinyxml2::XML_ERROR_FILE_NOT_FOUND;
+    const tinyxml2::XMLError result = document.LoadFile(file);
+    std::rewind(file);
+    char chunk[4096];
+    for (std::size_t got; (got = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, got);
+    std::fclose(file);
+    return result;
 }
 
 bool startsWith(std::string_view bytes, std::string_view prefix) {
@@ -305,14 +308,12 @@ void describeUtf16(std::string_view bytes, std::vector<SettingReport>& rows) {
     }
 }
 
-}  // namespace
-
-SettingsReport reportOnSettingsFile() {
-    tinyxml2::XMLDocument document;
-    const tinyxml2::XMLError result = document.LoadFile(settingsFileName);
+// The report on a file the parser has read into `document` with `result`,
+// whose bytes are `bytes`.
+SettingsReport describeFile(const tinyxml2::XMLDocument& document, tinyxml2::XMLError result,
+                            const std::string& bytes) {
     SettingsReport report;
     const char* unreadable = nullptr;
-    const std::string bytes = fileBytes(settingsFileName);
     const tinyxml2::XMLElement* settings = settingsBlock(document);
     if (result == tinyxml2::XML_ERROR_FILE_NOT_FOUND || result == tinyxml2::XML_ERROR_FILE_COULD_NOT_BE_OPENED ||
         result == tinyxml2::XML_ERROR_FILE_READ_ERROR) {
@@ -374,4 +375,21 @@ SettingsReport reportOnSettingsFile() {
         }
     }
     return report;
+}
+
+}  // namespace
+
+SettingsReport reportOnSettingsFile() {
+    tinyxml2::XMLDocument document;
+    std::string bytes;
+    const tinyxml2::XMLError result = readSettingsFile(document, bytes);
+    return describeFile(document, result, bytes);
+}
+
+SettingsReport readAndReportOnSettingsFile() {
+    tinyxml2::XMLDocument document;
+    std::string bytes;
+    const tinyxml2::XMLError result = readSettingsFile(document, bytes);
+    storeSettings(document);
+    return describeFile(document, result, bytes);
 }

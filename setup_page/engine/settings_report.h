@@ -42,3 +42,7 @@ struct SettingsReport {
 // Reads "Tallowmark.xml" from the current directory as loadSettings does and
 // describes it. The values themselves are what loadSettings stores.
 SettingsReport reportOnSettingsFile();
+
+// The plug-in's reader and the report on one opening and one parse of the
+// file: stores the values as loadSettings does, and describes the file.
+SettingsReport readAndReportOnSettingsFile();

@@ -150,15 +150,10 @@ function keepOnly(items, keep) {
     items.length = kept;
 }
 
-// A file for the plug-in's reader to read for a moment in place of the
-// page's own (null: no file); undefined the rest of the time.
-/** @type {Uint8Array | null | undefined} */
-let fileAside;
-
 /** @returns {import("./engine_host.js").World} */
 function world() {
     return {
-        file: () => (fileAside !== undefined ? fileAside : state.fileBytes),
+        file: () => state.fileBytes,
         // The plug-in joins its folder and each image's relative path.
         image: (path) => (path.startsWith(MODULE_FOLDER) ? imageBelowPlugin(path.slice(MODULE_FOLDER.length)) : null),
         tick: () => (primingCharge ? tick() - POWER_SAMPLE_MS : tick()),
@@ -254,23 +249,15 @@ function restart() {
 }
 
 /**
- * Asks the running plug-in `question` while its reader has read `bytes`
- * (null: no file) in place of the page's file, then has it read the page's
- * file again.
+ * Asks `question` of the plug-in's reader and report on `bytes` (null: no
+ * file), a file other than the page's; the running plug-in is left as it is.
  * @template T
  * @param {Uint8Array | null} bytes
- * @param {(plugin: Plugin) => T} question
+ * @param {(answers: host.FileAnswers) => T} question
  * @returns {T}
  */
 export function readAside(bytes, question) {
-    fileAside = bytes;
-    try {
-        engine.plugin.readAgain();
-        return question(engine.plugin);
-    } finally {
-        fileAside = undefined;
-        engine.plugin.readAgain();
-    }
+    return question(host.readFileAside(bytes));
 }
 
 /**

@@ -9,7 +9,9 @@ import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "n
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 
-import { HostExit } from "../../setup_page/web/engine_host.js";
+import { HostExit, readFileAside } from "../../setup_page/web/engine_host.js";
+import { answeredWasiCalls, WASI, wasiImports } from "../../setup_page/web/engine/imports.js";
+import { memoryAccess } from "../../setup_page/web/engine/memory.js";
 import { encode, engineBytes, loadEngine, MODULE_FOLDER, releaseImageAt } from "./engine_world.js";
 import { cutAfterHeader, jpeg } from "./fixtures/images.js";
 
@@ -64,6 +66,34 @@ test("the engine's reader stores exactly what the native reader stores", async (
         await t.test(name, () => {
             const { plugin } = loadEngine(bytes);
             assert.deepEqual(asBits(plugin.settings()), nativeRead(bytes));
+        });
+    }
+});
+
+test("the reader run again, with its report from the same reading, stores what the native reader stores", async (t) => {
+    for (const { name, bytes } of fixtures) {
+        await t.test(name, () => {
+            const { plugin, world } = loadEngine(encode(settingsWith("<SHOW_INDICATOR_KEY>9</SHOW_INDICATOR_KEY>")));
+            world.current = bytes;
+            plugin.readAgain();
+            assert.deepEqual(asBits(plugin.settings()), nativeRead(bytes));
+            // The report a fresh load of the same file gives, which reads it on its own.
+            assert.deepEqual(plugin.report(), loadEngine(bytes).plugin.report());
+        });
+    }
+});
+
+test("a file read aside answers as a load of it does, and leaves the running load as it was", async (t) => {
+    const inUse = encode(settingsWith("<SHOW_INDICATOR_KEY>9</SHOW_INDICATOR_KEY><SIZE_X>0.5</SIZE_X>"));
+    const { plugin } = loadEngine(inUse);
+    const before = { settings: plugin.settings(), report: plugin.report(), draw: plugin.probe() };
+    for (const { name, bytes } of [...fixtures, { name: "no file", bytes: null }]) {
+        await t.test(name, () => {
+            const aside = readFileAside(bytes);
+            const fresh = loadEngine(bytes).plugin;
+            assert.deepEqual(aside.settings(), fresh.settings());
+            assert.deepEqual(aside.report(), fresh.report());
+            assert.deepEqual({ settings: plugin.settings(), report: plugin.report(), draw: plugin.probe() }, before);
         });
     }
 });
@@ -124,12 +154,14 @@ test("the key table, the images and the key names agree", () => {
     assert.equal(byBrowserCode.get("F3"), 0x72);
 });
 
-test("the engine's boundary is the one engine.d.ts declares and imports.txt lists", () => {
+test("the engine's boundary, both sides, is the one engine.d.ts declares and imports.txt lists", () => {
     const module = new WebAssembly.Module(engineBytes);
     const declarations = readFileSync(join(source, "setup_page/engine/engine.d.ts"), "utf8");
     /** @param {string} name */
     const members = (name) => {
-        const body = declarations.slice(declarations.indexOf(`export interface ${name} {`));
+        const at = declarations.search(new RegExp(`export interface ${name}( extends \\w+)? \\{`));
+        assert.ok(at >= 0, `engine.d.ts declares ${name}`);
+        const body = declarations.slice(at);
         return [...body.slice(0, body.indexOf("\n}")).matchAll(/^ {4}(\w+)[(:]/gm)].map((m) => m[1]).sort();
     };
     assert.deepEqual(WebAssembly.Module.exports(module).map((e) => e.name).sort(), members("EngineExports"));
@@ -137,6 +169,68 @@ test("the engine's boundary is the one engine.d.ts declares and imports.txt list
     assert.deepEqual(envImports, members("EngineImports"));
     const listed = readFileSync(join(source, "host/browser/imports.txt"), "utf8").split("\n").filter(Boolean).sort();
     assert.deepEqual(envImports, listed);
+    // The page's side: a load answers what EngineLoad and the queries it extends declare, and no more.
+    const { plugin } = loadEngine(null);
+    assert.deepEqual(Object.keys(plugin).sort(), [...members("EngineLoad"), ...members("EngineQueries")].sort());
+});
+
+test("the host answers each WASI call the module makes, and throws on any other", () => {
+    const module = new WebAssembly.Module(engineBytes);
+    const wasiCalls = WebAssembly.Module.imports(module).filter((i) => i.module === "wasi_snapshot_preview1")
+        .map((i) => i.name).sort();
+    assert.deepEqual(wasiCalls, [...answeredWasiCalls].sort());
+    const calls = wasiImports(memoryAccess(() => new WebAssembly.Memory({ initial: 1 })), {
+        settingsFileName: () => "Tallowmark.xml", file: () => null, image: () => null,
+    });
+    assert.throws(() => /** @type {Function} */ (calls["sock_accept"])(3, 0, 0), /WASI call sock_accept/);
+});
+
+test("the host's WASI file system holds the settings file and the images, read and sought as a C library does", () => {
+    const memory = new WebAssembly.Memory({ initial: 1 });
+    const view = () => new DataView(memory.buffer);
+    const bytes = () => new Uint8Array(memory.buffer);
+    const settings = encode("<SETTINGS/>"), image = encode("an image");
+    const wasi = /** @type {Record<string, (...args: any[]) => number>} */ (wasiImports(memoryAccess(() => memory), {
+        settingsFileName: () => "Tallowmark.xml", file: () => settings,
+        image: (path) => (path === "C:\\Games\\battery.png" ? image : null),
+    }));
+    const call = (/** @type {string} */ name, /** @type {any[]} */ ...args) => /** @type {Function} */ (wasi[name])(...args);
+    /** Opens `name` in the pre-opened directory: the fd, or the error. @param {string} name */
+    const open = (name) => {
+        const path = encode(name);
+        bytes().set(path, 1000);
+        const result = call("path_open", 3, 0, 1000, path.length, 0, 0n, 0n, 0, 2000);
+        return result === WASI.success ? view().getUint32(2000, true) : -result;
+    };
+    // One pre-opened directory, fd 3, named ".".
+    assert.equal(call("fd_prestat_get", 3, 100), WASI.success);
+    assert.equal(view().getUint32(104, true), 1);
+    assert.equal(call("fd_prestat_dir_name", 3, 200, 1), WASI.success);
+    assert.equal(bytes()[200], 0x2E);
+    assert.equal(call("fd_prestat_get", 4, 100), WASI.badf);
+    assert.equal(open("missing.xml"), -WASI.noent);
+    // A Windows path is one name, its backslashes no separators.
+    const imageFd = open("C:\\Games\\battery.png");
+    assert.ok(imageFd > 3);
+    assert.equal(call("fd_close", imageFd), WASI.success);
+    assert.equal(call("fd_close", imageFd), WASI.badf);
+    const fd = open("Tallowmark.xml");
+    // Two reads into two buffers of 4 and 100 bytes.
+    view().setUint32(300, 400, true), view().setUint32(304, 4, true);
+    view().setUint32(308, 500, true), view().setUint32(312, 100, true);
+    assert.equal(call("fd_read", fd, 300, 2, 320), WASI.success);
+    assert.equal(view().getUint32(320, true), settings.length);
+    assert.deepEqual(bytes().slice(400, 404), settings.slice(0, 4));
+    assert.deepEqual(bytes().slice(500, 500 + settings.length - 4), settings.slice(4));
+    // Sought back from the end, and before the start refused.
+    assert.equal(call("fd_seek", fd, -3n, 2, 600), WASI.success);
+    assert.equal(view().getBigUint64(600, true), BigInt(settings.length - 3));
+    assert.equal(call("fd_seek", fd, -100n, 1, 600), WASI.inval);
+    assert.equal(call("fd_read", 99, 300, 1, 320), WASI.badf);
+    assert.equal(call("fd_fdstat_get", fd, 700), WASI.success);
+    assert.equal(bytes()[700], 4);  // a regular file
+    assert.equal(call("fd_fdstat_get", 99, 700), WASI.badf);
+    assert.throws(() => call("proc_exit", 3), /exited \(3\)/);
 });
 
 test("the page's createTexture ends the engine with the real host's message on an image it cannot load", async (t) => {
