@@ -27,13 +27,6 @@ export default [
         },
     },
     {
-        // The engine's boundary (engine_host.js) is being split into modules by
-        // what they do in a change of its own; until that lands its load()
-        // is left out of the function-length rule, and only of that rule.
-        files: ["engine_host.js"],
-        rules: { "max-lines-per-function": "off" },
-    },
-    {
         // The build's own checks run in Node.
         files: ["checks/**/*.mjs"],
         languageOptions: { globals: { ...globals.node } },
