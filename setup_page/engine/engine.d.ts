@@ -25,6 +25,7 @@ export interface EngineExports {
     readSettingsAndReport(): number;
     probeDraw(): void;
     keyName(code: number): number;
+    keyCodeText(code: number): number;
     settingsFileText(showIndicatorKey: number, sizeX: number, sizeY: number, posX: number, posY: number): number;
     floatText(value: number): number;
     screenBox(sizeX: number, sizeY: number, centreX: number, centreY: number, posX: number, posY: number,
@@ -146,6 +147,8 @@ export interface PeVersion {
 /** The pure queries, answered on an instance of their own (web/engine/queries.js). */
 export interface EngineQueries {
     keyName(code: number): string;
+    /** A key code as the file writes it ("0x72", "-0x5"). */
+    keyCodeText(code: number): string;
     fileText(values: Settings): string;
     floatText(value: number): string;
     screenBox(request: DrawRequest, width: number, height: number, aspectRatio?: number): Box;

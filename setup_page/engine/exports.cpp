@@ -71,6 +71,12 @@ PAGE_EXPORT(keyName) const char* exportedKeyName(std::int32_t code) {
     return keyName(code);
 }
 
+// A key code as the file writes it ("0x72", "-0x5"): the page shows a code
+// in the same text Save writes.
+PAGE_EXPORT(keyCodeText) const char* exportedKeyCodeText(std::int32_t code) {
+    return returned(keyCodeText(code));
+}
+
 // The file Save writes for these values.
 PAGE_EXPORT(settingsFileText)
 const char* exportedSettingsFileText(std::int32_t showIndicatorKey, float sizeX, float sizeY, float posX, float posY) {

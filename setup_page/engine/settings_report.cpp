@@ -88,8 +88,10 @@ void reasonsForKey(std::string_view text, std::vector<Reason>& reasons) {
         reasons.push_back({"no-such-key", {"no-such-key", {{"value", std::to_string(*value)}}}});
     }
     // Decimal digits that were meant as hexadecimal ("72" for F3's 0x72):
-    // said where the hexadecimal reading names a key.
-    if (scan.base == 10 && rest.empty() && !scan.digits.empty() && scan.digits.size() <= 4) {
+    // said where the hexadecimal reading names a key. Not for a negative
+    // number: key codes are 1 to 254, so "-5" names no key in any base, and
+    // 0x5 would be a key the file never meant.
+    if (scan.base == 10 && *value >= 0 && rest.empty() && !scan.digits.empty() && scan.digits.size() <= 4) {
         const std::optional<std::int32_t> asHex = parseIntegerForm("0x" + std::string(scan.digits));
         if (asHex && *asHex != *value && keyName(*asHex)[0] != '\0') {
             const char* name = keyName(*value);

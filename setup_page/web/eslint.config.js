@@ -21,6 +21,9 @@ export default [
             "no-implicit-globals": "error",
             "no-console": "error",
             "no-unused-vars": ["error", { args: "after-used", argsIgnorePattern: "^_" }],
+            // Functions short enough to read whole, with few paths through them.
+            "max-lines-per-function": ["error", { max: 60, skipBlankLines: true, skipComments: true }],
+            "complexity": ["error", 15],
         },
     },
     {

@@ -8,12 +8,13 @@
 import { $ } from "./dom.js";
 import { embeddedImageFiles, embeddedImageKey, pageData, unpacked } from "./page_data.js";
 import {
-    chooseCharge, engine, markSaved, onChange, readAside, revert, rewordReport, runFrame, setFile, setKeepShape, setScreen,
-    setValues, startEngine, state, tables, unsavedEdits, useBattery,
+    askLeftButton, backToSample, chooseCharge, chooseKey, endKeyCapture, engine, markSaved, onChange, readAside, revert,
+    runFrame, setFile, setKeepShape, setLanguage, setScreen, setValues, startEngine, startKeyCapture, state, tables, typeScreenSize,
+    unsavedEdits, useBattery,
 } from "./state.js";
-import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, shapeKept, steppedValues } from "./rules/layout.js";
+import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, steppedValues, withShape } from "./rules/layout.js";
 import { ESCAPE, LEFT_BUTTON, isDown, keyReader, mouseButtonCode } from "./rules/keys.js";
-import { settingsProblems, unreadableAsAWhole } from "./rules/settings_problems.js";
+import { keyEntry, meantKey, settingsProblems, unreadableAsAWhole } from "./rules/settings_problems.js";
 import { readableAsSaved } from "./rules/encoding.js";
 import { errorText, keyLabel, say, sentences, show, showStaticWords, speaker, speaking, useSpeaker, words } from "./words/say.js";
 import { en } from "./words/en.js";
@@ -24,10 +25,8 @@ import {
     boxAt, numberFields, pageScale, renderBox, renderNumbers, renderStepped, renderTooLargeToFit, renderWarnings,
     setShownWidth,
 } from "./views/layout.js";
-import {
-    cancelledNote, capturedNote, leftButtonQuestion, renderKey, renderKeyList, renderKeyNote, unknownKeyNote,
-} from "./views/key.js";
-import { loadImages, renderScreen } from "./views/screen.js";
+import { renderKey, renderKeyList } from "./views/key.js";
+import { loadImages, renderScreen, renderScreenControls } from "./views/screen.js";
 import { renderPhase } from "./views/phase.js";
 import { renderSaveTarget, renderSavedText } from "./views/save.js";
 import { renderCharge } from "./views/values.js";
@@ -41,33 +40,41 @@ import { installInterface } from "./interface.js";
 const keyName = (/** @type {number} */ code) => engine.plugin.keyName(code);
 const floatText = (/** @type {number} */ value) => engine.plugin.floatText(value);
 
-/** The sizes the sample writes, to suggest where a size is missing. @type {{sizeX: string, sizeY: string}} */
-let sizeExamples = { sizeX: "", sizeY: "" };
+/** What the settings problems ask of the engine: its key names, its float text and its table of the settings. */
+const answers = () => ({ keyName, floatText, settingFields: tables().settings });
 
 /** Why nothing at all would show with the values in use. */
-const problemsNow = () => settingsProblems(engine.report, engine.settings, { keyName, floatText }, sizeExamples);
+const problemsNow = () => settingsProblems(engine.report, engine.settings, answers(), engine.sizeExamples);
 
 /** Why nothing at all would show with the file as it was opened. */
 const fileProblems = () => state.edited
-    ? settingsProblems(engine.fileReport, engine.fileSettings, { keyName, floatText }, sizeExamples) : problemsNow();
+    ? settingsProblems(engine.fileReport, engine.fileSettings, answers(), engine.sizeExamples) : problemsNow();
 
 /** Problems in the page's language now, one sentence each. @param {import("./rules/settings_problems.js").Problem[]} problems */
 const sayProblems = (problems) => sentences(problems.map((p) => say(p.words, p.params)));
 
-/** The show key the views showed last, so that words naming it follow a change. */
-let keyShown = -1;
+/**
+ * The language and the show key that the page's fixed words were last said
+ * for: what the DOM shows, not a fact of the page. The fixed words, the key
+ * list and the folder's findings are said again only when one of them
+ * changed, so that a drag step touches none of them.
+ */
+const wordsSaid = { language: "", key: -1 };
 
-/** Every view that shows the values, after every change of them. */
+/** Every view, from the state, after every change of it: the values, and the words when the language changes. */
 function renderValues() {
-    // The page's fixed words and the folder's findings name the show key:
-    // said again only when it changed, so that a drag step touches neither.
-    if (engine.settings.showIndicatorKey !== keyShown) {
-        keyShown = engine.settings.showIndicatorKey;
-        renderStaticWords();
-        if (folderCheck) folderCheck.keyChanged();
+    const languageChanged = wordsSaid.language !== state.language;
+    const keyChanged = wordsSaid.key !== engine.settings.showIndicatorKey;
+    wordsSaid.language = state.language;
+    wordsSaid.key = engine.settings.showIndicatorKey;
+    if (languageChanged) {
+        document.documentElement.lang = state.language;
+        document.title = say("page.title");
+        renderKeyList();
     }
-    const now = problemsNow().map((p) => p.message);
-    renderReport(fileProblems().map((p) => p.message), now);
+    if (languageChanged || keyChanged) renderStaticWords();
+    if (keyChanged && folderCheck) folderCheck.keyChanged();
+    renderReport(fileProblems(), problemsNow());
     renderNumbers();
     /** @type {HTMLInputElement} */ ($("keep-shape")).checked = state.keepShape;
     forgetStaleSave();
@@ -76,6 +83,16 @@ function renderValues() {
     renderWarnings();
     renderSavedText();
     renderCharge();
+    renderScreenControls();
+    if (languageChanged) sayTransientAgain();
+}
+
+/** The words that come and go, the folder's and Save's target, in the page's language now. */
+function sayTransientAgain() {
+    for (const [id, text] of transient) show($(id), text());
+    if (!folderCheck) return;
+    folderCheck.languageChanged();
+    renderSaveTarget(folderCheck.pickedFolder(), tables().settingsFileName);
 }
 
 /** The page's fixed words, with the values they name (the show key). */
@@ -98,6 +115,7 @@ function makeFolderCheck() {
         hasEdits: () => state.edited,
         keyName,
         floatText,
+        settingFields: tables().settings,
         showKey: () => engine.settings.showIndicatorKey,
         images: tables().images,
         imageCheck: { ...tables().imageCheck,
@@ -105,7 +123,7 @@ function makeFolderCheck() {
         settingsFileName: tables().settingsFileName,
         pluginFileName: tables().pluginFileName,
         pageVersion: pageData.version,
-        sizeExamples,
+        sizeExamples: engine.sizeExamples,
         pickedFolderChanged: (folder) => renderSaveTarget(folder, tables().settingsFileName),
     });
     // The folder's settings file, handed back by the check, stands in section 1.
@@ -150,9 +168,8 @@ async function useLanguage(tag) {
         catalogs.set(tag, /** @type {Catalog} */ (catalog));
     }
     useSpeaker(speaker(tag, /** @type {Catalog} */ (catalog)));
-    document.documentElement.lang = tag;
-    document.title = say("page.title");
     /** @type {HTMLSelectElement} */ ($("language")).value = tag;
+    setLanguage(tag);
 }
 
 /** The language the player chose here before, where the browser kept it. */
@@ -162,17 +179,6 @@ function storedLanguage() {
     } catch {
         return null;
     }
-}
-
-/** Every word on the page again, in the page's language now. */
-function sayEverythingAgain() {
-    rewordReport();
-    renderKeyList();
-    renderStaticWords();
-    renderValues();
-    for (const [id, text] of transient) show($(id), text());
-    folderCheck.languageChanged();
-    renderSaveTarget(folderCheck.pickedFolder(), tables().settingsFileName);
 }
 
 function setUpLanguage() {
@@ -192,7 +198,6 @@ function setUpLanguage() {
         } catch {
             // A browser that keeps nothing for file:// pages: the choice lasts this visit.
         }
-        sayEverythingAgain();
     });
 }
 
@@ -229,7 +234,7 @@ function replaceUnreadable() {
     if (state.edited || !unreadableAsAWhole(engine.report) || !state.fileBytes) return null;
     const asSaved = readableAsSaved(state.fileBytes);
     const own = asSaved ? readAside(asSaved, (p) => ({ report: withMessages(p.report()), values: p.settings() })) : null;
-    if (own && settingsProblems(own.report, own.values, { keyName, floatText }, sizeExamples).length === 0) {
+    if (own && settingsProblems(own.report, own.values, answers(), engine.sizeExamples).length === 0) {
         setValues(own.values);
         return () => words("save.ownValues");
     }
@@ -285,25 +290,16 @@ function setUpScreen() {
     custom.value = "custom";
     custom.dataset["say"] = "preview.custom";
     select.appendChild(custom);
-    select.value = "1920x1080";
-    const sizeInputs = ["custom-width", "custom-height"].map((id) => /** @type {HTMLInputElement} */ ($(id)));
     // A size outside 16 to 16384 is marked and said, and the screen stays as it was.
-    const readCustom = () => {
-        const sizes = sizeInputs.map((input) => Math.round(Number(input.value)));
-        const valid = sizes.map((size) => size >= 16 && size <= 16384);
-        sizeInputs.forEach((input, i) => input.setAttribute("aria-invalid", String(!valid[i])));
-        $("custom-size-error").hidden = valid.every(Boolean);
-        if (valid.every(Boolean)) setScreen(/** @type {number} */ (sizes[0]), /** @type {number} */ (sizes[1]));
-    };
-    for (const input of sizeInputs) {
+    for (const side of /** @type {const} */ (["width", "height"])) {
+        const input = /** @type {HTMLInputElement} */ ($(`custom-${side}`));
         input.setAttribute("aria-describedby", "custom-size-error");
-        input.addEventListener("change", readCustom);
+        input.addEventListener("change", () => typeScreenSize(side, input.value));
     }
     select.addEventListener("change", () => {
-        $("custom-size").hidden = select.value !== "custom";
-        if (select.value === "custom") return readCustom();
+        if (select.value === "custom") return typeScreenSize();
         const [w, h] = select.value.split("x").map(Number);
-        setScreen(/** @type {number} */ (w), /** @type {number} */ (h));
+        setScreen(/** @type {number} */ (w), /** @type {number} */ (h), "list");
     });
 
     // The background list only switches between what is there; choosing a
@@ -333,13 +329,8 @@ function setUpScreen() {
         screenshotOption.hidden = screenshotOption.disabled = false;
         background.value = "screenshot";
         state.screenshot = screenshot;
-        // A screenshot sets the screen size.
-        select.value = "custom";
-        $("custom-size").hidden = false;
-        const [widthInput, heightInput] = /** @type {[HTMLInputElement, HTMLInputElement]} */ (sizeInputs);
-        widthInput.value = String(screenshot.width);
-        heightInput.value = String(screenshot.height);
-        setScreen(screenshot.width, screenshot.height);
+        // A screenshot sets the screen size, as the player's own.
+        setScreen(screenshot.width, screenshot.height, "custom");
     });
 
     new ResizeObserver((entries) => {
@@ -399,15 +390,15 @@ function setUpFile() {
     const fileInput = /** @type {HTMLInputElement} */ ($("file-input"));
     $("file-choose").addEventListener("click", () => fileInput.click());
     $("reset").addEventListener("click", () => {
-        renderKeyNote(() => "");
-        setFile(sampleBytes(), "");
+        backToSample(sampleBytes());
     });
     $("revert").addEventListener("click", () => {
-        renderKeyNote(() => "");
         revert();
     });
+    // The key the file meant, from the file's own report, as the button offers it.
     $("key-fix").addEventListener("click", () => {
-        const code = Number($("key-fix").dataset["code"]);
+        const meant = meantKey(keyEntry(engine.fileReport, tables().settings));
+        const code = meant ? Number(meant.value) : 0;
         if (code > 0) setValues({ showIndicatorKey: code });
     });
     /** @param {File} file */
@@ -467,7 +458,7 @@ function setUpNumbers() {
             // A typed size moves the other one with it, unless it reads as 0.
             const value = engine.settings[member];
             if ((member === "sizeX" || member === "sizeY") && state.keepShape && value > 0) {
-                setValues({ [member === "sizeX" ? "sizeY" : "sizeX"]: shapeKept(member, value) }, typed);
+                setValues(withShape(member, value, true), typed);
             }
         });
     }
@@ -531,43 +522,27 @@ function setUpKeys() {
     const readKey = keyReader(tables().keys);
     const list = /** @type {HTMLSelectElement} */ ($("key-list"));
     const capture = $("key-capture");
-    renderKeyList();
-    /** @param {number} code @param {() => string} note */
-    const setKey = (code, note) => {
-        state.confirmingLeftButton = false;
-        renderKeyNote(note);
-        setValues({ showIndicatorKey: code });
-    };
-    list.addEventListener("change", () => setKey(Number(list.value), () => ""));
-    capture.addEventListener("click", () => {
-        state.capturingKey = true;
-        state.confirmingLeftButton = false;
-        renderKeyNote(() => "");
-    });
+    list.addEventListener("change", () => chooseKey(Number(list.value), null));
+    capture.addEventListener("click", () => startKeyCapture());
     $("key-left").addEventListener("click", () => {
-        setKey(LEFT_BUTTON, capturedNote(LEFT_BUTTON, false));
+        chooseKey(LEFT_BUTTON, { kind: "captured", code: LEFT_BUTTON });
         capture.focus();
     });
     // Capture ends when the button loses the focus, so that keys typed
     // elsewhere afterwards never become the show key.
     capture.addEventListener("blur", () => {
-        if (!state.capturingKey) return;
-        state.capturingKey = false;
-        renderKey();
+        if (state.capturingKey) endKeyCapture();
     });
     window.addEventListener("keydown", (event) => {
         const { code, byPosition } = readKey(event);
         if (state.capturingKey) {
             event.preventDefault();
-            state.capturingKey = false;
             // Esc cancels: in the game it opens the pause menu, so it makes a
             // poor show key (the list still offers it, and says so).
-            if (code === ESCAPE) {
-                renderKeyNote(cancelledNote());
-                return;
-            }
-            if (code === 0) setKey(engine.settings.showIndicatorKey, unknownKeyNote(event));
-            else setKey(code, capturedNote(code, byPosition));
+            if (code === ESCAPE) endKeyCapture({ kind: "cancelled", code: engine.settings.showIndicatorKey });
+            else if (code === 0) {
+                chooseKey(engine.settings.showIndicatorKey, { kind: "unknown", key: event.code || event.key });
+            } else chooseKey(code, { kind: byPosition ? "capturedByPosition" : "captured", code });
             return;
         }
         if (event.target instanceof HTMLInputElement && event.target.type === "text") return;
@@ -592,13 +567,8 @@ function setUpKeys() {
         if (code === 0) return;
         event.stopPropagation();
         clickTaken = true;
-        state.capturingKey = false;
-        if (code !== LEFT_BUTTON) {
-            setKey(code, capturedNote(code, false));
-            return;
-        }
-        state.confirmingLeftButton = true;
-        renderKeyNote(leftButtonQuestion());
+        if (code !== LEFT_BUTTON) chooseKey(code, { kind: "captured", code });
+        else askLeftButton();
     }, true);
     for (const type of ["mousedown", "mouseup", "click", "auxclick", "contextmenu", "pointerup"]) {
         window.addEventListener(type, (event) => {
@@ -681,12 +651,10 @@ async function start() {
     const imageFiles = embeddedImageFiles();
     // The plug-in's images, at the paths its table names: battery_textures/battery-05.png is the embedded "05".
     const imageAt = (/** @type {string} */ relativePath) => {
-        const key = tables().images.some((image) => image.path === relativePath) ? embeddedImageKey(relativePath) : undefined;
+        const key = embeddedImageKey(relativePath, tables().images);
         return key === undefined ? null : imageFiles.get(key) || null;
     };
     await startEngine(module, sampleBytes(), imageAt);
-    const sample = readAside(sampleBytes(), (p) => p.settings());
-    sizeExamples = { sizeX: floatText(sample.sizeX), sizeY: floatText(sample.sizeY) };
     setUpScreen();
     setUpCharge();
     setUpTry();

@@ -11,11 +11,16 @@
 export const pageData = JSON.parse(document.getElementById("page-data")?.textContent || "null");
 
 /**
- * The key in `images` of the image at a path the plug-in names (its file
- * name's percentage: ".../battery-05.png" is "05"), or undefined.
- * @param {string} path
+ * The key in `images` of the image at a path the plug-in names (its
+ * relative path, or that path below the plug-in's folder), or undefined:
+ * the engine's image table says which image the path is and its charge, and
+ * the build keys each image by the percentage in its name ("05" for 5).
+ * @param {string} path @param {{path: string, percent: number}[]} table the engine's images
  */
-export const embeddedImageKey = (path) => (path.match(/battery-(\d+)\.png$/) || [])[1];
+export function embeddedImageKey(path, table) {
+    const image = table.find((i) => path === i.path || path.endsWith("\\" + i.path) || path.endsWith("/" + i.path));
+    return image && Object.keys(pageData.images).find((key) => Number(key) === image.percent);
+}
 
 /**
  * The bytes of the embedded images, by their keys in `images`.

@@ -7,15 +7,22 @@
 // value depends on: the keys held, the hold button, the key capture and the
 // screenshot, which the page's events set directly.
 import * as host from "./engine_host.js";
-import { withMessages } from "./words/report.js";
 import { sameBytes } from "./bytes.js";
-import { hasShape } from "./rules/layout.js";
+import { hasShape, isCommonSize, screenSide } from "./rules/layout.js";
 import { isDown } from "./rules/keys.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
-/** @typedef {import("../engine/engine").SettingsReport} SettingsReport */
+/** @typedef {import("../engine/engine").EngineSettingsReport} SettingsReport */
 /** @typedef {import("../engine/engine").DrawRequest} DrawRequest */
 /** @typedef {import("./engine_host.js").Plugin} Plugin */
+/**
+ * How the show key was chosen, by its kind and what it names: captured from
+ * the keyboard or the mouse (by its place on a US keyboard where the browser
+ * gave no code), the question whether the left button is meant, Esc that
+ * left `code` as it was, a key the browser reports with no Windows code.
+ * @typedef {{kind: "captured" | "capturedByPosition" | "cancelled", code: number} | {kind: "leftButtonAsk"} |
+ *     {kind: "unknown", key: string}} KeyNote
+ */
 
 // Where the page's plug-in believes it lies; only its folder matters, for
 // the images' paths.
@@ -51,7 +58,13 @@ export const state = {
     keepShape: true,
     /** @type {Uint8Array | null} the file as the page saved it last: the values are saved while it is the file in use */
     savedBytes: null,
+    /** the page's language, by its tag: the words of every view follow it */
+    language: "en",
     screen: { width: 1920, height: 1080 },
+    /** whether the screen is a size of the player's own ("custom") rather than one of the list's */
+    customScreen: false,
+    /** the custom size's two fields as typed, which may be out of range: then the screen stays as it was */
+    customSize: { width: "1920", height: "1080" },
     /** @type {ImageBitmap | null} */
     screenshot: null,
     charge: 47,
@@ -62,6 +75,8 @@ export const state = {
     /** @type {Set<number>} */
     pressedKeys: new Set(),
     capturingKey: false,
+    /** @type {KeyNote | null} how the show key was chosen last, or why not, as the key view says it */
+    keyNote: null,
     /** whether the page asks if the left mouse button, pressed while it waited for a key, is meant */
     confirmingLeftButton: false,
 };
@@ -73,14 +88,12 @@ export const engine = {
     settings: /** @type {any} */ (null),
     /** @type {DrawRequest | null} its draw request for them, with the key held */
     probeDraw: null,
-    /** @type {SettingsReport} what the page says about the file */
+    /** @type {SettingsReport} what the engine says about the file, in codes: the views say it in words */
     report: /** @type {any} */ (null),
-    /** @type {import("../engine/engine").EngineSettingsReport} the same, as the engine gave it */
-    rawReport: /** @type {any} */ (null),
-    /** @type {SettingsReport} what the page says about the file as it was opened, before the page's edits */
+    /** @type {SettingsReport} what it says about the file as it was opened, before the page's edits */
     fileReport: /** @type {any} */ (null),
-    /** @type {import("../engine/engine").EngineSettingsReport} the same, as the engine gave it */
-    rawFileReport: /** @type {any} */ (null),
+    /** the sample's sizes as the file writes them, to suggest where a size is missing */
+    sizeExamples: { sizeX: "", sizeY: "" },
     /** @type {Settings} the five values the plug-in stores for the file as it was opened */
     fileSettings: /** @type {any} */ (null),
     /** @type {DrawRequest[]} draw requests the game still shows, lowest first as it stacks them */
@@ -98,6 +111,12 @@ let listener = () => {};
 /** Sets what runs after every change of the values: main.js renders the views. @param {() => void} render */
 export function onChange(render) {
     listener = render;
+}
+
+/** Speaks `tag` from now on, once its words are the speaker of the moment. @param {string} tag */
+export function setLanguage(tag) {
+    state.language = tag;
+    listener();
 }
 
 /** The charge the plug-in samples: the browser's battery, "no reading" (255) or the slider's. */
@@ -166,10 +185,8 @@ let shapeFromFile = true;
 function refresh() {
     engine.settings = engine.plugin.settings();
     engine.probeDraw = engine.plugin.probe();
-    engine.rawReport = engine.plugin.report();
-    engine.report = withMessages(engine.rawReport);
+    engine.report = engine.plugin.report();
     if (!state.edited) {
-        engine.rawFileReport = engine.rawReport;
         engine.fileReport = engine.report;
         engine.fileSettings = engine.settings;
     }
@@ -179,12 +196,6 @@ function refresh() {
         state.keepShape = hasShape(engine.settings.sizeX, engine.settings.sizeY);
     }
     listener();
-}
-
-/** The report's messages again, in the page's language now. */
-export function rewordReport() {
-    engine.report = withMessages(engine.rawReport);
-    engine.fileReport = withMessages(engine.rawFileReport);
 }
 
 /**
@@ -198,6 +209,9 @@ export async function startEngine(module, sample, images) {
     await host.compile(module);
     state.fileBytes = state.openedBytes = sample;
     restart();
+    const sampleValues = readAside(sample, (p) => p.settings());
+    engine.sizeExamples = { sizeX: engine.plugin.floatText(sampleValues.sizeX),
+                            sizeY: engine.plugin.floatText(sampleValues.sizeY) };
 }
 
 /** The engine's static tables. */
@@ -270,9 +284,47 @@ export function setFile(bytes, name, fileName = name, folder = "") {
  * settings where the player opened none).
  */
 export function revert() {
+    state.keyNote = null;
     const mine = state.myFile;
     if (mine) setFile(mine.bytes, mine.name, mine.ownFileName, mine.folder);
     else if (state.openedBytes) setFile(state.openedBytes, "");
+}
+
+/** The sample's settings in place of the player's file, as "back to the sample settings" puts them. @param {Uint8Array} sample */
+export function backToSample(sample) {
+    state.keyNote = null;
+    setFile(sample, "");
+}
+
+/** The page waits for a key to press, from a note-less start. */
+export function startKeyCapture() {
+    state.capturingKey = true;
+    state.confirmingLeftButton = false;
+    state.keyNote = null;
+    listener();
+}
+
+/** The page stops waiting for a key, with a note on why (else the note as it was). @param {KeyNote | null} [note] */
+export function endKeyCapture(note = state.keyNote) {
+    state.capturingKey = false;
+    state.keyNote = note;
+    listener();
+}
+
+/** The left mouse button was pressed while the page waited: it asks whether that is meant. */
+export function askLeftButton() {
+    state.capturingKey = false;
+    state.confirmingLeftButton = true;
+    state.keyNote = { kind: "leftButtonAsk" };
+    listener();
+}
+
+/** A new show key, with the note on how it was chosen. @param {number} code @param {KeyNote | null} note */
+export function chooseKey(code, note) {
+    state.capturingKey = false;
+    state.confirmingLeftButton = false;
+    state.keyNote = note;
+    setValues({ showIndicatorKey: code });
 }
 
 /** Whether the page holds edits that no Save has written: leaving the page would lose them. */
@@ -318,8 +370,34 @@ export function setValues(values, typed) {
     refresh();
 }
 
-/** Sets the screen's size, which the plug-in reads at load. @param {number} width @param {number} height */
-export function setScreen(width, height) {
+/**
+ * Sets the screen's size, which the plug-in reads at load: one of the
+ * list's, the player's own (a screenshot's), or, from the interface, the
+ * player's own where it is none of the list's or the custom fields are in
+ * use. The custom fields show the player's own.
+ * @param {number} width @param {number} height @param {"list" | "custom" | "other"} [from]
+ */
+export function setScreen(width, height, from = "other") {
+    state.screen = { width, height };
+    state.customScreen = from === "custom" ||
+        (from === "other" && (state.customScreen || !isCommonSize(width, height)));
+    if (state.customScreen) state.customSize = { width: String(width), height: String(height) };
+    restart();
+}
+
+/**
+ * The player's own size, as the custom fields hold it (or shows those
+ * fields, without `side`): the screen takes it once both sides are in range.
+ * @param {"width" | "height"} [side] @param {string} [text]
+ */
+export function typeScreenSize(side, text) {
+    state.customScreen = true;
+    if (side) state.customSize = { ...state.customSize, [side]: text ?? "" };
+    const width = screenSide(state.customSize.width), height = screenSide(state.customSize.height);
+    if (width === null || height === null) {
+        listener();
+        return;
+    }
     state.screen = { width, height };
     restart();
 }

@@ -360,6 +360,31 @@ class Preview(PageCase):
                 self.assertNotEqual(self.js("return window.tallowmark.drawBox();"), before,
                                     "a valid size did not change the screen")
 
+    def test_the_interface_leaves_no_control_stale(self):
+        # setScreen() and setCharge() change what the controls show, as the
+        # controls themselves would: the list's size, or the player's own in
+        # the custom fields; the slider and "no reading".
+        control = "const e = document.getElementById(arguments[0]); return [e.value, !!e.checked];"
+        shown = lambda element_id: self.js(control, element_id)
+        self.js("window.tallowmark.setScreen(2560, 1440);")
+        self.assertEqual(shown("screen-size")[0], "2560x1440")
+        self.assertFalse(self.element("custom-size").is_displayed())
+        self.js("window.tallowmark.setScreen(1000, 700);")
+        self.assertEqual(shown("screen-size")[0], "custom")
+        self.assertTrue(self.element("custom-size").is_displayed())
+        self.assertEqual([shown("custom-width")[0], shown("custom-height")[0]], ["1000", "700"])
+        self.set_control("screen-size", "1920x1080")
+        self.assertFalse(self.element("custom-size").is_displayed())
+        self.assertEqual(self.js("return window.tallowmark.drawBox() !== null;"), True)
+        self.js("window.tallowmark.setCharge(8);")
+        self.assertEqual(shown("charge"), ["8", False])
+        self.assertEqual(shown("no-reading")[1], False)
+        self.js("window.tallowmark.setCharge(255);")
+        self.assertEqual(shown("no-reading")[1], True)
+        self.js("window.tallowmark.setCharge(47);")
+        self.assertEqual(shown("charge")[0], "47")
+        self.assertEqual(shown("no-reading")[1], False)
+
     def test_the_warnings_say_what_is_wrong_in_words(self):
         cases = [
             # (what, how, words that must be there, words that must not)

@@ -5,8 +5,9 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { settingsProblems } from "../../setup_page/web/rules/settings_problems.js";
-import { withMessages } from "../../setup_page/web/words/report.js";
+import { say } from "../../setup_page/web/words/say.js";
 import { encode, loadEngine } from "./engine_world.js";
+import { pageTables } from "../../setup_page/web/engine_host.js";
 
 const GOOD = { SHOW_INDICATOR_KEY: "0x72", SIZE_X: "0.05", SIZE_Y: "0.09", POS_X: "0.95", POS_Y: "0.16" };
 
@@ -14,10 +15,13 @@ const GOOD = { SHOW_INDICATOR_KEY: "0x72", SIZE_X: "0.05", SIZE_Y: "0.09", POS_X
 const file = (changes) => "<SETTINGS>" + Object.entries({ ...GOOD, ...changes })
     .filter(([, value]) => value !== null).map(([name, value]) => `<${name}>${value}</${name}>`).join("") + "</SETTINGS>";
 
-/** @param {Uint8Array} bytes */
+/** The problems with a file, each with its words said in English as the page says them. @param {Uint8Array} bytes */
 function problemsOf(bytes) {
     const { plugin } = loadEngine(bytes);
-    return settingsProblems(withMessages(plugin.report()), plugin.settings(), plugin, { sizeX: "0.07", sizeY: "0.126" });
+    const problems = settingsProblems(plugin.report(), plugin.settings(), { ...plugin, settingFields: pageTables().settings }, { sizeX: "0.07", sizeY: "0.126" });
+    // The rule speaks codes with their values; only a view turns them into words.
+    for (const p of problems) assert.deepEqual(Object.keys(p).sort(), ["code", "params", "words"]);
+    return problems.map((p) => ({ ...p, message: say(p.words, p.params) }));
 }
 
 test("each reason why nothing would show, in words that name the setting and the fix", () => {

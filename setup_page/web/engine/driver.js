@@ -151,6 +151,7 @@ export function load(world) {
 /** @type {EngineQueries} */
 const pureQueries = {
     keyName: queries.keyName,
+    keyCodeText: queries.keyCodeText,
     fileText: queries.fileText,
     floatText: queries.floatText,
     screenBox: queries.screenBox,

@@ -95,6 +95,9 @@ export function readFile(bytes) {
 /** @param {number} code the key's name, "" for a code that names none */
 export const keyName = (code) => engine().memory.cString(engine().ex.keyName(code));
 
+/** @param {number} code a key code as the file writes it ("0x72", "-0x5") */
+export const keyCodeText = (code) => engine().memory.cString(engine().ex.keyCodeText(code));
+
 /** @param {number} value the shortest text the reader turns into the same float */
 export const floatText = (value) => engine().memory.cString(engine().ex.floatText(value));
 

@@ -35,6 +35,7 @@
  * @property {() => boolean} hasEdits whether the page holds the player's edits, which the folder's settings file replaces in section 1
  * @property {(code: number) => string} keyName "" when the code names no key
  * @property {(value: number) => string} floatText the shortest text of a value that the plug-in reads back as it
+ * @property {import("../../engine/engine").PageTables["settings"]} settingFields the engine's table of the settings
  * @property {() => number} showKey the show key in use now
  * @property {BatteryImage[]} images "battery_textures/battery-05.png" … as the plug-in asks for them, emptiest first
  * @property {ImageCheck} imageCheck

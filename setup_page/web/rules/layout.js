@@ -18,6 +18,19 @@ export const SCREENS = [
 ];
 export const COMMON_SIZES = SCREENS.flatMap(([, sizes]) => sizes);
 
+/** Whether a screen size is one of the common ones. @param {number} width @param {number} height */
+export const isCommonSize = (width, height) => COMMON_SIZES.some(([w, h]) => w === width && h === height);
+
+/**
+ * A side of a screen size as typed, in whole pixels; null outside 16 to
+ * 16384, where the screen stays as it was.
+ * @param {string} text
+ */
+export function screenSide(text) {
+    const side = Math.round(Number(text));
+    return side >= 16 && side <= 16384 ? side : null;
+}
+
 // The smallest box side that is still easy to see, in pixels of a 1920x1080 screen.
 export const SMALLEST_SIDE = 4;
 
@@ -112,6 +125,19 @@ export function shapeKept(field, value) {
     return tidy(field === "sizeX" ? value * 9 / 5 : value * 5 / 9);
 }
 
+/** The size that moves with `field` to keep the battery's shape. @param {"sizeX" | "sizeY"} field @returns {"sizeX" | "sizeY"} */
+export const otherSize = (field) => (field === "sizeX" ? "sizeY" : "sizeX");
+
+/**
+ * A size and the change that keeps the battery's 5:9 shape with it, where
+ * the shape is kept; the size alone where not. The one place where a
+ * changed size moves the other.
+ * @param {"sizeX" | "sizeY"} field @param {number} value @param {boolean} keepShape
+ * @returns {Partial<Settings>}
+ */
+export const withShape = (field, value, keepShape) =>
+    (keepShape ? { [field]: value, [otherSize(field)]: shapeKept(field, value) } : { [field]: value });
+
 /**
  * Whether two sizes have the battery's 5:9 shape, to the four decimals a
  * player writes (0.05 and 0.09, 0.0513 and 0.0923), so that a change of one
@@ -143,7 +169,7 @@ export function draggedValues(drag, dx, dy, screen, keepShape) {
     }
     const width = Math.max(2, drag.box.width + 2 * dx);
     const sizeX = tidyFraction(drag.box.width > 0 ? s.sizeX * width / drag.box.width : width / screen.width, 3840);
-    if (keepShape) return { sizeX, sizeY: shapeKept("sizeX", sizeX) };
+    if (keepShape) return withShape("sizeX", sizeX, true);
     const height = Math.max(2, drag.box.height + 2 * dy);
     const sizeY = drag.box.height > 0 ? s.sizeY * height / drag.box.height : height / screen.width;
     return { sizeX, sizeY: tidyFraction(sizeY, 3840) };
@@ -166,8 +192,8 @@ export function steppedValues(s, step, n, resize, keepShape) {
     }
     if (step[0] !== 0) {
         const sizeX = tidyFraction(s.sizeX + n * step[0] / 1920, 1920);
-        return keepShape ? { sizeX, sizeY: shapeKept("sizeX", sizeX) } : { sizeX };
+        return withShape("sizeX", sizeX, keepShape);
     }
     const sizeY = tidyFraction(s.sizeY - n * step[1] / 1920, 1920);
-    return keepShape ? { sizeY, sizeX: shapeKept("sizeY", sizeY) } : { sizeY };
+    return withShape("sizeY", sizeY, keepShape);
 }

@@ -1,7 +1,6 @@
 // Section 3 and the key's name wherever the page names it.
 import { $, setText } from "../dom.js";
 import { engine, state, tables } from "../state.js";
-import { hex } from "./values.js";
 import { LEFT_BUTTON } from "../rules/keys.js";
 import { keyLabel, say, sentences } from "../words/say.js";
 
@@ -12,7 +11,7 @@ export function renderKeyList() {
     for (const key of tables().keys) {
         const option = document.createElement("option");
         option.value = String(key.code);
-        option.textContent = say("key.option", { name: keyLabel(key.name), code: hex(key.code) });
+        option.textContent = say("key.option", { name: keyLabel(key.name), code: engine.plugin.keyCodeText(key.code) });
         list.appendChild(option);
     }
 }
@@ -31,56 +30,33 @@ function useNote(code, name) {
     return use ? say(`key.use.${use}`, { name }) : "";
 }
 
-/** How the key was chosen last, in words ("" when nothing is to be said), in the page's language now. */
-let howChosen = () => "";
+/**
+ * How the key was chosen last, or why not, in the page's language now; ""
+ * when nothing is to be said.
+ * @param {import("../state.js").KeyNote | null} note
+ */
+function noteWords(note) {
+    if (!note) return "";
+    if (note.kind === "unknown") return say("key.unknown", { key: note.key });
+    if (note.kind === "leftButtonAsk") {
+        const name = keyLabel(engine.plugin.keyName(LEFT_BUTTON));
+        return sentences([say("key.leftButtonAsk", { name }), useNote(LEFT_BUTTON, name)]);
+    }
+    const name = keyLabel(engine.plugin.keyName(note.code));
+    if (note.kind === "cancelled") return name ? say("key.cancelled", { name }) : say("key.cancelledNoKey");
+    return say(note.kind === "capturedByPosition" ? "key.capturedByPosition" : "key.captured",
+               { name, code: engine.plugin.keyCodeText(note.code) });
+}
 
 export function renderKey() {
     const code = engine.settings.showIndicatorKey;
     const name = keyLabel(engine.plugin.keyName(code));
-    setText($("key-current"), say("key.current", { name: name || say("key.noKey"), code: hex(code) }));
+    setText($("key-current"), say("key.current", { name: name || say("key.noKey"), code: engine.plugin.keyCodeText(code) }));
     setText($("key-hint-words"), say("try.orHold"));
     setText($("key-hint"), name || say("try.theKey"));
     /** @type {HTMLSelectElement} */ ($("key-list")).value = String(code);
     setText($("key-capture"), state.capturingKey ? say("key.capturing") : say("key.capture"));
     $("key-left").hidden = !state.confirmingLeftButton;
     const use = state.confirmingLeftButton ? "" : useNote(code, name);
-    setText($("key-note"), sentences([howChosen(), use]));
-}
-
-/**
- * How the key was chosen, or why not; shown with the key's own note, in the
- * page's language whenever it renders.
- * @param {() => string} note
- */
-export function renderKeyNote(note) {
-    howChosen = note;
-    renderKey();
-}
-
-/**
- * The words for a key captured from the keyboard or the mouse; `byPosition`
- * when the browser gave no code for it and its position stood in.
- * @param {number} code @param {boolean} byPosition
- */
-export function capturedNote(code, byPosition) {
-    const name = keyLabel(engine.plugin.keyName(code));
-    return () => say(byPosition ? "key.capturedByPosition" : "key.captured", { name, code: hex(code) });
-}
-
-/** The words that ask whether the left mouse button is meant. */
-export function leftButtonQuestion() {
-    const name = keyLabel(engine.plugin.keyName(LEFT_BUTTON));
-    return () => sentences([say("key.leftButtonAsk", { name }), useNote(LEFT_BUTTON, name)]);
-}
-
-/** The words for Esc during capture: nothing changed. */
-export function cancelledNote() {
-    const name = keyLabel(engine.plugin.keyName(engine.settings.showIndicatorKey));
-    return () => (name ? say("key.cancelled", { name }) : say("key.cancelledNoKey"));
-}
-
-/** The words for a key the browser reports without a Windows code. @param {{code: string, key: string}} event */
-export function unknownKeyNote(event) {
-    const key = event.code || event.key;
-    return () => say("key.unknown", { key });
+    setText($("key-note"), sentences([noteWords(state.keyNote), use]));
 }

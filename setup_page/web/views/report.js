@@ -2,12 +2,12 @@
 // of all, whether anything would show at all.
 import { $, setText } from "../dom.js";
 import { engine, state, tables } from "../state.js";
-import { say, sentences, show, words } from "../words/say.js";
+import { say, sentences, show, speaking, words } from "../words/say.js";
 import { shown } from "./values.js";
 import { nearMiss } from "../rules/file_names.js";
-import { meantKey } from "../rules/settings_problems.js";
+import { keyEntry, meantKey } from "../rules/settings_problems.js";
 
-/** @typedef {import("../../engine/engine").SettingsReport} SettingsReport */
+/** @typedef {import("./../rules/settings_problems.js").Problem} Problem */
 
 /**
  * What the page says of the file's name, when it is not the one the plug-in
@@ -30,17 +30,20 @@ const fileName = () => (!state.opened ? say("file.sampleName") : state.fileFolde
  * reports change only what differs. The rows describe the file as it was
  * opened; the page's edits stand beside its values. `problems` are why
  * nothing would show with the file, `problemsNow` with the values in use.
- * @param {string[]} problems @param {string[]} problemsNow
+ * @param {Problem[]} problems @param {Problem[]} problemsNow
  */
 export function renderReport(problems, problemsNow) {
     const report = engine.fileReport;
+    const said = (/** @type {Problem[]} */ list) => sentences(list.map((p) => say(p.words, p.params)));
     // The file's own message once: in the reasons nothing would show, or after where it was read from.
-    const message = problems.includes(report.file.message) ? "" : report.file.message;
+    const fileWords = report.file.words ? "report." + report.file.words : "";
+    const message = !fileWords || problems.some((p) => p.code === report.file.code && p.words === fileWords)
+        ? "" : say(fileWords, report.file.params);
     const origin = message ? words("file.readWith", { name: fileName(), message }) : words("file.read", { name: fileName() });
-    const nothing = problems.length ? words("file.nothingShows", { problems: sentences(problems) }) : "";
+    const nothing = problems.length ? words("file.nothingShows", { problems: said(problems) }) : "";
     const naming = state.opened ? fileNameWords(state.ownFileName, tables().settingsFileName) : "";
     const changed = !state.edited ? "" : problemsNow.length
-        ? words("file.changedNothingShows", { problems: sentences(problemsNow) }) : words("file.changed");
+        ? words("file.changedNothingShows", { problems: said(problemsNow) }) : words("file.changed");
     // The values in use first: once changed here, they are what Save writes.
     show($("file-status"), sentences([changed, nothing, origin, naming]));
     $("file-status").classList.toggle("warning", report.file.code !== "ok" || problems.length > 0 || naming !== "" ||
@@ -50,13 +53,9 @@ export function renderReport(problems, problemsNow) {
     // The key the file meant, where it wrote a name or hexadecimal without 0x,
     // until the key is changed on the page.
     const keyKept = engine.settings.showIndicatorKey === engine.fileSettings.showIndicatorKey;
-    const meant = keyKept ? meantKey(report.settings[0]) : null;
+    const meant = keyKept ? meantKey(keyEntry(report, tables().settings)) : null;
     $("key-fix-line").hidden = !meant;
-    if (meant) {
-        const fix = $("key-fix");
-        setText(fix, say("file.keyFix", { code: meant.code, name: meant.name }));
-        fix.dataset["code"] = meant.value;
-    }
+    if (meant) setText($("key-fix"), say("file.keyFix", { code: meant.code, name: meant.name }));
 
     const members = new Map(tables().settings.map((s) => [s.element, s.member]));
     const body = /** @type {HTMLTableSectionElement} */ ($("report").querySelector("tbody"));
@@ -77,7 +76,9 @@ export function renderReport(problems, problemsNow) {
         const now = member ? shown(engine.settings[member], member) : "";
         setText(value, now === fromFile ? fromFile : `${fromFile}\n${say("report.changed", { value: now })}`);
         value.classList.toggle("changed", now !== fromFile);
-        const codes = entry.reasons.map((reason) => reason.code + ":" + reason.message).join("\n");
+        // Said again when the reasons or the language change.
+        const codes = [speaking().lang, ...entry.reasons.map((reason) => reason.code + ":" + reason.words + ":" +
+                                                           JSON.stringify(reason.params))].join("\n");
         if (notes.dataset["reasons"] !== codes) {
             notes.dataset["reasons"] = codes;
             notes.textContent = "";

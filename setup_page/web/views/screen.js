@@ -2,7 +2,8 @@
 // still showing, placed, stacked and faded by the game's rules, which the
 // engine carries (the same code as the simulated game's).
 import { $ } from "../dom.js";
-import { engine, state } from "../state.js";
+import { engine, state, tables } from "../state.js";
+import { screenSide } from "../rules/layout.js";
 import { embeddedImageKey } from "../page_data.js";
 
 /** @typedef {import("../../engine/engine").DrawRequest} DrawRequest */
@@ -64,11 +65,32 @@ const imageByPath = new Map();
 function imageOf(request) {
     let image = imageByPath.get(request.path);
     if (image === undefined && !imageByPath.has(request.path)) {
-        const percent = embeddedImageKey(request.path);
+        const percent = embeddedImageKey(request.path, tables().images);
         image = percent === undefined ? undefined : images[percent];
         imageByPath.set(request.path, image);
     }
     return image;
+}
+
+/**
+ * The screen's controls as the state has them: the list's size, or the
+ * player's own in the custom fields, each field marked where it is out of
+ * range (and the screen kept as it was).
+ */
+export function renderScreenControls() {
+    const { width, height } = state.screen;
+    /** @type {HTMLSelectElement} */ ($("screen-size")).value = state.customScreen ? "custom" : `${width}x${height}`;
+    $("custom-size").hidden = !state.customScreen;
+    let valid = true;
+    for (const side of /** @type {const} */ (["width", "height"])) {
+        const input = /** @type {HTMLInputElement} */ ($(`custom-${side}`));
+        const text = state.customSize[side];
+        if (input.value !== text) input.value = text;
+        const inRange = screenSide(text) !== null;
+        input.setAttribute("aria-invalid", String(!inRange));
+        valid = valid && inRange;
+    }
+    $("custom-size-error").hidden = !state.customScreen || valid;
 }
 
 /** @type {{canvas: HTMLCanvasElement, context: CanvasRenderingContext2D} | null} */

@@ -5,9 +5,6 @@ import { keyLabel, say, speaking } from "../words/say.js";
 
 /** @typedef {import("../../engine/engine").SettingMember} SettingMember */
 
-/** A key code in hexadecimal, as the file writes it. @param {number} code */
-export const hex = (code) => `0x${(code >>> 0).toString(16).toUpperCase()}`;
-
 /**
  * A value as the page shows it: a key with its code and name, a number as
  * the shortest text that the plug-in reads back as the same float.
@@ -16,7 +13,8 @@ export const hex = (code) => `0x${(code >>> 0).toString(16).toUpperCase()}`;
 export function shown(value, member) {
     if (member === "showIndicatorKey") {
         const name = keyLabel(engine.plugin.keyName(value));
-        return name ? say("value.key", { value, code: hex(value), name }) : say("value.noKey", { value, code: hex(value) });
+        const code = engine.plugin.keyCodeText(value);
+        return name ? say("value.key", { value, code, name }) : say("value.noKey", { value, code });
     }
     return engine.plugin.floatText(value);
 }
