@@ -114,6 +114,7 @@ function makeFolderCheck() {
         readSettings: (bytes) => readAside(bytes, (p) => ({ report: withMessages(p.report()), values: p.settings() })),
         hasEdits: () => state.edited,
         keyName,
+        keyCodeText: (code) => engine.plugin.keyCodeText(code),
         floatText,
         settingFields: tables().settings,
         showKey: () => engine.settings.showIndicatorKey,

@@ -304,7 +304,8 @@ async function settingsFacts(folder, entries, context) {
     if (file) {
         const { report, values } = context.readSettings(new Uint8Array(await file.arrayBuffer()));
         const read = {
-            file: report.file.code, key: values.showIndicatorKey, keyName: context.keyName(values.showIndicatorKey),
+            file: report.file.code, key: values.showIndicatorKey, keyCode: context.keyCodeText(values.showIndicatorKey),
+            keyName: context.keyName(values.showIndicatorKey),
             sizes: { SIZE_X: context.floatText(values.sizeX), SIZE_Y: context.floatText(values.sizeY),
                 POS_X: context.floatText(values.posX), POS_Y: context.floatText(values.posY) },
             texts: report.settings.map((s) => ({ name: s.name, found: s.found, text: s.text })),

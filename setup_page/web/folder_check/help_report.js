@@ -33,10 +33,10 @@ function settingsLines(facts) {
         return [`Settings: no ${facts.settingsFileName} in the game folder` +
             (settings.nearMiss ? ` (one at ${settings.nearMiss.path})` : "")];
     }
-    const { file, key, keyName, sizes, texts } = settings.read;
+    const { file, key, keyCode, keyName, sizes, texts } = settings.read;
     const lines = [`Settings: ${facts.settingsFileName} in the game folder` + (file === "ok" ? "" : ` (${file})`)];
     for (const { name, found, text } of texts) {
-        const shown = name === "SHOW_INDICATOR_KEY" ? `${key} (0x${key.toString(16).toUpperCase()}` +
+        const shown = name === "SHOW_INDICATOR_KEY" ? `${key} (${keyCode}` +
             `${keyName ? `, ${keyName}` : ""})` : sizes[name] || "";
         lines.push(`  ${name}: ${found ? JSON.stringify(text) : "not in the file"} reads as ${shown}`);
     }

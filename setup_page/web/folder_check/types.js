@@ -34,6 +34,7 @@
  * @property {(bytes: Uint8Array) => {report: SettingsReport, values: Settings}} readSettings the plug-in's reader and the page's report, on those bytes
  * @property {() => boolean} hasEdits whether the page holds the player's edits, which the folder's settings file replaces in section 1
  * @property {(code: number) => string} keyName "" when the code names no key
+ * @property {(code: number) => string} keyCodeText a key code as the settings file writes it ("0x72", "-0x5")
  * @property {(value: number) => string} floatText the shortest text of a value that the plug-in reads back as it
  * @property {import("../../engine/engine").PageTables["settings"]} settingFields the engine's table of the settings
  * @property {() => number} showKey the show key in use now
@@ -129,7 +130,7 @@
  * @property {{path: string, kind: import("../rules/file_names.js").NearMiss | "below"} | null} nearMiss a file that was meant to be it
  * @property {{code: string, words: string, params: Record<string, string | number>}[]} problems why nothing would
  *   show with it: each problem's code, and the catalog's code and parameters that say it
- * @property {{file: string, key: number, keyName: string, sizes: Record<string, string>,
+ * @property {{file: string, key: number, keyCode: string, keyName: string, sizes: Record<string, string>,
  *   texts: {name: string, found: boolean, text: string}[]}} [read] what the plug-in reads from it: the report's code
  *   for the file as a whole, the key code it uses and its name ("" for none), the other values it uses by their
  *   elements' names (as the shortest text that reads back as each), each setting's text
