@@ -312,6 +312,8 @@ test("the help report names the plug-in as the folder holds it, the other .asi f
             words: ["Settings: Tallowmark.xml in the game folder (utf-16)", "  SIZE_X: \"0.05\" reads as 0\n"] },
         { name: "settings with a decimal comma", changes: [put("Tallowmark.xml", SETTINGS.replace("0.05", "0,05"))],
             words: ["  SIZE_X: \"0,05\" reads as 0\n"] },
+        { name: "a negative key code", changes: [put("Tallowmark.xml", SETTINGS.replace("0x72", "-5"))],
+            words: ["  SHOW_INDICATOR_KEY: \"-5\" reads as -5 (-0x5)"], not: ["0x-5", "0xFFFFFFFB"] },
         { name: "no Script Hook V log", changes: [drop("ScriptHookV.log")],
             words: ["Script Hook V: ScriptHookV.dll in the game folder (its version is in its log's first line); " +
                 "no ScriptHookV.log yet"] },
