@@ -18,14 +18,27 @@ import { parseLoaderLog, parseHookLog } from "../../setup_page/web/folder_check/
 import { fixtureLines, imageName, IMAGES, PLUGIN } from "./fixtures/folder/layout.js";
 import { assertFindings } from "./fixtures/folder/rows.js";
 
+/** @typedef {import("../../setup_page/web/folder_check/types.js").Facts} Facts */
+/** @typedef {import("../../setup_page/web/folder_check/game_files.js").EditionId} EditionId */
+/** @typedef {import("../../setup_page/web/words/say.js").Speaker} Speaker */
+/** @typedef {import("../../setup_page/web/folder_check/types.js").FileVersion} FileVersion */
+/** @typedef {import("../../setup_page/web/rules/file_names.js").NearMiss} NearMiss */
+/** @typedef {import("../../setup_page/web/folder_check/types.js").Finding} Finding */
+/** @typedef {import("../../setup_page/web/folder_check/render.js").Status} Status */
+/** @typedef {(facts: Facts) => void} Change */
+
 const IMAGES_MISSING_NONE = { missing: [], unreadable: [], holdsImages: false };
 
-/** A healthy install's facts, as gatherFacts gives them, for either edition. */
+/**
+ * A healthy install's facts, as gatherFacts gives them, for either edition.
+ * @param {EditionId} edition
+ * @returns {Facts}
+ */
 function healthy(edition) {
     const enhanced = edition === "enhanced";
     return {
         folderName: "Grand Theft Auto V", pluginFileName: PLUGIN, settingsFileName: "Tallowmark.xml",
-        pageVersion: "1.1.0", images: IMAGES.map((path) => ({ name: imageName(path), percent: Number(/(\d+)\.png$/.exec(path)[1]) })),
+        pageVersion: "1.1.0", images: IMAGES.map((path) => ({ name: imageName(path), percent: Number(/** @type {RegExpExecArray} */ (/(\d+)\.png$/.exec(path))[1]) })),
         showKeyName: "F3", edition, wrongFolder: null,
         gameVersion: { number: enhanced ? [1, 0, 889, 22] : [1, 0, 3258, 0], ours: false },
         scriptHook: { here: true, below: null }, scriptHookVersion: null, scriptHookNewerThanLog: false,
@@ -38,20 +51,25 @@ function healthy(edition) {
     };
 }
 
-const hookLog = (text) => parseHookLog(text.split("\n"), PLUGIN, IMAGES);
-/** Script Hook V's texture line for one of the images, as the plug-in joins it to `folder`. */
+const hookLog = (/** @type {string} */ text) => parseHookLog(text.split("\n"), PLUGIN, IMAGES);
+/**
+ * Script Hook V's texture line for one of the images, as the plug-in joins it to `folder`.
+ * @param {string} folder @param {string} path @param {number} id
+ */
 const textureLine = (folder, path, id) => `[12:00:10] CORE: Creating texture '${folder}${path}', id ${id}`;
-const textureLines = (folder, paths = IMAGES) => paths.map((path, i) => textureLine(folder, path, 51 + i)).join("\n");
+const textureLines = (/** @type {string} */ folder, paths = IMAGES) => paths.map((path, i) => textureLine(folder, path, 51 + i)).join("\n");
 const GAME_D = "D:\\Grand Theft Auto V\\";
 const HEADER_3258 = "// GTA V SCRIPT HOOK (build Oct 22 2024, v1.0.3258.0)";
 /** A current log of the plug-in launched, then `after`. */
-const launchedThen = (after) => withHook(`${HEADER_3258}\n${STARTED}\n${LAUNCHED}\n${after}`);
+const launchedThen = (/** @type {string} */ after) => withHook(`${HEADER_3258}\n${STARTED}\n${LAUNCHED}\n${after}`);
 const TEXTURE_FATAL = `[12:00:10] FATAL: directx texture creation failed ${GAME_D}battery_textures/battery-50.png`;
-const loaderLog = (text) => parseLoaderLog(text.split("\n"), PLUGIN);
+const loaderLog = (/** @type {string} */ text) => parseLoaderLog(text.split("\n"), PLUGIN);
+/** @type {(changes: Partial<Facts>) => Change} */
 const set = (changes) => (facts) => Object.assign(facts, changes);
-const merge = (key, changes) => (facts) => Object.assign(facts[key], changes);
+/** @type {(key: keyof Facts, changes: object) => Change} */
+const merge = (key, changes) => (facts) => Object.assign(/** @type {object} */ (facts[key]), changes);
 const noLogs = set({ loaderLog: null, hookLog: null });
-const withHook = (text) => set({ hookLog: hookLog(text) });
+const withHook = (/** @type {string} */ text) => set({ hookLog: hookLog(text) });
 const HEADER_3095 = "// GTA V SCRIPT HOOK (build Jun 20 2024, v1.0.3095.0)";
 const STARTED = "[12:00:01] INIT: Started";
 const LAUNCHED = "[12:00:03] INIT: Registering script 'Tallowmark.asi' (0x00007FFB12340000)\n" +
@@ -63,6 +81,12 @@ const GOOD_NO_TEXTURE_LINES = GOOD.filter((code) => code !== "textures-created")
 // Each row: the edition, the changes to its healthy facts, the codes given
 // (exactly and in order when `exact`), codes never given, the first code,
 // and words that must stand in a code's message or path.
+/**
+ * @typedef {{name: string, edition?: EditionId, changes: Change[], gives?: string[], exact?: boolean,
+ *     never?: string[], first?: string, words?: Record<string, string | string[]>,
+ *     notWords?: Record<string, string>}} Row
+ */
+/** @type {Row[]} */
 const ROWS = [
     { name: "a healthy Legacy install", changes: [], gives: GOOD, exact: true },
     { name: "a healthy Enhanced install", edition: "enhanced", changes: [], gives: GOOD, exact: true,
@@ -175,16 +199,16 @@ const ROWS = [
             words: { [code]: [`${name} ${kind === "missing" ? "is missing" : "is not an image the game can load"}`, effect,
                 charges] }, notWords: { [code]: not } };
     }))),
-    ...[[{ number: [1, 1, 0, 0], ours: true }, "The game still starts: the plug-in leaves the images out, and no " +
+    .../** @type {[FileVersion | null, string][]} */ ([[{ number: [1, 1, 0, 0], ours: true }, "The game still starts: the plug-in leaves the images out, and no " +
         "battery shows at any charge."],
     [{ number: [1, 0, 0, 0], ours: true }, "This Tallowmark.asi is version 1.0.0, which ends the game at start-up " +
         "when its images are missing. The one in the zip, version 1.1.0, does not"],
-    [null, "A Tallowmark.asi older than version 1.1.0 ends the game at start-up when its images are missing"]]
+    [null, "A Tallowmark.asi older than version 1.1.0 ends the game at start-up when its images are missing"]])
         .map(([version, effect]) => ({ name: `no images, the plug-in ${version ? version.number.join(".") : "unknown"}`,
             changes: [merge("plugin", { version }), merge("textures", { state: "missing" })], gives: ["textures-missing"],
             words: { "textures-missing": effect } })),
-    ...[["txt", "Tallowmark.xml.txt"], ["copy", "Tallowmark (1).xml"], ["double-xml", "Tallowmark.xml.xml"],
-        ["below", "Tallowmark-1.0.0\\Tallowmark.xml"], [null, "Tallowmark.xml"]].map(([kind, path]) => ({
+    .../** @type {[NearMiss | "below" | null, string][]} */ ([["txt", "Tallowmark.xml.txt"], ["copy", "Tallowmark (1).xml"],
+        ["double-xml", "Tallowmark.xml.xml"], ["below", "Tallowmark-1.0.0\\Tallowmark.xml"], [null, "Tallowmark.xml"]]).map(([kind, path]) => ({
         name: `no settings file, ${kind || "nothing like one"}`,
         changes: [set({ settings: { here: false, problems: [], nearMiss: kind && { kind, path } } })],
         gives: ["settings-missing"], words: { "settings-missing": path } })),
@@ -256,8 +280,8 @@ const ROWS = [
         withHook(`${HEADER_3095}\n${STARTED}\n${LAUNCHED}`)], gives: ["script-hook-missing", "hook-outdated"],
         first: "script-hook-missing" },
     // The logs' lines on a plug-in that is gone are of a file no longer there.
-    ...[["Tallowmark.asi removed", []], ["Tallowmark.asi removed, the log with its texture lines",
-        [launchedThen(textureLines(GAME_D))]]].map(([name, more]) => ({ name,
+    .../** @type {[string, Change[]][]} */ ([["Tallowmark.asi removed", []], ["Tallowmark.asi removed, the log with its texture lines",
+        [launchedThen(textureLines(GAME_D))]]]).map(([name, more]) => ({ name,
         changes: [...more, set({ plugin: null, textures: null })], gives: ["plugin-missing"],
         never: ["loader-loaded", "hook-running", "textures-created", "hook-no-plugin", "all-good"] })),
     { name: "Tallowmark.asi removed, its last start failed", changes: [set({ plugin: null, textures: null,
@@ -363,9 +387,10 @@ test("another speaker changes the words of a finding it has, and keeps codes, or
     for (const raised of raisedOfRows()) {
         const inEnglish = describe(raised, english);
         const inGerman = describe(raised, german);
-        const shape = (findings) => findings.map(({ code, severity, path }) => ({ code, severity, path }));
+        const shape = (/** @type {Finding[]} */ findings) => findings.map(({ code, severity, path }) => ({ code, severity, path }));
         assert.deepEqual(shape(inGerman), shape(inEnglish));
         for (const [i, finding] of inGerman.entries()) {
+            /** @type {Record<string, string>} */
             const words = { "all-good": "Alles gut: F3 …", "plugin-missing": "Tallowmark.asi fehlt, neben GTA5.exe kopieren." };
             if (!(finding.code in words)) continue;
             assert.equal(finding.message, words[finding.code]);
@@ -397,8 +422,13 @@ const VARIANT_ROWS = [
     { code: "all-good", path: "", data: { showKeyName: "" } },
 ];
 
-/** A speaker that says what English says, and notes every code it is asked for. */
+/**
+ * A speaker that says what English says, and notes every code it is asked for.
+ * @param {Set<string>} codes
+ * @returns {Speaker}
+ */
 function noting(codes) {
+    /** @type {(say: Speaker["say"]) => Speaker["say"]} */
     const note = (say) => (code, params) => {
         codes.add(code);
         return say(code, params);
@@ -407,10 +437,14 @@ function noting(codes) {
 }
 
 test("every word the folder check asks the catalog for is in the English catalog, and each of its entries is used", () => {
+    /** @type {Set<string>} */
     const asked = new Set();
     const speaks = noting(asked);
     for (const raised of [...raisedOfRows(), VARIANT_ROWS]) describe(raised, speaks);
-    for (const status of Object.values(STATUS)) statusWords(status("GTA V", true, "Tallowmark.xml"), speaks);
+    for (const status of Object.values(STATUS)) {
+        const call = /** @type {(folder: string, replaced: boolean, settings: string) => Status} */ (status);
+        statusWords(call("GTA V", true, "Tallowmark.xml"), speaks);
+    }
     statusWords(STATUS.checked("GTA V", false, "Tallowmark.xml"), speaks);
     useSpeaker(speaks);
     try {
@@ -439,6 +473,7 @@ test("every word the folder check asks the catalog for is in the English catalog
 });
 
 test("the texture lines are good news only when every load created all eleven images", () => {
+    /** @type {[string, boolean][]} */
     const rows = [
         [textureLines(GAME_D), true],
         [textureLines(GAME_D, IMAGES.slice(1)), false],
@@ -455,6 +490,7 @@ test("the texture lines are good news only when every load created all eleven im
 
 test("each image's charges come from the image table: from above the one before it to its own", () => {
     const images = healthy("legacy").images;
+    /** @type {[string, {from: number, to: number, noReading: boolean}][]} */
     const rows = [
         ["battery-05.png", { from: 1, to: 5, noReading: false }],
         ["battery-10.png", { from: 6, to: 10, noReading: false }],
