@@ -16,9 +16,21 @@ import { context, healthy, folderFiles, fixtureLog, versioned, IMAGES, SETTINGS 
 import { assertFindings } from "./fixtures/folder/rows.js";
 import { cutAfterHeader, gif, jpeg, png } from "./fixtures/images.js";
 
+/** @typedef {import("./fixtures/folder/layout.js").Files} Files */
+/** @typedef {import("../../setup_page/web/folder_check/types.js").Folder} Folder */
+/** @typedef {(files: Files) => void} Change a change to a folder's files */
+/**
+ * @typedef {{name: string, folder?: string, edition?: string, changes: Change[], gives?: string[], exact?: boolean,
+ *     never?: string[], first?: string, words?: Record<string, string | string[]>,
+ *     notWords?: Record<string, string>}} Row
+ */
+
 const GAME = "Grand Theft Auto V";
 
-/** Moves the file or folder `from` to `to` ("" for the game folder itself). */
+/**
+ * Moves the file or folder `from` to `to` ("" for the game folder itself).
+ * @type {(from: string, to: string) => Change}
+ */
 const move = (from, to) => (files) => {
     for (const key of Object.keys(files)) {
         const inside = from === "" ? key : key === from ? "" : key.startsWith(`${from}/`) ? key.slice(from.length + 1) : null;
@@ -29,17 +41,22 @@ const move = (from, to) => (files) => {
         files[target] = value;
     }
 };
+/** @type {(...paths: string[]) => Change} */
 const drop = (...paths) => (files) => { for (const p of paths) move(p, "\0dropped")(files); delete files["\0dropped"]; };
+/** @type {(path: string, content: Files[string]) => Change} */
 const put = (path, content) => (files) => { files[path] = content; };
+/** @type {(...keep: string[]) => Change} */
 const only = (...keep) => (files) => {
     for (const key of Object.keys(files)) if (!keep.some((k) => key === k || key.startsWith(`${k}/`))) delete files[key];
 };
+/** @type {(name: string, fixture: string) => Change} */
 const log = (name, fixture) => put(name, { text: fixtureLog(fixture), age: 0.5 });
+/** @type {(name: string, bytes: Uint8Array<ArrayBuffer>) => Change} */
 const image = (name, bytes) => put(`battery_textures/${name}`, { bytes, age: 1 });
-/** The Legacy fixture log with `more` lines at its end, `age` hours old. */
+/** The Legacy fixture log with `more` lines at its end, `age` hours old. @type {(more: string[], age?: number) => Change} */
 const hookLogWith = (more, age = 0.5) => put("ScriptHookV.log",
     { text: `${fixtureLog("legacy_ScriptHookV.log")}${more.map((line) => `${line}\r\n`).join("")}`, age });
-/** The Legacy fixture loader's log with `more` lines before its last, `age` hours old. */
+/** The Legacy fixture loader's log with `more` lines before its last, `age` hours old. @type {(more: string[], age?: number) => Change} */
 const loaderLogWith = (more, age = 0.5) => {
     const lines = fixtureLog("legacy_asiloader.log").split("\r\n");
     const finished = lines.findIndex((line) => line.startsWith("LOADER: Finished"));
@@ -49,20 +66,26 @@ const LEGACY_GAME = "C:\\Program Files\\Rockstar Games\\Grand Theft Auto V\\";
 const FATAL_50 = `[19:43:04] FATAL: directx texture creation failed ${LEGACY_GAME}battery_textures/battery-50.png`;
 const GOOD = ["game-found", "loader-loaded", "hook-running", "textures-created", "all-good"];
 
-/** @returns {Record<string, any>} */
+/** @param {{edition?: string, changes: Change[]}} row @returns {Record<string, any>} */
 function layOut(row) {
     const files = healthy(row.edition || "legacy");
     for (const change of row.changes) change(files);
     return files;
 }
 
+/**
+ * @param {string} name @param {Files} files
+ * @param {typeof folderFromFiles | ((name: string, files: Files) => Folder)} [way]
+ */
 async function check(name, files, way = folderFromFiles) {
-    const folder = way === folderFromFiles ? folderFromFiles(folderFiles(name, files)) : way(name, files);
+    const folder = way === folderFromFiles ? folderFromFiles(folderFiles(name, files)) :
+        /** @type {(name: string, files: Files) => Folder} */ (way)(name, files);
     const facts = await gatherFacts(folder, context);
     const findings = describe(raise(facts), english);
     return { facts, findings, codes: findings.map((f) => f.code) };
 }
 
+/** @type {Row[]} */
 const ROWS = [
     { name: "a healthy Legacy folder", changes: [], gives: GOOD, exact: true },
     { name: "a healthy Enhanced folder", edition: "enhanced", changes: [], gives: GOOD, exact: true },
@@ -97,14 +120,14 @@ const ROWS = [
         gives: ["texture-missing", "texture-unreadable"], never: ["textures-missing"],
         words: { "texture-missing": "battery-50.png", "texture-unreadable": "battery-20.png" } },
     // Each image judged by the plug-in's own check, its charges named.
-    ...[
+    .../** @type {[string, string, Uint8Array<ArrayBuffer>, string][]} */ ([
         ["empty", "battery-50.png", new Uint8Array(0), "from 41% to 50%"],
         ["a JPEG", "battery-80.png", jpeg(), "from 71% to 80%"],
         ["a GIF", "battery-05.png", gif(), "from 1% to 5%"],
         ["20000 x 20000", "battery-30.png", png(20000, 20000), "from 21% to 30%"],
         ["cut short after its header", "battery-70.png", cutAfterHeader(), "from 61% to 70%"],
         ["width 0", "battery-100.png", png(0, 180), "from 91% to 100%, or when there is no reading"],
-    ].map(([what, name, bytes, charges]) => ({ name: `${name} ${what}`, changes: [image(name, bytes)],
+    ]).map(([what, name, bytes, charges]) => ({ name: `${name} ${what}`, changes: [image(name, bytes)],
         gives: ["texture-unreadable"], never: ["texture-missing", "textures-missing"],
         words: { "texture-unreadable": [`${name} is not an image the game can load`, charges, "The game still starts"] } })),
     { name: "an image of 8192 x 8192 and one of 1 x 1", changes: [image("battery-50.png", png(8192, 8192)),
@@ -188,11 +211,14 @@ const ROWS = [
         changes: [move("Tallowmark.asi", "TALLOWMARK.ASI"), log("asiloader.log", "found_none_asiloader.log")],
         gives: ["loader-found-none"], words: { "loader-found-none": "TALLOWMARK.ASI" } },
     // One log written after the plug-in was put there is enough.
-    ...[["Script Hook V's", 0.1, 0.5], ["the loader's", 0.5, 0.1]].map(([fresh, loaderAge, hookAge]) => ({
+    .../** @type {[string, number, number][]} */ ([["Script Hook V's", 0.1, 0.5], ["the loader's", 0.5, 0.1]]).map(([fresh, loaderAge, hookAge]) => ({
         name: `only ${fresh} log newer than the plug-in`,
         changes: [put("Tallowmark.asi", { text: versioned("1.1.0.0", true), age: 0.3 }),
             log("asiloader.log", "legacy_asiloader.log"), log("ScriptHookV.log", "legacy_ScriptHookV.log"),
-            (files) => { files["asiloader.log"].age = loaderAge; files["ScriptHookV.log"].age = hookAge; }],
+            (/** @type {Files} */ files) => {
+                /** @type {{age: number}} */ (files["asiloader.log"]).age = loaderAge;
+                /** @type {{age: number}} */ (files["ScriptHookV.log"]).age = hookAge;
+            }],
         never: ["logs-older-than-plugin"] })),
     // The logs' ticks are of a plug-in that is gone.
     { name: "Tallowmark.asi removed after the game ran", changes: [drop("Tallowmark.asi")], gives: ["plugin-missing"],
@@ -213,23 +239,32 @@ test("fixture folders give their findings, problems first", async () => {
     }
 });
 
-/** A directory handle over the same files, as the picker gives it. */
+/** @typedef {{name: string, kind: "file", getFile: () => Promise<File>}} FileNode */
+/** @typedef {{name: string, kind: "directory", children: Map<string, DirectoryNode | FileNode>}} DirectoryNode */
+
+/**
+ * A directory handle over the same files, as the picker gives it.
+ * @param {string} name @param {Files} files
+ * @returns {FileSystemDirectoryHandle}
+ */
 function handleOver(name, files) {
+    /** @type {DirectoryNode} */
     const tree = { name, kind: "directory", children: new Map() };
     for (const file of folderFiles(name, files)) {
         let node = tree;
         const parts = file.webkitRelativePath.split("/").slice(1);
         for (const part of parts.slice(0, -1)) {
             if (!node.children.has(part)) node.children.set(part, { name: part, kind: "directory", children: new Map() });
-            node = node.children.get(part);
+            node = /** @type {DirectoryNode} */ (node.children.get(part));
         }
         node.children.set(file.name, { name: file.name, kind: "file", getFile: async () => file });
     }
+    /** @type {(node: DirectoryNode | FileNode) => unknown} */
     const wrap = (node) => node.kind === "file" ? node : {
         name: node.name, kind: "directory",
         async *values() { for (const child of node.children.values()) yield wrap(child); },
     };
-    return wrap(tree);
+    return /** @type {FileSystemDirectoryHandle} */ (wrap(tree));
 }
 
 test("the picker's handle and the folder input's files give the same findings", async () => {
@@ -281,12 +316,12 @@ test("Windows user names in paths become <user>", () => {
 test("a large log is read at its head and its tail only", async () => {
     const filler = "[12:00:11] CORE: waiting for the game\r\n";
     const launch = "[12:00:10] CORE: Launching main() for 'Tallowmark.asi' (0x00007FFB12340000), id 0\r\n";
-    const big = (at) => {
+    const big = (/** @type {number} */ at) => {
         let text = fixtureLog("legacy_ScriptHookV.log").split("\r\n").slice(0, 4).join("\r\n") + "\r\n";
         text += filler.repeat(Math.ceil((at - text.length) / filler.length)) + launch;
         return text + filler.repeat(Math.ceil((1024 * 1024 - text.length) / filler.length));
     };
-    for (const [at, seen] of [[512 * 1024, false], [1024 * 1024 - 100 * 1024, true]]) {
+    for (const [at, seen] of /** @type {[number, boolean][]} */ ([[512 * 1024, false], [1024 * 1024 - 100 * 1024, true]])) {
         const lines = await logLines(new Blob([big(at)]));
         assert.equal(lines.some((line) => line.startsWith("[12:00:10] CORE: Launching")), seen, String(at));
         assert.ok(lines[0].startsWith("// GTA V SCRIPT HOOK"));
@@ -327,6 +362,7 @@ test("the help report names the plug-in as the folder holds it, the other .asi f
 });
 
 test("which other edition's loader lies in the game folder", async () => {
+    /** @type {[string, Change[], string[]][]} */
     const rows = [
         ["legacy", [], []], ["enhanced", [], []],
         ["legacy", [put("xinput1_4.dll", "MZ")], ["xinput1_4.dll"]],
