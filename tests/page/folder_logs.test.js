@@ -8,7 +8,11 @@ import { parseLoaderLog, parseHookLog, parseHookVersion, hookVersionFromFile }
 import { logLines } from "../../setup_page/web/folder_check/io.js";
 import { fixtureLines, IMAGES, PLUGIN } from "./fixtures/folder/layout.js";
 
+/** @typedef {import("../../setup_page/web/folder_check/types.js").HookLog} HookLog */
+/** @typedef {import("../../setup_page/web/folder_check/types.js").HookVersion} HookVersion */
+
 test("the loader's log: its edition, the plug-in's outcome and the lines that name it", () => {
+    /** @type {[string, string, string | null, number][]} */
     const rows = [
         ["legacy_asiloader.log", "legacy", "loaded", 3],
         ["enhanced_asiloader.log", "enhanced", "loaded", 2],
@@ -26,7 +30,7 @@ test("the loader's log: its edition, the plug-in's outcome and the lines that na
 });
 
 test("the loader's log: every .asi it loaded, and the lines of a second copy of the plug-in", () => {
-    const start = (file) => `ASI: Loading "C:\\Games\\Grand Theft Auto V\\${file}"`;
+    const start = (/** @type {string} */ file) => `ASI: Loading "C:\\Games\\Grand Theft Auto V\\${file}"`;
     const rows = [
         { name: "the fixture", lines: fixtureLines("legacy_asiloader.log"), loaded: ["OpenIV.asi", "Tallowmark.asi"],
             notable: 2 },
@@ -47,7 +51,8 @@ test("the loader's log: every .asi it loaded, and the lines of a second copy of 
 });
 
 test("only the plug-in's own outcome line decides, in the loader's exact forms", () => {
-    const start = (file) => `ASI: Loading "C:\\Games\\Grand Theft Auto V\\${file}"`;
+    const start = (/** @type {string} */ file) => `ASI: Loading "C:\\Games\\Grand Theft Auto V\\${file}"`;
+    /** @type {[string | null, string[], string?][]} */
     const rows = [
         ["loaded", [start("Tallowmark.asi"), '     "Tallowmark.asi" => 00007FFA83A40000']],
         ["failed", [start("Tallowmark.asi"), '     "Tallowmark.asi" failed to load']],
@@ -68,6 +73,7 @@ test("only the plug-in's own outcome line decides, in the loader's exact forms",
 });
 
 test("every form of Script Hook V's version, from the log's first line and from the DLL's file version", () => {
+    /** @type {[string, object | null][]} */
     const rows = [
         ["1.0.3258.0", { legacy: { build: 3258, revision: 0 }, enhanced: null }],
         ["1.0.573.1a", { legacy: { build: 573, revision: 1 }, enhanced: null }],
@@ -80,6 +86,7 @@ test("every form of Script Hook V's version, from the log's first line and from 
         const header = parseHookLog([`// GTA V SCRIPT HOOK (build Aug 13 2025, v${text})`], PLUGIN, IMAGES);
         assert.deepEqual(header.version, parsed, text);
     }
+    /** @type {[number[], string | null][]} */
     const files = [
         [[1, 0, 3258, 0], "v1.0.3258.0"], [[3586, 0, 889, 22], "v3586.0/889.22"],
         [[2, 1, 0, 0], null], [[1, 0, 0, 1], null], [[3586, 0, 1, 0], null],
@@ -102,7 +109,7 @@ test("Script Hook V's log: the game version, the plug-in's script and the fatal 
 
     const enhanced = parseHookLog(fixtureLines("enhanced_ScriptHookV.log"), PLUGIN, IMAGES);
     assert.deepEqual(enhanced.gameTag, { edition: "enhanced", build: 889, revision: 22, text: "VER_EN_1_0_889_22" });
-    assert.equal(enhanced.version.text, "v3586.0/889.22");
+    assert.equal(/** @type {HookVersion} */ (enhanced.version).text, "v3586.0/889.22");
     assert.ok(enhanced.launched && !enhanced.unregistered);
 
     const crashed = parseHookLog(fixtureLines("crashed_ScriptHookV.log"), PLUGIN, IMAGES);
@@ -110,10 +117,11 @@ test("Script Hook V's log: the game version, the plug-in's script and the fatal 
 
     const unknown = parseHookLog(fixtureLines("unknown_game_ScriptHookV.log"), PLUGIN, IMAGES);
     assert.ok(unknown.unknownGame && !unknown.fatal && !unknown.registered);
-    assert.deepEqual(unknown.version.legacy, { build: 573, revision: 1 });
+    assert.deepEqual(/** @type {HookVersion} */ (unknown.version).legacy, { build: 573, revision: 1 });
 });
 
 test("each kind of Script Hook V's line, ours and another plug-in's", () => {
+    /** @type {[string, keyof HookLog][]} */
     const rows = [
         ["[19:41:46] INIT: Registering script 'Tallowmark.asi' (0x00007FFB33042A20)", "registered"],
         ["[19:41:46] INIT: Registering additional script thread 'Tallowmark.asi' (0x00007FFB2F0E1C40)", "registered"],
@@ -124,21 +132,24 @@ test("each kind of Script Hook V's line, ours and another plug-in's", () => {
         ["[11:47:26] FATAL: Can't find native 0x63606A61DE68898A", "fatal"],
         ["[19:41:46] INIT: Success, game version is VER_1_0_2699_16", "gameTag"],
     ];
+    /** @type {(keyof HookLog)[]} */
     const flags = ["registered", "launched", "crashed", "unregistered", "unknownGame", "fatal", "gameTag"];
     for (const [line, flag] of rows) {
         const ours = parseHookLog([line], PLUGIN, IMAGES);
         for (const other of flags) assert.equal(Boolean(ours[other]), other === flag, `${line}: ${other}`);
         const theirs = parseHookLog([line.replace("Tallowmark.asi", "TrainerV.asi")], PLUGIN, IMAGES);
-        const shared = ["unknownGame", "fatal", "gameTag"].includes(flag);
+        const shared = /** @type {string[]} */ (["unknownGame", "fatal", "gameTag"]).includes(flag);
         assert.equal(Boolean(theirs[flag]), shared, `another plug-in's: ${line}`);
         // Without its time stamp the line is not Script Hook V's form.
         assert.equal(Boolean(parseHookLog([line.slice(11)], PLUGIN, IMAGES)[flag]), false, `no time: ${line}`);
     }
-    assert.equal(parseHookLog(["[19:41:46] INIT: Success, game version is VER_1_0_2699_16"], PLUGIN, IMAGES).gameTag.build, 2699);
+    const tag = parseHookLog(["[19:41:46] INIT: Success, game version is VER_1_0_2699_16"], PLUGIN, IMAGES).gameTag;
+    assert.equal(tag && tag.build, 2699);
     assert.equal(parseHookLog(["[19:41:46] INIT: Success, game version is VER_UNKNOWN"], PLUGIN, IMAGES).gameTag, null);
     assert.equal(parseHookLog(["[11:47:26] FATAL: Can't find native 0x63606A61DE68898A"], PLUGIN, IMAGES).fatal,
         "FATAL: Can't find native 0x63606A61DE68898A");
     // Of several fatal lines, the first is the one that ended the game.
+    /** @type {[string[], string][]} */
     const fatals = [
         [["[11:47:26] FATAL: Can't find native 0x63606A61DE68898A", "[11:47:27] FATAL: Script thread crashed"],
             "FATAL: Can't find native 0x63606A61DE68898A"],
@@ -150,12 +161,13 @@ test("each kind of Script Hook V's line, ours and another plug-in's", () => {
 
 const LEGACY_FOLDER = "D:\\Grand Theft Auto V\\";
 const ENHANCED_FOLDER = "C:\\Program Files\\Epic Games\\GTAVEnhanced\\";
-/** Script Hook V's line for a texture, in its exact form. */
+/** Script Hook V's line for a texture, in its exact form. @type {(folder: string, path: string, id?: number) => string} */
 const creating = (folder, path, id = 51) => `[05:23:55] CORE: Creating texture '${folder}${path}', id ${id}`;
-const names = (paths) => paths.map((path) => path.slice(path.lastIndexOf("/") + 1));
+const names = (/** @type {string[]} */ paths) => paths.map((path) => path.slice(path.lastIndexOf("/") + 1));
 
 test("Script Hook V's texture lines: the plug-in's images by their paths' tails, one set per load", () => {
-    const all = (folder) => IMAGES.map((path, i) => creating(folder, path, 51 + i));
+    const all = (/** @type {string} */ folder) => IMAGES.map((path, i) => creating(folder, path, 51 + i));
+    /** @type {{name: string, lines: string[], sets: [string, string[]][]}[]} */
     const rows = [
         { name: "Legacy, all eleven", lines: all(LEGACY_FOLDER), sets: [[LEGACY_FOLDER, IMAGES]] },
         { name: "Enhanced, all eleven", lines: all(ENHANCED_FOLDER), sets: [[ENHANCED_FOLDER, IMAGES]] },
