@@ -30,7 +30,10 @@ function nativeRead(bytes) {
     }
 }
 
-/** The engine's values in the native reader's form. @param {Record<string, number>} values */
+/**
+ * The engine's values in the native reader's form.
+ * @param {import("../../setup_page/engine/engine").Settings | Record<string, number>} values
+ */
 function asBits(values) {
     const bits = (/** @type {number} */ f) => {
         const view = new DataView(new ArrayBuffer(4));
@@ -237,7 +240,9 @@ test("the page's createTexture ends the engine with the real host's message on a
     // The file passes the plug-in's check and is then taken away or replaced
     // before the host loads it (an antivirus's quarantine does that).
     const BATTERY_05 = `${MODULE_FOLDER}battery_textures/battery-05.png`;
-    for (const [name, afterCheck] of [["removed", null], ["replaced by a JPEG", jpeg()], ["cut short", cutAfterHeader()]]) {
+    /** @type {[string, Uint8Array | null][]} */
+    const rows = [["removed", null], ["replaced by a JPEG", jpeg()], ["cut short", cutAfterHeader()]];
+    for (const [name, afterCheck] of rows) {
         await t.test(name, () => {
             let reads = 0;
             const { plugin } = loadEngine(null, { images: (path) => (path === BATTERY_05 && reads++ > 0 ? afterCheck :

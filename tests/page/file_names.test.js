@@ -6,6 +6,7 @@ import assert from "node:assert/strict";
 import { nearMiss } from "../../setup_page/web/rules/file_names.js";
 
 test("each way a name was meant to be the settings file's, whatever its case, and names that were not", () => {
+    /** @type {[string, import("../../setup_page/web/rules/file_names.js").NearMiss | null][]} */
     const rows = [
         ["Tallowmark.xml.txt", "txt"], ["TALLOWMARK.XML.TXT", "txt"],
         ["Tallowmark (1).xml", "copy"], ["Tallowmark (12).xml", "copy"], ["tallowmark(2).XML", "copy"],

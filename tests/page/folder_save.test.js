@@ -11,17 +11,23 @@ import { saveIntoFolder } from "../../setup_page/web/folder_check/save_to_folder
 const SETTINGS = "Tallowmark.xml";
 const NEW = "<SETTINGS>new</SETTINGS>\r\n";
 
-/** A picked folder named `name` holding `files` (name to text), as Windows holds them. */
+/** @typedef {{name: string, text: string}} Entry a file: its name as spelled, its text */
+
+/**
+ * A picked folder named `name` holding `files` (name to text), as Windows holds them.
+ * @param {string} name @param {Record<string, string>} files
+ */
 function windowsFolder(name, files) {
-    /** lower-case name to {name, text} */
+    /** @type {Map<string, Entry>} lower-case name to {name, text} */
     const entries = new Map(Object.entries(files).map(([n, text]) => [n.toLowerCase(), { name: n, text }]));
-    const fileHandle = (entry) => ({
+    const fileHandle = (/** @type {Entry} */ entry) => ({
         kind: "file", name: entry.name,
         getFile: async () => new File([entry.text], entry.name),
         createWritable: async () => {
+            /** @type {string[]} */
             const parts = [];
             return {
-                write: async (bytes) => { parts.push(new TextDecoder().decode(bytes)); },
+                write: async (/** @type {Uint8Array} */ bytes) => { parts.push(new TextDecoder().decode(bytes)); },
                 close: async () => { entry.text = parts.join(""); },
             };
         },
@@ -31,6 +37,7 @@ function windowsFolder(name, files) {
         queryPermission: async () => "granted",
         requestPermission: async () => "granted",
         async *values() { for (const entry of entries.values()) yield fileHandle(entry); },
+        /** @param {string} asked @param {{create?: boolean}} [options] */
         async getFileHandle(asked, { create = false } = {}) {
             let entry = entries.get(asked.toLowerCase());
             if (!entry) {
@@ -41,13 +48,15 @@ function windowsFolder(name, files) {
             return fileHandle(entry);
         },
     };
-    const folder = { name, path: "", handle, file: async () => null, folder: async () => null,
+    /** @type {import("../../setup_page/web/folder_check/types.js").Folder} */
+    const folder = { name, path: "", handle: /** @type {FileSystemDirectoryHandle} */ (/** @type {unknown} */ (handle)), file: async () => null, folder: async () => null,
         names: async () => ({ files: [], folders: [] }) };
     const contents = () => Object.fromEntries([...entries.values()].map((e) => [e.name, e.text]));
     return { folder, contents };
 }
 
 test("Save keeps the file it replaces and every backup, whatever the case of their names", async () => {
+    /** @type {{name: string, files: Record<string, string>, after: Record<string, string>, says: string}[]} */
     const rows = [
         { name: "no file yet", files: {}, after: { [SETTINGS]: NEW }, says: "Saved GTA V\\Tallowmark.xml." },
         { name: "the player's file", files: { [SETTINGS]: "old" },
