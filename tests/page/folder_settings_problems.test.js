@@ -25,6 +25,7 @@ function problemsOf(bytes) {
 }
 
 test("each reason why nothing would show, in words that name the setting and the fix", () => {
+    /** @type {[Record<string, string | null>, string[], string[]][]} */
     const rows = [
         // (what the file holds, the codes, words each message must hold)
         [{}, [], []],
@@ -61,7 +62,9 @@ test("with neither size set, each is suggested as the sample has it", () => {
 
 test("a file the plug-in cannot read at all is said once, in the report's words", () => {
     const utf16 = new Uint8Array([0xFF, 0xFE, ...[...file({})].flatMap((c) => [c.charCodeAt(0), 0])]);
-    for (const [bytes, code] of [[utf16, "utf-16"], [encode(""), "empty"], [encode("<SETTINGS><SIZE_X>"), "damaged"]]) {
+    /** @type {[Uint8Array, string][]} */
+    const files = [[utf16, "utf-16"], [encode(""), "empty"], [encode("<SETTINGS><SIZE_X>"), "damaged"]];
+    for (const [bytes, code] of files) {
         const problems = problemsOf(bytes);
         assert.deepEqual(problems.map((p) => p.code), [code]);
         assert.doesNotMatch(problems[0].message, /[.;]{2}|\.;/);
@@ -71,6 +74,7 @@ test("a file the plug-in cannot read at all is said once, in the report's words"
 });
 
 test("a file broken after its settings is read up to there: the values read before the damage are named", () => {
+    /** @type {[Record<string, string | null>, string[], string[]][]} */
     const rows = [
         // (what the file holds before the damage, the codes, words the messages hold)
         [{ SIZE_X: "0" }, ["no-size"], ["SIZE_X", "“0”"]],

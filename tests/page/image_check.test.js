@@ -68,6 +68,7 @@ test("the plug-in creates a texture of an image only when it loads, and the game
 
 test("with the release's images the page draws each charge's image, as the game does", async (t) => {
     const image = (/** @type {string} */ name) => `${MODULE_FOLDER}battery_textures/battery-${name}.png`;
+    /** @type {[number, string][]} */
     const rows = [[1, "05"], [5, "05"], [6, "10"], [41, "50"], [50, "50"], [51, "60"], [99, "100"], [100, "100"],
         [255, "100"]];
     for (const [percent, name] of rows) {

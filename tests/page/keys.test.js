@@ -13,6 +13,7 @@ const { tables } = loadEngine(null);
 const readKey = keyReader(tables.keys);
 
 test("a key is the code the player's layout gives it, each side of Shift, Ctrl and Alt its own", () => {
+    /** @type {[string, number, number, string, string, number, boolean][]} */
     const rows = [
         // [what, keyCode, location, code, key, Windows code, taken from the position]
         ["F3", 0x72, 0, "F3", "F3", 0x72, false],
@@ -51,6 +52,7 @@ test("a key is the code the player's layout gives it, each side of Shift, Ctrl a
 });
 
 test("a side of Shift, Ctrl or Alt held holds the code of either side, as Windows reports it", () => {
+    /** @type {[number[], number, boolean][]} */
     const rows = [
         // [held, asked, down]
         [[0xA0], 0xA0, true], [[0xA0], 0x10, true], [[0xA1], 0x10, true], [[0xA1], 0xA0, false],
@@ -64,7 +66,7 @@ test("a side of Shift, Ctrl or Alt held holds the code of either side, as Window
 
 test("mouse buttons are Windows' codes: left, middle, right, back, forward", () => {
     assert.deepEqual([0, 1, 2, 3, 4, 5].map(mouseButtonCode), [0x01, 0x04, 0x02, 0x05, 0x06, 0]);
-    for (const code of [0x01, 0x02, 0x04, 0x05, 0x06]) assert.ok(tables.keys.some((k) => k.code === code), code);
+    for (const code of [0x01, 0x02, 0x04, 0x05, 0x06]) assert.ok(tables.keys.some((k) => k.code === code), String(code));
 });
 
 test("each key the game or Windows takes has its note in the catalogs", () => {

@@ -14,6 +14,7 @@ const catalogs = await Promise.all(LANGUAGES.filter((l) => l.tag !== "en").map(a
 })));
 
 test("the page's language comes from the browser's list, by tag or by language", () => {
+    /** @type {[string[], string][]} */
     const rows = [
         [["de-DE", "en"], "de"], [["pt-PT"], "pt-BR"], [["pt-BR"], "pt-BR"], [["es-MX", "en-US"], "es"],
         [["ja", "fr-CA"], "fr"], [["ja"], "en"], [[], "en"], [["zh-TW"], "zh-CN"], [["zh-Hans-CN"], "zh-CN"],
