@@ -98,6 +98,7 @@ test("the 5:9 shape: SIZE_Y is 9/5 of SIZE_X and back, in single precision", () 
 });
 
 test("a file has the 5:9 shape when its sizes keep it to four decimals", () => {
+    /** @type {[number, number, boolean][]} */
     const rows = [
         [0.05, 0.09, true], [0.0513, 0.0923, true], [0.06, 0.108, true], [0.05, 0.05, false], [0.06, 0.1, false],
         [0.05, 0.0902, false], [0, 0, false], [-0.05, -0.09, false],
@@ -141,8 +142,8 @@ test("arrow keys move by a pixel of 1920x1080, Ctrl+arrows resize, each value wi
     assert.equal(pixel(/** @type {number} */ (taller.sizeY), 1920), pixel(s.sizeY, 1920) + 1);
     assert.notEqual(pixel(/** @type {number} */ (taller.sizeY), 1080), pixel(s.sizeY + 1 / 1080, 1080));
     // Keeping the shape, SIZE_X follows as 5/9 of SIZE_Y, both ways.
-    for (const [step, n] of [[[0, -1], 1], [[0, 1], 10]]) {
-        const kept = steppedValues(s, /** @type {[number, number]} */ (step), n, true, true);
+    for (const [step, n] of /** @type {[[number, number], number][]} */ ([[[0, -1], 1], [[0, 1], 10]])) {
+        const kept = steppedValues(s, step, n, true, true);
         const sizeY = /** @type {number} */ (kept.sizeY);
         assert.equal(pixel(sizeY, 1920), pixel(s.sizeY, 1920) - n * step[1]);
         assert.equal(kept.sizeX, shapeKept("sizeY", sizeY));

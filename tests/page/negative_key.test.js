@@ -28,8 +28,9 @@ const savedKeyText = () => {
 };
 
 test("a key code is shown in the text Save writes for it, negative codes included", () => {
-    for (const [written, value, text] of [["-5", -5, "-0x5"], ["0x72", 114, "0x72"], ["-2147483648", -2147483648,
-                                                                                    "-0x80000000"]]) {
+    /** @type {[string, number, string][]} */
+    const rows = [["-5", -5, "-0x5"], ["0x72", 114, "0x72"], ["-2147483648", -2147483648, "-0x80000000"]];
+    for (const [written, value, text] of rows) {
         setFile(withKey(written), "Tallowmark.xml");
         assert.equal(engine.settings.showIndicatorKey, value, written);
         assert.equal(savedKeyText(), text, written);

@@ -23,6 +23,7 @@ const settingsFile = (/** @type {Record<string, string>} */ values) => encode("<
 const band = () => (engine.probeDraw ? (engine.probeDraw.path.match(/battery-(\d+)\.png$/) || [])[1] : null);
 
 test("at 0 % the band shown before stays, through every fresh load, as in a game that runs on", () => {
+    /** @type {[string, () => void, string][]} */
     const rows = [
         // (what changes, the band drawn after it)
         ["charge 47", () => chooseCharge(47, false), "50"],
@@ -46,8 +47,10 @@ test("at 0 % the band shown before stays, through every fresh load, as in a game
 
 test("the browser's battery is sampled as the nearest whole per cent", () => {
     // 0.29 * 100 is 28.999999999999996 in doubles.
-    for (const [level, percent, image] of [[0.29, 29, "30"], [0.57, 57, "60"], [0.58, 58, "60"], [0.2, 20, "20"],
-                                           [0.205, 21, "30"], [1, 100, "100"]]) {
+    /** @type {[number, number, string][]} */
+    const rows = [[0.29, 29, "30"], [0.57, 57, "60"], [0.58, 58, "60"], [0.2, 20, "20"], [0.205, 21, "30"],
+        [1, 100, "100"]];
+    for (const [level, percent, image] of rows) {
         useBattery({ level });
         assert.equal(chargeNow(), percent, String(level));
         assert.equal(band(), image, String(level));
@@ -60,7 +63,7 @@ test("the report describes the file as opened; the page's edits stand beside it"
     setFile(settingsFile({ SHOW_INDICATOR_KEY: "0x72", SIZE_X: "0.05", SIZE_Y: "0.09", POS_X: "2", POS_Y: "0.16" }),
             "Tallowmark.xml");
     setValues({ posX: Math.fround(0.5) });
-    const posX = (/** @type {import("../../engine/engine").SettingsReport} */ report) =>
+    const posX = (/** @type {import("../../setup_page/engine/engine").EngineSettingsReport} */ report) =>
         report.settings.find((s) => s.name === "POS_X");
     assert.equal(posX(engine.fileReport)?.text, "2");
     assert.deepEqual(posX(engine.fileReport)?.reasons.map((r) => r.code), ["off-screen"]);
@@ -89,6 +92,7 @@ test("back to my file puts back the player's file, after the sample too", () => 
 });
 
 test("the 5:9 shape is kept only for a file whose own sizes have it", () => {
+    /** @type {[Record<string, string>, boolean][]} */
     const rows = [
         [{ SIZE_X: "0.05", SIZE_Y: "0.09" }, true],
         [{ SIZE_X: "0.0513", SIZE_Y: "0.0923" }, true],
