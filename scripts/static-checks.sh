@@ -2,7 +2,8 @@
 # clang-tidy (bugprone, performance, portability) and cppcheck over the
 # project's own sources as the native build compiles them (its
 # compile_commands.json), the tests aside; TypeScript (strict), ESLint and
-# the import-cycle check over the setup page's scripts. Fails on any finding.
+# the import-cycle check over the setup page's scripts, and TypeScript over
+# the page's Node tests. Fails on any finding.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -30,6 +31,8 @@ cppcheck --quiet --error-exitcode=1 --std=c++20 --language=c++ \
 web=setup_page/web
 echo "tsc (strict, checkJs):"
 (cd "$web" && ./node_modules/.bin/tsc -p .) || status=1
+echo "tsc over the page's Node tests (strict, checkJs):"
+(cd tests/page && ../../setup_page/web/node_modules/.bin/tsc -p .) || status=1
 echo "eslint:"
 (cd "$web" && ./node_modules/.bin/eslint --max-warnings 0 .) || status=1
 (cd "$web" && node checks/import-cycles.mjs .) || status=1
