@@ -9,7 +9,7 @@ import { $ } from "./dom.js";
 import { embeddedImageFiles, embeddedImageKey, pageData, unpacked } from "./page_data.js";
 import {
     askLeftButton, backToSample, chooseCharge, chooseKey, endKeyCapture, engine, markSaved, onChange, readAside, revert,
-    runFrame, setFile, setKeepShape, setLanguage, setScreen, setValues, startEngine, startKeyCapture, state, tables, typeScreenSize,
+    runFrame, sayForNow, setFile, setKeepShape, setLanguage, setScreen, setValues, startEngine, startKeyCapture, state, tables, typeScreenSize,
     unsavedEdits, useBattery,
 } from "./state.js";
 import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, steppedValues, withShape } from "./rules/layout.js";
@@ -30,6 +30,7 @@ import { loadImages, renderScreen, renderScreenControls } from "./views/screen.j
 import { renderPhase } from "./views/phase.js";
 import { renderSaveTarget, renderSavedText } from "./views/save.js";
 import { renderCharge } from "./views/values.js";
+import { renderTransient } from "./views/transient.js";
 import { createFolderCheck } from "./folder_check/flow.js";
 import { saveErrorWords } from "./folder_check/save_to_folder.js";
 import { installInterface } from "./interface.js";
@@ -63,6 +64,9 @@ const wordsSaid = { language: "", key: -1 };
 
 /** Every view, from the state, after every change of it: the values, and the words when the language changes. */
 function renderValues() {
+    renderTransient();
+    // Before the engine runs, only the words that come and go have anything to show.
+    if (!engine.settings) return;
     const languageChanged = wordsSaid.language !== state.language;
     const keyChanged = wordsSaid.key !== engine.settings.showIndicatorKey;
     wordsSaid.language = state.language;
@@ -77,19 +81,17 @@ function renderValues() {
     renderReport(fileProblems(), problemsNow());
     renderNumbers();
     /** @type {HTMLInputElement} */ ($("keep-shape")).checked = state.keepShape;
-    forgetStaleSave();
     renderKey();
     renderBox();
     renderWarnings();
     renderSavedText();
     renderCharge();
     renderScreenControls();
-    if (languageChanged) sayTransientAgain();
+    if (languageChanged) sayFolderAgain();
 }
 
-/** The words that come and go, the folder's and Save's target, in the page's language now. */
-function sayTransientAgain() {
-    for (const [id, text] of transient) show($(id), text());
+/** The folder's words and Save's target, in the page's language now. */
+function sayFolderAgain() {
     if (!folderCheck) return;
     folderCheck.languageChanged();
     renderSaveTarget(folderCheck.pickedFolder(), tables().settingsFileName);
@@ -137,22 +139,6 @@ function makeFolderCheck() {
 
 /** @type {ReturnType<typeof createFolderCheck>} */
 let folderCheck;
-
-// --- words that come and go ----------------------------------------------------
-
-/**
- * The words of the elements that say what just happened (what Save did, a
- * screenshot that was no image …), kept as what makes them, so that a change
- * of language says them again.
- * @type {Map<string, () => string>}
- */
-const transient = new Map();
-
-/** @param {string} id @param {() => string} text words, as words() gives them */
-function showTransient(id, text) {
-    transient.set(id, text);
-    show($(id), text());
-}
 
 // --- the language ------------------------------------------------------------
 
@@ -213,17 +199,6 @@ function download(text) {
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 }
 
-/** The file Save wrote last, while the page still shows its values; "" otherwise. */
-let savedText = "";
-
-/** Save's status goes once the values it spoke of are no longer the ones shown. */
-function forgetStaleSave() {
-    if (savedText && engine.plugin.fileText(engine.settings) !== savedText) {
-        savedText = "";
-        showTransient("save-status", () => "");
-    }
-}
-
 /**
  * Before Save writes a file the plug-in cannot read at all, the values it
  * should write instead, with the words that say so: the file's own where it
@@ -249,25 +224,24 @@ async function save() {
     const replaced = replaceUnreadable();
     const before = () => (replaced ? replaced() + " " : "");
     const text = engine.plugin.fileText(engine.settings);
-    savedText = text;
     const folder = folderCheck.pickedFolder();
     // Saved all the same, since the player may mean it, but said plainly;
     // the problems as they were at the save, said in the language of the moment.
     const problems = problemsNow();
     const warning = () => (problems.length ? " " + words("save.nothingShows", { problems: sayProblems(problems) }) : "");
     // Written into the folder or downloaded, the values are in a file now.
-    markSaved();
+    markSaved(text);
     if (!folder) {
         download(text);
-        showTransient("save-status", () => before() + words("save.downloaded", { file }) + warning());
+        sayForNow("save-status", () => before() + words("save.downloaded", { file }) + warning());
         return;
     }
     try {
         const saved = await folderCheck.saveInto(folder, text);
-        showTransient("save-status", () => before() + saved() + warning());
+        sayForNow("save-status", () => before() + saved() + warning());
     } catch (error) {
         download(text);
-        showTransient("save-status", () => before() +
+        sayForNow("save-status", () => before() +
             words("save.failed", { folder: folder.name, error: saveErrorWords(error), file }) + warning());
     }
 }
@@ -323,10 +297,10 @@ function setUpScreen() {
         try {
             screenshot = await createImageBitmap(file);
         } catch {
-            showTransient("background-status", () => say("preview.notAnImage", { name: file.name }));
+            sayForNow("background-status", () => say("preview.notAnImage", { name: file.name }));
             return;
         }
-        showTransient("background-status", () => "");
+        sayForNow("background-status", () => "");
         screenshotOption.hidden = screenshotOption.disabled = false;
         background.value = "screenshot";
         state.screenshot = screenshot;
@@ -452,7 +426,7 @@ function setUpNumbers() {
             const comma = DECIMAL_COMMA.exec(input.value);
             const text = comma ? `${comma[1] || "0"}.${comma[2]}` : input.value;
             const typedText = input.value.trim();
-            showTransient("numbers-note", () => (comma ? say("numbers.commaTaken", { typed: typedText, number: text })
+            sayForNow("numbers-note", () => (comma ? say("numbers.commaTaken", { typed: typedText, number: text })
                 : say("numbers.note")));
             const typed = { name: element, text };
             setValues({}, typed);
@@ -627,14 +601,10 @@ function setUpFolderCheck() {
 
 // --- the loop ----------------------------------------------------------------
 
-/** Whether the engine has stopped, which is said once. */
-let engineStopped = false;
-
 function frame() {
     const stopped = runFrame();
-    if (stopped !== null && !engineStopped) {
-        engineStopped = true;
-        showTransient("engine-status", () => say("page.stopped", { error: errorText(stopped) }));
+    if (stopped !== null) {
+        sayForNow("engine-status", () => say("page.stopped", { error: errorText(stopped) }));
     }
     renderPhase();
     renderScreen();
@@ -642,13 +612,13 @@ function frame() {
 }
 
 async function start() {
+    onChange(renderValues);
     await loadImages(pageData.images);
     const stored = storedLanguage();
     await useLanguage(isLanguage(stored) ? /** @type {string} */ (stored) : chooseLanguage(navigator.languages || []));
-    showTransient("engine-status", () => say("page.loading"));
-    showTransient("numbers-note", () => say("numbers.note"));
+    sayForNow("engine-status", () => say("page.loading"));
+    sayForNow("numbers-note", () => say("numbers.note"));
     const module = await unpacked(pageData.engine);
-    onChange(renderValues);
     const imageFiles = embeddedImageFiles();
     // The plug-in's images, at the paths its table names: battery_textures/battery-05.png is the embedded "05".
     const imageAt = (/** @type {string} */ relativePath) => {
@@ -667,7 +637,7 @@ async function start() {
     setUpFolderCheck();
     setUpLanguage();
     renderValues();
-    showTransient("engine-status", () => say("page.running"));
+    sayForNow("engine-status", () => say("page.running"));
     requestAnimationFrame(frame);
     // For the benchmark: when the page became usable, after navigation.
     performance.mark("tallowmark-ready");
@@ -684,6 +654,6 @@ installInterface({
 });
 
 start().catch((error) => {
-    showTransient("engine-status", () => say("page.failed", { error: String(error) }));
+    sayForNow("engine-status", () => say("page.failed", { error: String(error) }));
     throw error;
 });

@@ -79,6 +79,17 @@ export const state = {
     keyNote: null,
     /** whether the page asks if the left mouse button, pressed while it waited for a key, is meant */
     confirmingLeftButton: false,
+    /**
+     * The words of the elements that say what just happened (what Save did,
+     * a screenshot that was no image …), by the element's id, kept as what
+     * makes them, so that they are said in the language of the moment.
+     * @type {Map<string, () => string>}
+     */
+    transient: new Map(),
+    /** the file Save wrote last, while the values in use are still the ones it wrote; "" otherwise */
+    savedText: "",
+    /** whether the plug-in's loop has stopped, which the page says once */
+    engineStopped: false,
 };
 
 export const engine = {
@@ -111,6 +122,16 @@ let listener = () => {};
 /** Sets what runs after every change of the values: main.js renders the views. @param {() => void} render */
 export function onChange(render) {
     listener = render;
+}
+
+/**
+ * Has the element `id` say what `text` makes, in the language of the
+ * moment, until something else happens there.
+ * @param {string} id @param {() => string} text
+ */
+export function sayForNow(id, text) {
+    state.transient.set(id, text);
+    listener();
 }
 
 /** Speaks `tag` from now on, once its words are the speaker of the moment. @param {string} tag */
@@ -189,6 +210,11 @@ function refresh() {
     if (!state.edited) {
         engine.fileReport = engine.report;
         engine.fileSettings = engine.settings;
+    }
+    // Save's status goes once the values it spoke of are no longer the ones in use.
+    if (state.savedText && engine.plugin.fileText(engine.settings) !== state.savedText) {
+        state.savedText = "";
+        state.transient.set("save-status", () => "");
     }
     if (shapeFromFile) {
         // The 5:9 shape is kept only where the file's own sizes have it.
@@ -332,9 +358,10 @@ export function unsavedEdits() {
     return state.edited && state.fileBytes !== state.savedBytes;
 }
 
-/** Notes that Save wrote the values in use. */
-export function markSaved() {
+/** Notes that Save wrote the values in use, as `text`. @param {string} text */
+export function markSaved(text) {
     state.savedBytes = state.fileBytes;
+    state.savedText = text;
 }
 
 /** Whether "back to my file" would change anything: edits, or the sample standing in for the player's file. */
@@ -426,7 +453,10 @@ export function useBattery(battery) {
     restart();
 }
 
-/** Runs one frame of the plug-in's loop and keeps what it drew; returns the engine's stop, if it stopped. */
+/**
+ * Runs one frame of the plug-in's loop and keeps what it drew; returns the
+ * engine's stop on the first frame that finds it stopped, else null.
+ */
 export function runFrame() {
     engine.drewThisFrame = false;
     const plugin = engine.plugin;
@@ -444,5 +474,7 @@ export function runFrame() {
     }
     const now = tick();
     keepOnly(engine.requests, (r) => plugin.requestShows(r, now));
-    return ran === false ? plugin.stopped() : null;
+    const stop = ran === false && !state.engineStopped ? plugin.stopped() : null;
+    if (stop !== null) state.engineStopped = true;
+    return stop;
 }
