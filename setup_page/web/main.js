@@ -9,8 +9,8 @@ import { $ } from "./dom.js";
 import { embeddedImageFiles, embeddedImageKey, pageData, unpacked } from "./page_data.js";
 import {
     askLeftButton, backToSample, chooseCharge, chooseKey, endKeyCapture, engine, markSaved, onChange, readAside, revert,
-    runFrame, sayForNow, setFile, setKeepShape, setLanguage, setScreen, setValues, startEngine, startKeyCapture, state, tables, typeScreenSize,
-    unsavedEdits, useBattery,
+    runFrame, sayForNow, setFile, setKeepShape, setLanguage, setScreen, setShownWidth, setValues, startEngine,
+    startKeyCapture, state, tables, typeScreenSize, unsavedEdits, useBattery,
 } from "./state.js";
 import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, steppedValues, withShape } from "./rules/layout.js";
 import { ESCAPE, LEFT_BUTTON, isDown, keyReader, mouseButtonCode } from "./rules/keys.js";
@@ -23,7 +23,6 @@ import { withMessages } from "./words/report.js";
 import { renderReport } from "./views/report.js";
 import {
     boxAt, numberFields, pageScale, renderBox, renderNumbers, renderStepped, renderTooLargeToFit, renderWarnings,
-    setShownWidth,
 } from "./views/layout.js";
 import { renderKey, renderKeyList } from "./views/key.js";
 import { loadImages, renderScreen, renderScreenControls } from "./views/screen.js";
@@ -311,7 +310,6 @@ function setUpScreen() {
     new ResizeObserver((entries) => {
         const last = entries[entries.length - 1];
         if (last) setShownWidth(last.contentRect.width);
-        if (engine.plugin) renderBox();
     }).observe($("screen"));
 }
 

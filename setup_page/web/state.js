@@ -61,6 +61,12 @@ export const state = {
     /** the page's language, by its tag: the words of every view follow it */
     language: "en",
     screen: { width: 1920, height: 1080 },
+    /**
+     * How wide the screen shows on the page, in CSS pixels, as the browser's
+     * layout last reported it (0 before its first report), so that a drag
+     * step never waits for a layout.
+     */
+    shownWidth: 0,
     /** whether the screen is a size of the player's own ("custom") rather than one of the list's */
     customScreen: false,
     /** the custom size's two fields as typed, which may be out of range: then the screen stays as it was */
@@ -131,6 +137,12 @@ export function onChange(render) {
  */
 export function sayForNow(id, text) {
     state.transient.set(id, text);
+    listener();
+}
+
+/** The browser's layout shows the screen `width` CSS pixels wide. @param {number} width */
+export function setShownWidth(width) {
+    state.shownWidth = width;
     listener();
 }
 
