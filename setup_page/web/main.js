@@ -16,6 +16,7 @@ import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, steppedValues, withS
 import { ESCAPE, LEFT_BUTTON, isDown, keyReader, mouseButtonCode } from "./rules/keys.js";
 import { keyEntry, meantKey, settingsProblems, unreadableAsAWhole } from "./rules/settings_problems.js";
 import { readableAsSaved } from "./rules/encoding.js";
+import { commaAsPoint } from "./rules/decimal_comma.js";
 import { errorText, keyLabel, say, sentences, show, showStaticWords, speaker, speaking, useSpeaker, words } from "./words/say.js";
 import { en } from "./words/en.js";
 import { LANGUAGES, chooseLanguage, isLanguage } from "./words/languages.js";
@@ -410,9 +411,6 @@ function setUpFile() {
     $("save").addEventListener("click", () => { save(); });
 }
 
-// A number typed with a decimal comma, as many players write it: "0,05".
-const DECIMAL_COMMA = /^\s*([+-]?\d*),(\d+)\s*$/;
-
 function setUpNumbers() {
     const keepShape = /** @type {HTMLInputElement} */ ($("keep-shape"));
     keepShape.addEventListener("change", () => setKeepShape(keepShape.checked));
@@ -421,10 +419,10 @@ function setUpNumbers() {
         input.addEventListener("change", () => {
             // The page's fields take the comma as the decimal point; the file
             // gets the full stop the plug-in reads.
-            const comma = DECIMAL_COMMA.exec(input.value);
-            const text = comma ? `${comma[1] || "0"}.${comma[2]}` : input.value;
+            const pointed = commaAsPoint(input.value);
+            const text = pointed ?? input.value;
             const typedText = input.value.trim();
-            sayForNow("numbers-note", () => (comma ? say("numbers.commaTaken", { typed: typedText, number: text })
+            sayForNow("numbers-note", () => (pointed !== null ? say("numbers.commaTaken", { typed: typedText, number: text })
                 : say("numbers.note")));
             const typed = { name: element, text };
             setValues({}, typed);
