@@ -1,9 +1,9 @@
 // The page's state and the world it gives the plug-in: the working
 // directory's one file, the images beside the plug-in, the clock, the keys held, the battery and the screen.
 // `state` holds what the player chose; `engine` what the plug-in's code
-// answered for it. Views read both; only the functions here change them, and
-// each change ends in one call of the listener that main.js sets, which
-// renders the views. The exceptions are what each frame reads afresh and no
+// answered for it. Views read both; only the functions here change them (the
+// page's events reach them through dispatch), and each change ends in one
+// call of the listener that main.js sets, which renders the views. The exceptions are what each frame reads afresh and no
 // value depends on: the keys held, the hold button, the key capture and the
 // screenshot, which the page's events set directly.
 import * as host from "./engine_host.js";
@@ -489,4 +489,50 @@ export function runFrame() {
     const stop = ran === false && !state.engineStopped ? plugin.stopped() : null;
     if (stop !== null) state.engineStopped = true;
     return stop;
+}
+
+/**
+ * What an event of the page asks of the state, by its type.
+ * @typedef {{type: "language", tag: string} | {type: "say", id: string, text: () => string} |
+ *     {type: "shownWidth", width: number} |
+ *     {type: "screen", width: number, height: number, from?: "list" | "custom" | "other"} |
+ *     {type: "typeScreenSize", side?: "width" | "height", text?: string} |
+ *     {type: "charge", percent: number, noReading: boolean} | {type: "battery", battery: {level: number}} |
+ *     {type: "file", bytes: Uint8Array, name: string, fileName?: string, folder?: string} | {type: "revert"} |
+ *     {type: "sample", sample: Uint8Array} |
+ *     {type: "values", values: Partial<Settings>, typed?: {name: string, text: string}} |
+ *     {type: "keepShape", keep: boolean} | {type: "startKeyCapture"} | {type: "endKeyCapture", note?: KeyNote | null} |
+ *     {type: "askLeftButton"} | {type: "chooseKey", code: number, note: KeyNote | null} | {type: "saved", text: string}} Action
+ */
+
+/** @type {{[T in Action["type"]]: (action: Extract<Action, {type: T}>) => void}} each action's change */
+const changes = {
+    language: (a) => setLanguage(a.tag),
+    say: (a) => sayForNow(a.id, a.text),
+    shownWidth: (a) => setShownWidth(a.width),
+    screen: (a) => setScreen(a.width, a.height, a.from),
+    typeScreenSize: (a) => typeScreenSize(a.side, a.text),
+    charge: (a) => chooseCharge(a.percent, a.noReading),
+    battery: (a) => useBattery(a.battery),
+    file: (a) => setFile(a.bytes, a.name, a.fileName, a.folder),
+    revert: () => revert(),
+    sample: (a) => backToSample(a.sample),
+    values: (a) => setValues(a.values, a.typed),
+    keepShape: (a) => setKeepShape(a.keep),
+    startKeyCapture: () => startKeyCapture(),
+    endKeyCapture: (a) => endKeyCapture(a.note),
+    askLeftButton: () => askLeftButton(),
+    chooseKey: (a) => chooseKey(a.code, a.note),
+    saved: (a) => markSaved(a.text),
+};
+
+/**
+ * The one way the page's events change the state: each action by the
+ * change of its type, which ends, where it changes what the views show, in
+ * the listener's render.
+ * @param {Action} action
+ */
+export function dispatch(action) {
+    const change = /** @type {(action: Action) => void} */ (changes[action.type]);
+    change(action);
 }
