@@ -8,7 +8,7 @@
 import { $ } from "./dom.js";
 import { embeddedImageFiles, embeddedImageKey, pageData, unpacked } from "./page_data.js";
 import { dispatch, engine, onChange, readAside, runFrame, startEngine, state, tables, unsavedEdits } from "./state.js";
-import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, steppedValues, withShape } from "./rules/layout.js";
+import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, steppedValues } from "./rules/layout.js";
 import { ESCAPE, LEFT_BUTTON, isDown, keyReader, mouseButtonCode } from "./rules/keys.js";
 import { keyEntry, meantKey, settingsProblems, unreadableAsAWhole } from "./rules/settings_problems.js";
 import { readableAsSaved } from "./rules/encoding.js";
@@ -417,19 +417,14 @@ function setUpNumbers() {
         const input = /** @type {HTMLInputElement} */ ($(id));
         input.addEventListener("change", () => {
             // The page's fields take the comma as the decimal point; the file
-            // gets the full stop the plug-in reads.
-            const pointed = commaAsPoint(input.value);
-            const text = pointed ?? input.value;
-            const typedText = input.value.trim();
-            sayNow("numbers-note", () => (pointed !== null ? say("numbers.commaTaken", { typed: typedText, number: text })
+            // gets the full stop the plug-in reads. The text is taken before
+            // the note's render, which may show the field's value in use.
+            const text = input.value;
+            const pointed = commaAsPoint(text);
+            const typedText = text.trim();
+            sayNow("numbers-note", () => (pointed !== null ? say("numbers.commaTaken", { typed: typedText, number: pointed })
                 : say("numbers.note")));
-            const typed = { name: element, text };
-            dispatch({ type: "values", values: {}, typed });
-            // A typed size moves the other one with it, unless it reads as 0.
-            const value = engine.settings[member];
-            if ((member === "sizeX" || member === "sizeY") && state.keepShape && value > 0) {
-                dispatch({ type: "values", values: withShape(member, value, true), typed });
-            }
+            dispatch({ type: "number", element, member, text });
         });
     }
     $("fit").addEventListener("click", () => {

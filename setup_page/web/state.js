@@ -8,12 +8,14 @@
 // screenshot, which the page's events set directly.
 import * as host from "./engine_host.js";
 import { sameBytes } from "./bytes.js";
-import { hasShape, isCommonSize, screenSide } from "./rules/layout.js";
+import { hasShape, isCommonSize, screenSide, withShape } from "./rules/layout.js";
+import { commaAsPoint } from "./rules/decimal_comma.js";
 import { isDown } from "./rules/keys.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
 /** @typedef {import("../engine/engine").EngineSettingsReport} SettingsReport */
 /** @typedef {import("../engine/engine").DrawRequest} DrawRequest */
+/** @typedef {import("../engine/engine").SettingMember} SettingMember */
 /** @typedef {import("./engine_host.js").Plugin} Plugin */
 /**
  * How the show key was chosen, by its kind and what it names: captured from
@@ -410,6 +412,22 @@ export function setValues(values, typed) {
 }
 
 /**
+ * A number field's text as the player typed it, into the file as the page
+ * writes it (a decimal comma as the full stop), for the setting `element`
+ * that the plug-in stores as `member`. While the shape is kept, a typed size
+ * moves the other one with it, unless it reads as 0 or less.
+ * @param {string} element @param {SettingMember} member @param {string} text
+ */
+export function typeNumber(element, member, text) {
+    const typed = { name: element, text: commaAsPoint(text) ?? text };
+    setValues({}, typed);
+    const value = engine.settings[member];
+    if ((member === "sizeX" || member === "sizeY") && state.keepShape && value > 0) {
+        setValues(withShape(member, value, true), typed);
+    }
+}
+
+/**
  * Sets the screen's size, which the plug-in reads at load: one of the
  * list's, the player's own (a screenshot's), or, from the interface, the
  * player's own where it is none of the list's or the custom fields are in
@@ -501,6 +519,7 @@ export function runFrame() {
  *     {type: "file", bytes: Uint8Array, name: string, fileName?: string, folder?: string} | {type: "revert"} |
  *     {type: "sample", sample: Uint8Array} |
  *     {type: "values", values: Partial<Settings>, typed?: {name: string, text: string}} |
+ *     {type: "number", element: string, member: SettingMember, text: string} |
  *     {type: "keepShape", keep: boolean} | {type: "startKeyCapture"} | {type: "endKeyCapture", note?: KeyNote | null} |
  *     {type: "askLeftButton"} | {type: "chooseKey", code: number, note: KeyNote | null} | {type: "saved", text: string}} Action
  */
@@ -518,6 +537,7 @@ const changes = {
     revert: () => revert(),
     sample: (a) => backToSample(a.sample),
     values: (a) => setValues(a.values, a.typed),
+    number: (a) => typeNumber(a.element, a.member, a.text),
     keepShape: (a) => setKeepShape(a.keep),
     startKeyCapture: () => startKeyCapture(),
     endKeyCapture: (a) => endKeyCapture(a.note),
