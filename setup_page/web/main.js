@@ -7,15 +7,12 @@
 // page to the state.
 import { $ } from "./dom.js";
 import { embeddedImageFiles, embeddedImageKey, pageData, unpacked } from "./page_data.js";
-import {
-    askLeftButton, backToSample, chooseCharge, chooseKey, endKeyCapture, engine, markSaved, onChange, readAside, revert,
-    runFrame, setFile, setKeepShape, setLanguage, setScreen, setValues, startEngine, startKeyCapture, state, tables, typeScreenSize,
-    unsavedEdits, useBattery,
-} from "./state.js";
-import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, steppedValues, withShape } from "./rules/layout.js";
+import { dispatch, engine, onChange, readAside, runFrame, startEngine, state, tables, unsavedEdits } from "./state.js";
+import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, steppedValues } from "./rules/layout.js";
 import { ESCAPE, LEFT_BUTTON, isDown, keyReader, mouseButtonCode } from "./rules/keys.js";
 import { keyEntry, meantKey, settingsProblems, unreadableAsAWhole } from "./rules/settings_problems.js";
 import { readableAsSaved } from "./rules/encoding.js";
+import { commaAsPoint } from "./rules/decimal_comma.js";
 import { errorText, keyLabel, say, sentences, show, showStaticWords, speaker, speaking, useSpeaker, words } from "./words/say.js";
 import { en } from "./words/en.js";
 import { LANGUAGES, chooseLanguage, isLanguage } from "./words/languages.js";
@@ -23,13 +20,13 @@ import { withMessages } from "./words/report.js";
 import { renderReport } from "./views/report.js";
 import {
     boxAt, numberFields, pageScale, renderBox, renderNumbers, renderStepped, renderTooLargeToFit, renderWarnings,
-    setShownWidth,
 } from "./views/layout.js";
 import { renderKey, renderKeyList } from "./views/key.js";
 import { loadImages, renderScreen, renderScreenControls } from "./views/screen.js";
 import { renderPhase } from "./views/phase.js";
 import { renderSaveTarget, renderSavedText } from "./views/save.js";
 import { renderCharge } from "./views/values.js";
+import { renderTransient } from "./views/transient.js";
 import { createFolderCheck } from "./folder_check/flow.js";
 import { saveErrorWords } from "./folder_check/save_to_folder.js";
 import { installInterface } from "./interface.js";
@@ -63,6 +60,9 @@ const wordsSaid = { language: "", key: -1 };
 
 /** Every view, from the state, after every change of it: the values, and the words when the language changes. */
 function renderValues() {
+    renderTransient();
+    // Before the engine runs, only the words that come and go have anything to show.
+    if (!engine.settings) return;
     const languageChanged = wordsSaid.language !== state.language;
     const keyChanged = wordsSaid.key !== engine.settings.showIndicatorKey;
     wordsSaid.language = state.language;
@@ -77,19 +77,17 @@ function renderValues() {
     renderReport(fileProblems(), problemsNow());
     renderNumbers();
     /** @type {HTMLInputElement} */ ($("keep-shape")).checked = state.keepShape;
-    forgetStaleSave();
     renderKey();
     renderBox();
     renderWarnings();
     renderSavedText();
     renderCharge();
     renderScreenControls();
-    if (languageChanged) sayTransientAgain();
+    if (languageChanged) sayFolderAgain();
 }
 
-/** The words that come and go, the folder's and Save's target, in the page's language now. */
-function sayTransientAgain() {
-    for (const [id, text] of transient) show($(id), text());
+/** The folder's words and Save's target, in the page's language now. */
+function sayFolderAgain() {
     if (!folderCheck) return;
     folderCheck.languageChanged();
     renderSaveTarget(folderCheck.pickedFolder(), tables().settingsFileName);
@@ -100,6 +98,9 @@ function renderStaticWords() {
     showStaticWords(document, { key: keyLabel(keyName(engine.settings.showIndicatorKey)) || say("try.theKey"),
                                 zero: speaking().percent(0) });
 }
+
+/** Has the element `id` say what `text` makes, until something else happens there. @param {string} id @param {() => string} text */
+const sayNow = (id, text) => dispatch({ type: "say", id, text });
 
 const sampleBytes = () => new TextEncoder().encode(pageData.sample);
 
@@ -130,29 +131,13 @@ function makeFolderCheck() {
     // The folder's settings file, handed back by the check, stands in section 1.
     check.events.addEventListener("settings-file", (event) => {
         const { bytes, folderName } = /** @type {import("./folder_check/flow.js").SettingsFileEvent} */ (event).detail;
-        setFile(bytes, tables().settingsFileName, tables().settingsFileName, folderName);
+        dispatch({ type: "file", bytes, name: tables().settingsFileName, fileName: tables().settingsFileName, folder: folderName });
     });
     return check;
 }
 
 /** @type {ReturnType<typeof createFolderCheck>} */
 let folderCheck;
-
-// --- words that come and go ----------------------------------------------------
-
-/**
- * The words of the elements that say what just happened (what Save did, a
- * screenshot that was no image …), kept as what makes them, so that a change
- * of language says them again.
- * @type {Map<string, () => string>}
- */
-const transient = new Map();
-
-/** @param {string} id @param {() => string} text words, as words() gives them */
-function showTransient(id, text) {
-    transient.set(id, text);
-    show($(id), text());
-}
 
 // --- the language ------------------------------------------------------------
 
@@ -170,7 +155,7 @@ async function useLanguage(tag) {
     }
     useSpeaker(speaker(tag, /** @type {Catalog} */ (catalog)));
     /** @type {HTMLSelectElement} */ ($("language")).value = tag;
-    setLanguage(tag);
+    dispatch({ type: "language", tag });
 }
 
 /** The language the player chose here before, where the browser kept it. */
@@ -213,17 +198,6 @@ function download(text) {
     setTimeout(() => URL.revokeObjectURL(link.href), 1000);
 }
 
-/** The file Save wrote last, while the page still shows its values; "" otherwise. */
-let savedText = "";
-
-/** Save's status goes once the values it spoke of are no longer the ones shown. */
-function forgetStaleSave() {
-    if (savedText && engine.plugin.fileText(engine.settings) !== savedText) {
-        savedText = "";
-        showTransient("save-status", () => "");
-    }
-}
-
 /**
  * Before Save writes a file the plug-in cannot read at all, the values it
  * should write instead, with the words that say so: the file's own where it
@@ -236,10 +210,10 @@ function replaceUnreadable() {
     const asSaved = readableAsSaved(state.fileBytes);
     const own = asSaved ? readAside(asSaved, (p) => ({ report: withMessages(p.report()), values: p.settings() })) : null;
     if (own && settingsProblems(own.report, own.values, answers(), engine.sizeExamples).length === 0) {
-        setValues(own.values);
+        dispatch({ type: "values", values: own.values });
         return () => words("save.ownValues");
     }
-    setValues(readAside(sampleBytes(), (p) => p.settings()));
+    dispatch({ type: "values", values: readAside(sampleBytes(), (p) => p.settings()) });
     return () => words("save.sampleValues");
 }
 
@@ -249,25 +223,24 @@ async function save() {
     const replaced = replaceUnreadable();
     const before = () => (replaced ? replaced() + " " : "");
     const text = engine.plugin.fileText(engine.settings);
-    savedText = text;
     const folder = folderCheck.pickedFolder();
     // Saved all the same, since the player may mean it, but said plainly;
     // the problems as they were at the save, said in the language of the moment.
     const problems = problemsNow();
     const warning = () => (problems.length ? " " + words("save.nothingShows", { problems: sayProblems(problems) }) : "");
     // Written into the folder or downloaded, the values are in a file now.
-    markSaved();
+    dispatch({ type: "saved", text });
     if (!folder) {
         download(text);
-        showTransient("save-status", () => before() + words("save.downloaded", { file }) + warning());
+        sayNow("save-status", () => before() + words("save.downloaded", { file }) + warning());
         return;
     }
     try {
         const saved = await folderCheck.saveInto(folder, text);
-        showTransient("save-status", () => before() + saved() + warning());
+        sayNow("save-status", () => before() + saved() + warning());
     } catch (error) {
         download(text);
-        showTransient("save-status", () => before() +
+        sayNow("save-status", () => before() +
             words("save.failed", { folder: folder.name, error: saveErrorWords(error), file }) + warning());
     }
 }
@@ -295,12 +268,12 @@ function setUpScreen() {
     for (const side of /** @type {const} */ (["width", "height"])) {
         const input = /** @type {HTMLInputElement} */ ($(`custom-${side}`));
         input.setAttribute("aria-describedby", "custom-size-error");
-        input.addEventListener("change", () => typeScreenSize(side, input.value));
+        input.addEventListener("change", () => dispatch({ type: "typeScreenSize", side, text: input.value }));
     }
     select.addEventListener("change", () => {
-        if (select.value === "custom") return typeScreenSize();
+        if (select.value === "custom") return dispatch({ type: "typeScreenSize" });
         const [w, h] = select.value.split("x").map(Number);
-        setScreen(/** @type {number} */ (w), /** @type {number} */ (h), "list");
+        dispatch({ type: "screen", width: /** @type {number} */ (w), height: /** @type {number} */ (h), from: "list" });
     });
 
     // The background list only switches between what is there; choosing a
@@ -323,21 +296,20 @@ function setUpScreen() {
         try {
             screenshot = await createImageBitmap(file);
         } catch {
-            showTransient("background-status", () => say("preview.notAnImage", { name: file.name }));
+            sayNow("background-status", () => say("preview.notAnImage", { name: file.name }));
             return;
         }
-        showTransient("background-status", () => "");
+        sayNow("background-status", () => "");
         screenshotOption.hidden = screenshotOption.disabled = false;
         background.value = "screenshot";
         state.screenshot = screenshot;
         // A screenshot sets the screen size, as the player's own.
-        setScreen(screenshot.width, screenshot.height, "custom");
+        dispatch({ type: "screen", width: screenshot.width, height: screenshot.height, from: "custom" });
     });
 
     new ResizeObserver((entries) => {
         const last = entries[entries.length - 1];
-        if (last) setShownWidth(last.contentRect.width);
-        if (engine.plugin) renderBox();
+        if (last) dispatch({ type: "shownWidth", width: last.contentRect.width });
     }).observe($("screen"));
 }
 
@@ -346,7 +318,7 @@ function setUpCharge() {
     const noReading = /** @type {HTMLInputElement} */ ($("no-reading"));
     // The game samples the charge every 10 seconds; a fresh load samples it
     // on its first frame, so a change shows at once.
-    const choose = () => chooseCharge(Number(charge.value), noReading.checked);
+    const choose = () => dispatch({ type: "charge", percent: Number(charge.value), noReading: noReading.checked });
     charge.addEventListener("input", choose);
     noReading.addEventListener("change", choose);
     const own = $("own-battery");
@@ -354,7 +326,7 @@ function setUpCharge() {
     if (navigatorBattery.getBattery) {
         const getBattery = navigatorBattery.getBattery.bind(navigator);
         own.hidden = false;
-        own.addEventListener("click", async () => useBattery(await getBattery()));
+        own.addEventListener("click", async () => dispatch({ type: "battery", battery: await getBattery() }));
     }
 }
 
@@ -391,19 +363,19 @@ function setUpFile() {
     const fileInput = /** @type {HTMLInputElement} */ ($("file-input"));
     $("file-choose").addEventListener("click", () => fileInput.click());
     $("reset").addEventListener("click", () => {
-        backToSample(sampleBytes());
+        dispatch({ type: "sample", sample: sampleBytes() });
     });
     $("revert").addEventListener("click", () => {
-        revert();
+        dispatch({ type: "revert" });
     });
     // The key the file meant, from the file's own report, as the button offers it.
     $("key-fix").addEventListener("click", () => {
         const meant = meantKey(keyEntry(engine.fileReport, tables().settings));
         const code = meant ? Number(meant.value) : 0;
-        if (code > 0) setValues({ showIndicatorKey: code });
+        if (code > 0) dispatch({ type: "values", values: { showIndicatorKey: code } });
     });
     /** @param {File} file */
-    const readFile = async (file) => setFile(new Uint8Array(await file.arrayBuffer()), file.name);
+    const readFile = async (file) => dispatch({ type: "file", bytes: new Uint8Array(await file.arrayBuffer()), name: file.name });
     fileInput.addEventListener("change", () => {
         const file = fileInput.files && fileInput.files[0];
         if (file) readFile(file);
@@ -438,36 +410,28 @@ function setUpFile() {
     $("save").addEventListener("click", () => { save(); });
 }
 
-// A number typed with a decimal comma, as many players write it: "0,05".
-const DECIMAL_COMMA = /^\s*([+-]?\d*),(\d+)\s*$/;
-
 function setUpNumbers() {
     const keepShape = /** @type {HTMLInputElement} */ ($("keep-shape"));
-    keepShape.addEventListener("change", () => setKeepShape(keepShape.checked));
+    keepShape.addEventListener("change", () => dispatch({ type: "keepShape", keep: keepShape.checked }));
     for (const { element, member, id } of numberFields()) {
         const input = /** @type {HTMLInputElement} */ ($(id));
         input.addEventListener("change", () => {
             // The page's fields take the comma as the decimal point; the file
-            // gets the full stop the plug-in reads.
-            const comma = DECIMAL_COMMA.exec(input.value);
-            const text = comma ? `${comma[1] || "0"}.${comma[2]}` : input.value;
-            const typedText = input.value.trim();
-            showTransient("numbers-note", () => (comma ? say("numbers.commaTaken", { typed: typedText, number: text })
+            // gets the full stop the plug-in reads. The text is taken before
+            // the note's render, which may show the field's value in use.
+            const text = input.value;
+            const pointed = commaAsPoint(text);
+            const typedText = text.trim();
+            sayNow("numbers-note", () => (pointed !== null ? say("numbers.commaTaken", { typed: typedText, number: pointed })
                 : say("numbers.note")));
-            const typed = { name: element, text };
-            setValues({}, typed);
-            // A typed size moves the other one with it, unless it reads as 0.
-            const value = engine.settings[member];
-            if ((member === "sizeX" || member === "sizeY") && state.keepShape && value > 0) {
-                setValues(withShape(member, value, true), typed);
-            }
+            dispatch({ type: "number", element, member, text });
         });
     }
     $("fit").addEventListener("click", () => {
         const probe = engine.probeDraw;
         if (!probe) return;
         const fitted = fitPosition(probe, [[state.screen.width, state.screen.height], ...COMMON_SIZES], boxAt);
-        if (fitted) setValues(fitted);
+        if (fitted) dispatch({ type: "values", values: fitted });
         else renderTooLargeToFit();
     });
 }
@@ -492,7 +456,7 @@ function setUpDragging() {
         if (!drag) return;
         const scale = 1 / pageScale();
         const dx = (event.clientX - drag.x) * scale, dy = (event.clientY - drag.y) * scale;
-        setValues(draggedValues(drag, dx, dy, state.screen, state.keepShape));
+        dispatch({ type: "values", values: draggedValues(drag, dx, dy, state.screen, state.keepShape) });
     });
     const end = () => { drag = null; };
     element.addEventListener("pointerup", end);
@@ -514,7 +478,8 @@ function setUpDragging() {
         event.preventDefault();
         event.stopPropagation();
         const before = { ...engine.settings };
-        setValues(steppedValues(engine.settings, step, event.shiftKey ? 10 : 1, event.ctrlKey, state.keepShape));
+        dispatch({ type: "values",
+                   values: steppedValues(engine.settings, step, event.shiftKey ? 10 : 1, event.ctrlKey, state.keepShape) });
         renderStepped(before);
     });
 }
@@ -523,16 +488,16 @@ function setUpKeys() {
     const readKey = keyReader(tables().keys);
     const list = /** @type {HTMLSelectElement} */ ($("key-list"));
     const capture = $("key-capture");
-    list.addEventListener("change", () => chooseKey(Number(list.value), null));
-    capture.addEventListener("click", () => startKeyCapture());
+    list.addEventListener("change", () => dispatch({ type: "chooseKey", code: Number(list.value), note: null }));
+    capture.addEventListener("click", () => dispatch({ type: "startKeyCapture" }));
     $("key-left").addEventListener("click", () => {
-        chooseKey(LEFT_BUTTON, { kind: "captured", code: LEFT_BUTTON });
+        dispatch({ type: "chooseKey", code: LEFT_BUTTON, note: { kind: "captured", code: LEFT_BUTTON } });
         capture.focus();
     });
     // Capture ends when the button loses the focus, so that keys typed
     // elsewhere afterwards never become the show key.
     capture.addEventListener("blur", () => {
-        if (state.capturingKey) endKeyCapture();
+        if (state.capturingKey) dispatch({ type: "endKeyCapture" });
     });
     window.addEventListener("keydown", (event) => {
         const { code, byPosition } = readKey(event);
@@ -540,10 +505,11 @@ function setUpKeys() {
             event.preventDefault();
             // Esc cancels: in the game it opens the pause menu, so it makes a
             // poor show key (the list still offers it, and says so).
-            if (code === ESCAPE) endKeyCapture({ kind: "cancelled", code: engine.settings.showIndicatorKey });
+            const showKey = engine.settings.showIndicatorKey;
+            if (code === ESCAPE) dispatch({ type: "endKeyCapture", note: { kind: "cancelled", code: showKey } });
             else if (code === 0) {
-                chooseKey(engine.settings.showIndicatorKey, { kind: "unknown", key: event.code || event.key });
-            } else chooseKey(code, { kind: byPosition ? "capturedByPosition" : "captured", code });
+                dispatch({ type: "chooseKey", code: showKey, note: { kind: "unknown", key: event.code || event.key } });
+            } else dispatch({ type: "chooseKey", code, note: { kind: byPosition ? "capturedByPosition" : "captured", code } });
             return;
         }
         if (event.target instanceof HTMLInputElement && event.target.type === "text") return;
@@ -568,8 +534,8 @@ function setUpKeys() {
         if (code === 0) return;
         event.stopPropagation();
         clickTaken = true;
-        if (code !== LEFT_BUTTON) chooseKey(code, { kind: "captured", code });
-        else askLeftButton();
+        if (code !== LEFT_BUTTON) dispatch({ type: "chooseKey", code, note: { kind: "captured", code } });
+        else dispatch({ type: "askLeftButton" });
     }, true);
     for (const type of ["mousedown", "mouseup", "click", "auxclick", "contextmenu", "pointerup"]) {
         window.addEventListener(type, (event) => {
@@ -627,14 +593,10 @@ function setUpFolderCheck() {
 
 // --- the loop ----------------------------------------------------------------
 
-/** Whether the engine has stopped, which is said once. */
-let engineStopped = false;
-
 function frame() {
     const stopped = runFrame();
-    if (stopped !== null && !engineStopped) {
-        engineStopped = true;
-        showTransient("engine-status", () => say("page.stopped", { error: errorText(stopped) }));
+    if (stopped !== null) {
+        sayNow("engine-status", () => say("page.stopped", { error: errorText(stopped) }));
     }
     renderPhase();
     renderScreen();
@@ -642,13 +604,13 @@ function frame() {
 }
 
 async function start() {
+    onChange(renderValues);
     await loadImages(pageData.images);
     const stored = storedLanguage();
     await useLanguage(isLanguage(stored) ? /** @type {string} */ (stored) : chooseLanguage(navigator.languages || []));
-    showTransient("engine-status", () => say("page.loading"));
-    showTransient("numbers-note", () => say("numbers.note"));
+    sayNow("engine-status", () => say("page.loading"));
+    sayNow("numbers-note", () => say("numbers.note"));
     const module = await unpacked(pageData.engine);
-    onChange(renderValues);
     const imageFiles = embeddedImageFiles();
     // The plug-in's images, at the paths its table names: battery_textures/battery-05.png is the embedded "05".
     const imageAt = (/** @type {string} */ relativePath) => {
@@ -667,7 +629,7 @@ async function start() {
     setUpFolderCheck();
     setUpLanguage();
     renderValues();
-    showTransient("engine-status", () => say("page.running"));
+    sayNow("engine-status", () => say("page.running"));
     requestAnimationFrame(frame);
     // For the benchmark: when the page became usable, after navigation.
     performance.mark("tallowmark-ready");
@@ -684,6 +646,6 @@ installInterface({
 });
 
 start().catch((error) => {
-    showTransient("engine-status", () => say("page.failed", { error: String(error) }));
+    sayNow("engine-status", () => say("page.failed", { error: String(error) }));
     throw error;
 });

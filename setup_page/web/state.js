@@ -1,19 +1,21 @@
 // The page's state and the world it gives the plug-in: the working
 // directory's one file, the images beside the plug-in, the clock, the keys held, the battery and the screen.
 // `state` holds what the player chose; `engine` what the plug-in's code
-// answered for it. Views read both; only the functions here change them, and
-// each change ends in one call of the listener that main.js sets, which
-// renders the views. The exceptions are what each frame reads afresh and no
+// answered for it. Views read both; only the functions here change them (the
+// page's events reach them through dispatch), and each change ends in one
+// call of the listener that main.js sets, which renders the views. The exceptions are what each frame reads afresh and no
 // value depends on: the keys held, the hold button, the key capture and the
 // screenshot, which the page's events set directly.
 import * as host from "./engine_host.js";
 import { sameBytes } from "./bytes.js";
-import { hasShape, isCommonSize, screenSide } from "./rules/layout.js";
+import { hasShape, isCommonSize, screenSide, withShape } from "./rules/layout.js";
+import { commaAsPoint } from "./rules/decimal_comma.js";
 import { isDown } from "./rules/keys.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
 /** @typedef {import("../engine/engine").EngineSettingsReport} SettingsReport */
 /** @typedef {import("../engine/engine").DrawRequest} DrawRequest */
+/** @typedef {import("../engine/engine").SettingMember} SettingMember */
 /** @typedef {import("./engine_host.js").Plugin} Plugin */
 /**
  * How the show key was chosen, by its kind and what it names: captured from
@@ -61,6 +63,12 @@ export const state = {
     /** the page's language, by its tag: the words of every view follow it */
     language: "en",
     screen: { width: 1920, height: 1080 },
+    /**
+     * How wide the screen shows on the page, in CSS pixels, as the browser's
+     * layout last reported it (0 before its first report), so that a drag
+     * step never waits for a layout.
+     */
+    shownWidth: 0,
     /** whether the screen is a size of the player's own ("custom") rather than one of the list's */
     customScreen: false,
     /** the custom size's two fields as typed, which may be out of range: then the screen stays as it was */
@@ -79,6 +87,17 @@ export const state = {
     keyNote: null,
     /** whether the page asks if the left mouse button, pressed while it waited for a key, is meant */
     confirmingLeftButton: false,
+    /**
+     * The words of the elements that say what just happened (what Save did,
+     * a screenshot that was no image …), by the element's id, kept as what
+     * makes them, so that they are said in the language of the moment.
+     * @type {Map<string, () => string>}
+     */
+    transient: new Map(),
+    /** the file Save wrote last, while the values in use are still the ones it wrote; "" otherwise */
+    savedText: "",
+    /** whether the plug-in's loop has stopped, which the page says once */
+    engineStopped: false,
 };
 
 export const engine = {
@@ -111,6 +130,22 @@ let listener = () => {};
 /** Sets what runs after every change of the values: main.js renders the views. @param {() => void} render */
 export function onChange(render) {
     listener = render;
+}
+
+/**
+ * Has the element `id` say what `text` makes, in the language of the
+ * moment, until something else happens there.
+ * @param {string} id @param {() => string} text
+ */
+export function sayForNow(id, text) {
+    state.transient.set(id, text);
+    listener();
+}
+
+/** The browser's layout shows the screen `width` CSS pixels wide. @param {number} width */
+export function setShownWidth(width) {
+    state.shownWidth = width;
+    listener();
 }
 
 /** Speaks `tag` from now on, once its words are the speaker of the moment. @param {string} tag */
@@ -189,6 +224,11 @@ function refresh() {
     if (!state.edited) {
         engine.fileReport = engine.report;
         engine.fileSettings = engine.settings;
+    }
+    // Save's status goes once the values it spoke of are no longer the ones in use.
+    if (state.savedText && engine.plugin.fileText(engine.settings) !== state.savedText) {
+        state.savedText = "";
+        state.transient.set("save-status", () => "");
     }
     if (shapeFromFile) {
         // The 5:9 shape is kept only where the file's own sizes have it.
@@ -332,9 +372,10 @@ export function unsavedEdits() {
     return state.edited && state.fileBytes !== state.savedBytes;
 }
 
-/** Notes that Save wrote the values in use. */
-export function markSaved() {
+/** Notes that Save wrote the values in use, as `text`. @param {string} text */
+export function markSaved(text) {
     state.savedBytes = state.fileBytes;
+    state.savedText = text;
 }
 
 /** Whether "back to my file" would change anything: edits, or the sample standing in for the player's file. */
@@ -368,6 +409,22 @@ export function setValues(values, typed) {
     state.edited = true;
     engine.plugin.readAgain();
     refresh();
+}
+
+/**
+ * A number field's text as the player typed it, into the file as the page
+ * writes it (a decimal comma as the full stop), for the setting `element`
+ * that the plug-in stores as `member`. While the shape is kept, a typed size
+ * moves the other one with it, unless it reads as 0 or less.
+ * @param {string} element @param {SettingMember} member @param {string} text
+ */
+export function typeNumber(element, member, text) {
+    const typed = { name: element, text: commaAsPoint(text) ?? text };
+    setValues({}, typed);
+    const value = engine.settings[member];
+    if ((member === "sizeX" || member === "sizeY") && state.keepShape && value > 0) {
+        setValues(withShape(member, value, true), typed);
+    }
 }
 
 /**
@@ -426,7 +483,10 @@ export function useBattery(battery) {
     restart();
 }
 
-/** Runs one frame of the plug-in's loop and keeps what it drew; returns the engine's stop, if it stopped. */
+/**
+ * Runs one frame of the plug-in's loop and keeps what it drew; returns the
+ * engine's stop on the first frame that finds it stopped, else null.
+ */
 export function runFrame() {
     engine.drewThisFrame = false;
     const plugin = engine.plugin;
@@ -444,5 +504,55 @@ export function runFrame() {
     }
     const now = tick();
     keepOnly(engine.requests, (r) => plugin.requestShows(r, now));
-    return ran === false ? plugin.stopped() : null;
+    const stop = ran === false && !state.engineStopped ? plugin.stopped() : null;
+    if (stop !== null) state.engineStopped = true;
+    return stop;
+}
+
+/**
+ * What an event of the page asks of the state, by its type.
+ * @typedef {{type: "language", tag: string} | {type: "say", id: string, text: () => string} |
+ *     {type: "shownWidth", width: number} |
+ *     {type: "screen", width: number, height: number, from?: "list" | "custom" | "other"} |
+ *     {type: "typeScreenSize", side?: "width" | "height", text?: string} |
+ *     {type: "charge", percent: number, noReading: boolean} | {type: "battery", battery: {level: number}} |
+ *     {type: "file", bytes: Uint8Array, name: string, fileName?: string, folder?: string} | {type: "revert"} |
+ *     {type: "sample", sample: Uint8Array} |
+ *     {type: "values", values: Partial<Settings>, typed?: {name: string, text: string}} |
+ *     {type: "number", element: string, member: SettingMember, text: string} |
+ *     {type: "keepShape", keep: boolean} | {type: "startKeyCapture"} | {type: "endKeyCapture", note?: KeyNote | null} |
+ *     {type: "askLeftButton"} | {type: "chooseKey", code: number, note: KeyNote | null} | {type: "saved", text: string}} Action
+ */
+
+/** @type {{[T in Action["type"]]: (action: Extract<Action, {type: T}>) => void}} each action's change */
+const changes = {
+    language: (a) => setLanguage(a.tag),
+    say: (a) => sayForNow(a.id, a.text),
+    shownWidth: (a) => setShownWidth(a.width),
+    screen: (a) => setScreen(a.width, a.height, a.from),
+    typeScreenSize: (a) => typeScreenSize(a.side, a.text),
+    charge: (a) => chooseCharge(a.percent, a.noReading),
+    battery: (a) => useBattery(a.battery),
+    file: (a) => setFile(a.bytes, a.name, a.fileName, a.folder),
+    revert: () => revert(),
+    sample: (a) => backToSample(a.sample),
+    values: (a) => setValues(a.values, a.typed),
+    number: (a) => typeNumber(a.element, a.member, a.text),
+    keepShape: (a) => setKeepShape(a.keep),
+    startKeyCapture: () => startKeyCapture(),
+    endKeyCapture: (a) => endKeyCapture(a.note),
+    askLeftButton: () => askLeftButton(),
+    chooseKey: (a) => chooseKey(a.code, a.note),
+    saved: (a) => markSaved(a.text),
+};
+
+/**
+ * The one way the page's events change the state: each action by the
+ * change of its type, which ends, where it changes what the views show, in
+ * the listener's render.
+ * @param {Action} action
+ */
+export function dispatch(action) {
+    const change = /** @type {(action: Action) => void} */ (changes[action.type]);
+    change(action);
 }

@@ -7,8 +7,8 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
 import {
-    changedSinceOpened, chargeNow, chooseCharge, engine, revert, setCharge, setFile, setScreen, setValues, startEngine,
-    state, useBattery,
+    changedSinceOpened, chargeNow, chooseCharge, engine, revert, setCharge, setFile, setKeepShape, setScreen, setValues,
+    startEngine, state, typeNumber, useBattery,
 } from "../../setup_page/web/state.js";
 import { MODULE_FOLDER, encode, engineBytes, releaseImageAt } from "./engine_world.js";
 
@@ -109,4 +109,23 @@ test("the 5:9 shape is kept only for a file whose own sizes have it", () => {
     }
     setFile(sample, "");
     assert.equal(state.keepShape, true, "the sample has the shape");
+});
+
+test("a typed number goes into the file with a full stop, and a typed size moves the other only while it reads", () => {
+    setFile(sample, "");
+    assert.equal(state.keepShape, true, "the sample has the shape");
+    typeNumber("SIZE_X", "sizeX", "0,1");
+    assert.equal(engine.settings.sizeX, Math.fround(0.1));
+    assert.ok(Math.abs(engine.settings.sizeY - 0.18) < 1e-6, String(engine.settings.sizeY));
+    assert.match(new TextDecoder().decode(/** @type {Uint8Array} */ (state.fileBytes)), /<SIZE_X>0\.1<\/SIZE_X>/);
+    // A size that reads as 0 leaves the other as it was.
+    typeNumber("SIZE_X", "sizeX", "0");
+    assert.equal(engine.settings.sizeX, 0);
+    assert.ok(Math.abs(engine.settings.sizeY - 0.18) < 1e-6, String(engine.settings.sizeY));
+    // Without the shape kept, only the typed size changes.
+    setKeepShape(false);
+    typeNumber("SIZE_Y", "sizeY", "0.2");
+    assert.equal(engine.settings.sizeY, Math.fround(0.2));
+    assert.equal(engine.settings.sizeX, 0);
+    setFile(sample, "");
 });

@@ -33,15 +33,8 @@ export function numberFields() {
     return fields;
 }
 
-// How wide the screen shows on the page, in CSS pixels: kept from the
-// browser's layout as it changes, so that a drag step never waits for one.
-let shownWidth = 0;
-/** @param {number} width */
-export function setShownWidth(width) {
-    shownWidth = width;
-}
-/** Page pixels per screen pixel. */
-export const pageScale = () => (shownWidth || $("screen").clientWidth) / state.screen.width;
+/** Page pixels per screen pixel, from the width the state holds (the element's own until the layout first reports one). */
+export const pageScale = () => (state.shownWidth || $("screen").clientWidth) / state.screen.width;
 
 // Each field says its own problem beside it: why what it holds reads as 0
 // or as something else than meant, from the plug-in's report on the values
