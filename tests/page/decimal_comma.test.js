@@ -11,6 +11,7 @@ import { encode, loadEngine } from "./engine_world.js";
 const withSizeX = (/** @type {string} */ text) => encode(`<SETTINGS><SIZE_X>${text}</SIZE_X></SETTINGS>`);
 
 test("a decimal comma becomes the full stop, and the plug-in reads the number meant", () => {
+    /** @type {[string, string, number][]} */
     const rows = [
         // (typed, the file's text, the number meant)
         ["0,05", "0.05", 0.05],
@@ -24,9 +25,9 @@ test("a decimal comma becomes the full stop, and the plug-in reads the number me
         ["-,5", "-.5", -0.5],
     ];
     for (const [typed, text, meant] of rows) {
-        assert.equal(commaAsPoint(/** @type {string} */ (typed)), text, typed);
-        const { plugin } = loadEngine(withSizeX(/** @type {string} */ (text)));
-        assert.equal(plugin.settings().sizeX, Math.fround(/** @type {number} */ (meant)), typed);
+        assert.equal(commaAsPoint(typed), text, typed);
+        const { plugin } = loadEngine(withSizeX(text));
+        assert.equal(plugin.settings().sizeX, Math.fround(meant), typed);
     }
 });
 
