@@ -77,6 +77,21 @@ protected:
     fs::path textures() const { return mods_ / "battery_textures"; }
 
     std::string asiPath() const { return (mods_ / "Tallowmark.asi").string(); }
+    // An image's path as the plug-in joins it: its folder, then the relative path.
+    std::string joinedImagePath(const std::string& name) const {
+        return mods_.string() + "\\battery_textures/" + imageFile(name);
+    }
+
+    // Loads the plug-in with the show key held from tick 5,000,000, runs
+    // `frames` frames 16 ms apart and unloads it; the record of it all.
+    Record heldFor(unsigned frames) const {
+        harness::setTick(5000000);
+        harness::setKeyState(static_cast<SHORT>(0x8000));
+        EXPECT_NE(harness::loadPlugin(asiPath(), true), nullptr);
+        harness::runFrames(frames, 16);
+        harness::unloadPlugin();
+        return takeRecord();
+    }
 
     fs::path previous_, root_, game_, mods_;
 };
@@ -139,7 +154,7 @@ TEST_F(EndToEnd, KeyPressFadeAndBatteryChangeThroughTheRealBinary) {
     EXPECT_EQ(field(nameQueries[0], "size"), "260");
     std::vector<std::string> expectedPaths, paths;
     for (const char* name : imageNames) {
-        expectedPaths.push_back(mods_.string() + "\\battery_textures/battery-" + name + ".png");
+        expectedPaths.push_back(joinedImagePath(name));
     }
     std::map<std::string, std::string> idOfImage;
     for (const auto& line : record.starting("createTexture ")) {
@@ -234,20 +249,15 @@ TEST_F(EndToEnd, ASpoiltImageIsNeverHandedToTheHostAndOnlyItsBandStaysEmpty) {
             const std::string sound = readFile(spoilt);
             std::ofstream(spoilt, std::ios::binary | std::ios::trunc) << c.spoil(sound);
         }
-        harness::setTick(5000000);
         harness::setPowerStatus(1, c.charge);
-        harness::setKeyState(static_cast<SHORT>(0x8000));
-        ASSERT_NE(harness::loadPlugin(asiPath(), true), nullptr);
-        harness::runFrames(5, 16);
-        harness::unloadPlugin();
-        const Record record = takeRecord();
+        const Record record = heldFor(5);
         ASSERT_EQ(record.frames.size(), 5u);
         EXPECT_EQ(record.lines.back(), "unload result=1");
 
         std::vector<std::string> expectedPaths, paths;
         if (c.image != nullptr) {
             for (const char* name : imageNames) {
-                if (std::string(name) != c.image) expectedPaths.push_back(mods_.string() + "\\battery_textures/" + imageFile(name));
+                if (std::string(name) != c.image) expectedPaths.push_back(joinedImagePath(name));
             }
         }
         std::map<std::string, std::string> idOfImage;
@@ -294,12 +304,7 @@ TEST(StandInHost, ATextureOfAFileThatIsNoImageEndsTheGame) {
 
 TEST_F(EndToEnd, MissingSettingsLeaveTheGameRunning) {
     installImages();
-    harness::setTick(5000000);
-    harness::setKeyState(static_cast<SHORT>(0x8000));
-    ASSERT_NE(harness::loadPlugin(asiPath(), true), nullptr);
-    harness::runFrames(30, 16);
-    harness::unloadPlugin();
-    const Record record = takeRecord();
+    const Record record = heldFor(30);
     ASSERT_EQ(record.frames.size(), 30u);
     EXPECT_EQ(record.lines.back(), "unload result=1");
 
