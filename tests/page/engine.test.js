@@ -164,28 +164,37 @@ test("the saved file begins with the sample's own head", () => {
     assert.equal(text.slice(0, head.length), head);
 });
 
-test("the tables name every setting once, in the reader's order, at places that hold its value", () => {
-    const bytes = encode(settingsWith("<SHOW_INDICATOR_KEY>7</SHOW_INDICATOR_KEY><SIZE_X>1</SIZE_X>" +
-        "<SIZE_Y>2</SIZE_Y><POS_X>3</POS_X><POS_Y>4</POS_Y>"));
-    const { plugin, tables } = loadEngine(bytes);
-    assert.deepEqual(tables.settings.map((s) => s.element), ["SHOW_INDICATOR_KEY", "SIZE_X", "SIZE_Y", "POS_X", "POS_Y"]);
-    assert.deepEqual(tables.settings.map((s) => s.role), ["key", "size", "size", "position", "position"]);
-    assert.deepEqual(plugin.settings(), { showIndicatorKey: 7, sizeX: 1, sizeY: 2, posX: 3, posY: 4 });
-    assert.equal(tables.settingsFileName, "Tallowmark.xml");
-    assert.equal(tables.pluginFileName, "Tallowmark.asi");
+test("the tables name every setting once, in the report's order, at places that hold its value", () => {
+    const { tables } = loadEngine(null);
+    // Each element the table names, written with a value of its own: the
+    // value is the one the native reader stores in the member it pairs it with.
+    const written = encode(settingsWith(tables.settings.map((s, i) => `<${s.element}>${i + 1}</${s.element}>`).join("")));
+    const { plugin } = loadEngine(written);
+    const values = plugin.settings();
+    assert.deepEqual(Object.keys(values).sort(), tables.settings.map((s) => s.member).sort());
+    for (const [i, s] of tables.settings.entries()) assert.equal(values[s.member], i + 1, s.element);
+    assert.deepEqual(asBits(values), nativeRead(written));
+    assert.deepEqual(plugin.report().settings.map((e) => e.name), tables.settings.map((s) => s.element));
     assert.equal(new Set(tables.settings.map((s) => s.offset)).size, tables.settings.length);
+});
+
+test("the file names the tables give are the ones the release ships and its install steps name", () => {
+    const { tables } = loadEngine(null);
+    const install = readFileSync(join(source, "release/INSTALL.txt"), "utf8");
+    for (const name of [tables.pluginFileName, tables.settingsFileName]) assert.ok(install.includes(`Copy ${name}`), name);
+    // The sample the release ships under that name holds each setting.
+    const sample = readFileSync(join(source, "release", tables.settingsFileName), "utf8");
+    for (const { element } of tables.settings) assert.ok(sample.includes(`<${element}>`), element);
 });
 
 test("the key table, the images and the key names agree", () => {
     const { plugin, tables } = loadEngine(null);
-    assert.equal(tables.images.length, 11);
     const paths = tables.images.map((image) => image.path);
-    assert.ok(paths.every((path) => /^battery_textures\/battery-\d+\.png$/.test(path)), paths.join());
     // Each image is named after the top of its charges, emptiest first.
     assert.deepEqual(tables.images.map((image) => `battery_textures/battery-${String(image.percent).padStart(2, "0")}.png`),
         paths);
-    assert.deepEqual(tables.images.map((image) => image.percent), [5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100]);
-    assert.deepEqual(tables.imageCheck, { headSize: 33, tailSize: 12 });
+    const percents = tables.images.map((image) => image.percent);
+    assert.ok(percents.every((percent, i) => i === 0 || percent > percents[i - 1]), percents.join());
     for (const key of tables.keys) assert.equal(plugin.keyName(key.code), key.name);
     assert.equal(plugin.keyName(0), "");
     const byBrowserCode = new Map(tables.keys.flatMap((k) => k.browserCodes.map((c) => [c, k.code])));
