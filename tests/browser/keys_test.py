@@ -102,17 +102,19 @@ class KeyCapture(KeysCase):
 
 class MouseCapture(KeysCase):
     def test_a_mouse_button_is_taken_while_the_page_waits_for_a_key(self):
+        idle = self.text("key-capture")
         for button, code, name in [("middle", 0x04, "Middle mouse button"), ("right", 0x02, "Right mouse button"),
                                    ("back", 0x05, "Mouse button 4"), ("forward", 0x06, "Mouse button 5")]:
             with self.subTest(button):
                 self.start_capture()
+                self.assertNotEqual(self.text("key-capture"), idle, "the button does not say it waits for a key")
                 self.click_mouse(button)
                 self.assertEqual(self.show_key(), code)
                 self.assertTrue(self.text("key-note").startswith(f"{name} has the Windows key code 0x{code}."))
                 # The click did nothing else: the capture button kept the focus
                 # and says it waits no longer.
                 self.assertEqual(self.js("return document.activeElement.id;"), "key-capture")
-                self.assertEqual(self.text("key-capture"), "press the key you want…")
+                self.assertEqual(self.text("key-capture"), idle)
 
     def test_the_left_button_is_taken_only_when_the_player_says_so(self):
         self.start_capture()

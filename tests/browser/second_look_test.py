@@ -348,13 +348,18 @@ class GameKeys(SecondLook):
                     self.assertNotIn("You may keep it", note)
                     if code in (0x1B, 0x5B, 0x5C, 0x2C):
                         self.assertIn("Choose another key.", note)
-        # Pressed in key capture, not chosen from the list: how it was taken, then what it does.
+        # Pressed in key capture, not chosen from the list: how it was taken,
+        # then what it does, as the list says it.
+        self.set_control("key-list", 0x45)
+        listed = self.text("key-note")
+        self.set_control("key-list", 0x72)
         self.element("key-capture").click()
         self.press("e")
         self.assertEqual(self.settings()["showIndicatorKey"], 0x45)
-        self.assertEqual(self.text("key-note"), "E has the Windows key code 0x45. On foot in GTA V, E talks to "
-                         "people, picks things up and does what the game offers on screen, so holding it to see "
-                         "the battery may do that too.")
+        taken = self.text("key-note")
+        self.assertTrue(taken.endswith(" " + listed), taken)
+        how = taken[:-len(listed)]
+        self.assertTrue(how.startswith("E ") and "0x45" in how, taken)
         # In another language, the note is that language's.
         self.set_control("language", "de")
         self.wait_for(lambda: self.js("return document.documentElement.lang;") == "de", "the page is not German")

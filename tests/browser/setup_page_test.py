@@ -1,6 +1,9 @@
 """The setup page in a real browser: headless Chromium from Debian, driven by
 selenium, opening Tallowmark-setup.html from file:// with the network off.
-The page's answers are compared with the native reader and the preview.
+What needs a real page: its bundle answering as the native reader does,
+the report's rows, dragging, typing and pressing keys, and the drawing
+where the preview puts it. The engine's own answers over every fixture are
+held to the native reader in Node (tests/page/engine.test.js).
 
 Environment: TALLOWMARK_SETUP_PAGE (the page), TALLOWMARK_READ_SETTINGS and
 TALLOWMARK_PREVIEW (native tools), TALLOWMARK_RELEASE_DIR (the sample)."""
@@ -22,27 +25,23 @@ PREVIEW = os.environ["TALLOWMARK_PREVIEW"]
 
 
 class SetupPage(page_base.PageTestCase):
-    def test_reader_gives_in_the_page_exactly_what_the_native_reader_gives(self):
+    def test_the_bundled_page_reads_a_file_as_the_native_reader_does(self):
+        # The engine's reader is held to the native one over every fixture in
+        # Node (tests/page/engine.test.js); here, a few through the page's
+        # own bundle and its scripting interface.
         fixtures = [
             release_text("Tallowmark.xml"),
             settings_with("<SHOW_INDICATOR_KEY>010</SHOW_INDICATOR_KEY><SIZE_X>0,05</SIZE_X>"),
-            settings_with("<SHOW_INDICATOR_KEY>0X7b</SHOW_INDICATOR_KEY><POS_X><!-- c -->0.5</POS_X>"),
-            settings_with("<SIZE_X>1.00000005960464477539062501</SIZE_X><SIZE_Y>4.9e-324</SIZE_Y>"
-                          "<POS_X>1e-50</POS_X><POS_Y>-0</POS_Y>"),
-            settings_with("<SIZE_X>1e999</SIZE_X><SIZE_Y>1e-400</SIZE_Y><POS_X>.25e1</POS_X><POS_Y>  7px</POS_Y>"),
-            settings_with("<SHOW_INDICATOR_KEY>-2147483648</SHOW_INDICATOR_KEY><SIZE_X><![CDATA[0.3]]></SIZE_X>"),
-            settings_with("<SHOW_INDICATOR_KEY>2147483648</SHOW_INDICATOR_KEY><SIZE_X>&#48;.25</SIZE_X>"),
             settings_with("<SIZE_X>0.05</SIZE_X><POS_X>0.9</POS_X>") + "<broken",
-            "<a><b></a>" + settings_with("<SIZE_X>0.05</SIZE_X>"),
             "",
-            "\ufeff<?xml version=\"1.0\"?>" + settings_with("<POS_Y>0.123456789</POS_Y>"),
         ]
         for content in fixtures:
             with self.subTest(content=content[:60]):
-                page = self.read_in_page(content)
-                self.assertEqual(page, native_read(content))
+                self.assertEqual(self.read_in_page(content), native_read(content))
 
-    def test_each_failure_kind_gets_its_reason(self):
+    def test_each_failure_kind_is_said_beside_its_setting_in_words(self):
+        # The engine's reason for each is held in Node (tests/page/engine.test.js);
+        # here, the page shows it on the setting's row.
         cases = [
             (settings_with("<SIZE_X>0.05</SIZE_X>"), "POS_X", "no-element"),
             ("<CONFIG/>", "SIZE_X", "no-settings"),
@@ -56,15 +55,12 @@ class SetupPage(page_base.PageTestCase):
         ]
         for content, name, code in cases:
             with self.subTest(name=name, code=code):
-                report = self.report(content)
-                entry = self.first_of(report["settings"], lambda e: e["name"] == name, f"no {name} in the report")
-                self.assertIn(code, [r["code"] for r in entry["reasons"]])
-                # The player sees it beside the setting, in words.
                 self.load(content, "my.xml")
                 notes = self.driver.find_elements(By.CSS_SELECTOR, f'#report tr[data-name="{name}"] p[data-code]')
                 shown = {n.get_attribute("data-code"): n.text for n in notes}
                 self.assertIn(code, shown)
-                self.assertGreater(len(shown[code]), 20)
+                # In words from the catalog, not the id of words it lacks.
+                self.assertGreater(len(shown[code]), 20, shown[code])
 
     def test_dragging_moves_and_the_corner_resizes_by_the_expected_fractions(self):
         before = self.js("return window.tallowmark.settings();")
@@ -118,14 +114,6 @@ class SetupPage(page_base.PageTestCase):
                 ActionChains(self.driver).send_keys(key).perform()
                 self.assertEqual(self.js("return window.tallowmark.settings().showIndicatorKey;"), code)
         self.assertEqual(self.driver.find_element(By.ID, "key-current").text, "F8 (0x77)")
-
-    def test_a_saved_file_reads_back_natively_as_the_same_five_values(self):
-        self.js("window.tallowmark.setSettings({showIndicatorKey: 0x4B, sizeX: Math.fround(0.123456789),"
-                " sizeY: Math.fround(1 / 3), posX: Math.fround(0.7071), posY: Math.fround(1e-3)});")
-        text = self.js("return window.tallowmark.fileText();")
-        self.assertIn("<!-- K -->", text)
-        self.assertEqual(native_read(text), self.page_settings())
-        self.assertEqual(self.page_settings()["sizeX"], self.float_bits(0.123456789))
 
     def test_the_drawing_lands_where_the_preview_puts_it(self):
         for width, height, settings in [(1920, 1080, None), (2560, 1080, {"posX": 0.25, "posY": 0.5}),

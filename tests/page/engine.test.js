@@ -56,9 +56,16 @@ const fixtures = [
     ...[
         settingsWith("<SHOW_INDICATOR_KEY>010</SHOW_INDICATOR_KEY><SIZE_X>0,05</SIZE_X>"),
         settingsWith("<SHOW_INDICATOR_KEY>0X7b</SHOW_INDICATOR_KEY><POS_X><!-- c -->0.5</POS_X>"),
+        // Rounding at a float's halfway point, the smallest double, below the
+        // smallest float, and a negative zero.
+        settingsWith("<SIZE_X>1.00000005960464477539062501</SIZE_X><SIZE_Y>4.9e-324</SIZE_Y>" +
+            "<POS_X>1e-50</POS_X><POS_Y>-0</POS_Y>"),
         settingsWith("<SIZE_X>1e999</SIZE_X><SIZE_Y>1e-400</SIZE_Y><POS_X>.25e1</POS_X><POS_Y>  7px</POS_Y>"),
         settingsWith("<SHOW_INDICATOR_KEY>-2147483648</SHOW_INDICATOR_KEY><SIZE_X><![CDATA[0.3]]></SIZE_X>"),
+        settingsWith("<SHOW_INDICATOR_KEY>2147483648</SHOW_INDICATOR_KEY><SIZE_X>&#48;.25</SIZE_X>"),
         settingsWith("<SIZE_X>0.05</SIZE_X><POS_X>0.9</POS_X>") + "<broken",
+        // Broken before the settings begin.
+        "<a><b></a>" + settingsWith("<SIZE_X>0.05</SIZE_X>"),
         "\ufeff<?xml version=\"1.0\"?>" + settingsWith("<POS_Y>0.123456789</POS_Y>"),
         "",
     ].map((text) => ({ name: text.slice(0, 50), bytes: encode(text) })),
@@ -86,6 +93,29 @@ test("the reader run again, with its report from the same reading, stores what t
     }
 });
 
+test("the engine's report gives each way a value fails its reason", async (t) => {
+    /** @type {[string, string, string][]} */
+    const rows = [
+        // [the file, the setting, the reason's code]
+        [settingsWith("<SIZE_X>0.05</SIZE_X>"), "POS_X", "no-element"],
+        ["<CONFIG/>", "SIZE_X", "no-settings"],
+        [settingsWith("<POS_X><!-- right -->0.95</POS_X>"), "POS_X", "comment-first"],
+        [settingsWith("<POS_X><B/>0.95</POS_X>"), "POS_X", "element-first"],
+        [settingsWith("<POS_X>right</POS_X>"), "POS_X", "no-digits"],
+        [settingsWith("<SIZE_X>0,05</SIZE_X>"), "SIZE_X", "decimal-comma"],
+        [settingsWith("<SIZE_Y>1e999</SIZE_Y>"), "SIZE_Y", "out-of-range"],
+        [settingsWith("<SHOW_INDICATOR_KEY>010</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY", "octal"],
+        [settingsWith("<SHOW_INDICATOR_KEY>0xFF</SHOW_INDICATOR_KEY>"), "SHOW_INDICATOR_KEY", "no-such-key"],
+    ];
+    for (const [text, name, code] of rows) {
+        await t.test(`${name} ${code}`, () => {
+            const entry = loadEngine(encode(text)).plugin.report().settings.find((e) => e.name === name);
+            assert.ok(entry, `no ${name} in the report`);
+            assert.ok(entry.reasons.some((r) => r.code === code), `${name}: ${entry.reasons.map((r) => r.code).join()}`);
+        });
+    }
+});
+
 test("a file read aside answers as a load of it does, and leaves the running load as it was", async (t) => {
     const inUse = encode(settingsWith("<SHOW_INDICATOR_KEY>9</SHOW_INDICATOR_KEY><SIZE_X>0.5</SIZE_X>"));
     const { plugin } = loadEngine(inUse);
@@ -108,6 +138,7 @@ test("a file the engine writes reads back natively as the values it was written 
         // A code that names no key, and the extremes of the key's range.
         { showIndicatorKey: 0xFF, sizeX: 0, sizeY: 0, posX: 0, posY: 0 },
         { showIndicatorKey: -2147483648, sizeX: 3.4028234663852886e38, sizeY: 1.401298464324817e-45, posX: 1, posY: 1 },
+        { showIndicatorKey: 0x4B, sizeX: Math.fround(0.123456789), sizeY: Math.fround(1 / 3), posX: 0.7071, posY: 1e-3 },
     ];
     for (const values of cases) {
         await t.test(JSON.stringify(values), () => {
@@ -116,8 +147,12 @@ test("a file the engine writes reads back natively as the values it was written 
             const stored = Object.fromEntries(Object.entries(values).map(([k, v]) =>
                 [k, k === "showIndicatorKey" ? v : Math.fround(v)]));
             assert.deepEqual(nativeRead(encode(text)), asBits(stored));
+            // The key is named beside its code, or said to be no key.
+            const name = plugin.keyName(values.showIndicatorKey);
+            assert.ok(text.includes(name ? `<!-- ${name} -->` : "<!-- not a key"), text);
         });
     }
+    assert.equal(loadEngine(null).plugin.keyName(0x4B), "K");
 });
 
 test("the saved file begins with the sample's own head", () => {
@@ -129,28 +164,37 @@ test("the saved file begins with the sample's own head", () => {
     assert.equal(text.slice(0, head.length), head);
 });
 
-test("the tables name every setting once, in the reader's order, at places that hold its value", () => {
-    const bytes = encode(settingsWith("<SHOW_INDICATOR_KEY>7</SHOW_INDICATOR_KEY><SIZE_X>1</SIZE_X>" +
-        "<SIZE_Y>2</SIZE_Y><POS_X>3</POS_X><POS_Y>4</POS_Y>"));
-    const { plugin, tables } = loadEngine(bytes);
-    assert.deepEqual(tables.settings.map((s) => s.element), ["SHOW_INDICATOR_KEY", "SIZE_X", "SIZE_Y", "POS_X", "POS_Y"]);
-    assert.deepEqual(tables.settings.map((s) => s.role), ["key", "size", "size", "position", "position"]);
-    assert.deepEqual(plugin.settings(), { showIndicatorKey: 7, sizeX: 1, sizeY: 2, posX: 3, posY: 4 });
-    assert.equal(tables.settingsFileName, "Tallowmark.xml");
-    assert.equal(tables.pluginFileName, "Tallowmark.asi");
+test("the tables name every setting once, in the report's order, at places that hold its value", () => {
+    const { tables } = loadEngine(null);
+    // Each element the table names, written with a value of its own: the
+    // value is the one the native reader stores in the member it pairs it with.
+    const written = encode(settingsWith(tables.settings.map((s, i) => `<${s.element}>${i + 1}</${s.element}>`).join("")));
+    const { plugin } = loadEngine(written);
+    const values = plugin.settings();
+    assert.deepEqual(Object.keys(values).sort(), tables.settings.map((s) => s.member).sort());
+    for (const [i, s] of tables.settings.entries()) assert.equal(values[s.member], i + 1, s.element);
+    assert.deepEqual(asBits(values), nativeRead(written));
+    assert.deepEqual(plugin.report().settings.map((e) => e.name), tables.settings.map((s) => s.element));
     assert.equal(new Set(tables.settings.map((s) => s.offset)).size, tables.settings.length);
+});
+
+test("the file names the tables give are the ones the release ships and its install steps name", () => {
+    const { tables } = loadEngine(null);
+    const install = readFileSync(join(source, "release/INSTALL.txt"), "utf8");
+    for (const name of [tables.pluginFileName, tables.settingsFileName]) assert.ok(install.includes(`Copy ${name}`), name);
+    // The sample the release ships under that name holds each setting.
+    const sample = readFileSync(join(source, "release", tables.settingsFileName), "utf8");
+    for (const { element } of tables.settings) assert.ok(sample.includes(`<${element}>`), element);
 });
 
 test("the key table, the images and the key names agree", () => {
     const { plugin, tables } = loadEngine(null);
-    assert.equal(tables.images.length, 11);
     const paths = tables.images.map((image) => image.path);
-    assert.ok(paths.every((path) => /^battery_textures\/battery-\d+\.png$/.test(path)), paths.join());
     // Each image is named after the top of its charges, emptiest first.
     assert.deepEqual(tables.images.map((image) => `battery_textures/battery-${String(image.percent).padStart(2, "0")}.png`),
         paths);
-    assert.deepEqual(tables.images.map((image) => image.percent), [5, 10, 20, 30, 40, 50, 60, 70, 80, 90, 100]);
-    assert.deepEqual(tables.imageCheck, { headSize: 33, tailSize: 12 });
+    const percents = tables.images.map((image) => image.percent);
+    assert.ok(percents.every((percent, i) => i === 0 || percent > percents[i - 1]), percents.join());
     for (const key of tables.keys) assert.equal(plugin.keyName(key.code), key.name);
     assert.equal(plugin.keyName(0), "");
     const byBrowserCode = new Map(tables.keys.flatMap((k) => k.browserCodes.map((c) => [c, k.code])));

@@ -8,14 +8,19 @@ import { english, speaker } from "../../setup_page/web/words/say.js";
 import { en } from "../../setup_page/web/words/en.js";
 
 test("the template's backticks mark names; a value keeps its own", () => {
-    assert.equal(english.words("install.settings"), "Copy `Tallowmark.xml` there too, or save one from this page (section 4).");
-    assert.equal(english.say("install.settings"), "Copy Tallowmark.xml there too, or save one from this page (section 4).");
+    // A catalog of the test's own, so that the check follows the speaker, not the page's wording.
+    const own = speaker("en", {
+        copy: "Copy `Tallowmark.xml` there too.", option: "{name} ({code})", read: "Read from {name}.",
+        settingsIn: "{file} in {folder}",
+    });
+    assert.equal(own.words("copy"), "Copy `Tallowmark.xml` there too.");
+    assert.equal(own.say("copy"), "Copy Tallowmark.xml there too.");
     // The key Windows calls 0xC0 is named by a backtick on a US keyboard.
-    assert.equal(english.say("key.option", { name: "`", code: "0xC0" }), "` (0xC0)");
-    assert.equal(english.say("file.read", { name: "{name}" }), "Read from {name}.");
+    assert.equal(own.say("option", { name: "`", code: "0xC0" }), "` (0xC0)");
+    assert.equal(own.say("read", { name: "{name}" }), "Read from {name}.");
     // A value not given keeps its name, so that the gap shows for what it is.
-    assert.equal(english.say("file.read"), "Read from {name}.");
-    assert.equal(english.words("folder.settingsIn", { file: "`Tallowmark.xml`" }), "`Tallowmark.xml` in {folder}");
+    assert.equal(own.say("read"), "Read from {name}.");
+    assert.equal(own.words("settingsIn", { file: "`Tallowmark.xml`" }), "`Tallowmark.xml` in {folder}");
     assert.equal(speaker("de", { x: "{a} und {b}" }).say("x", { a: 0 }), "0 und {b}");
 });
 
