@@ -27,6 +27,8 @@ export interface EngineExports {
     keyName(code: number): number;
     keyCodeText(code: number): number;
     settingsFileText(showIndicatorKey: number, sizeX: number, sizeY: number, posX: number, posY: number): number;
+    textBuffer(size: number): number;
+    commaAsPoint(typed: number, length: number): number;
     floatText(value: number): number;
     screenBox(sizeX: number, sizeY: number, centreX: number, centreY: number, posX: number, posY: number,
               aspectRatio: number, width: number, height: number): number;
@@ -150,6 +152,12 @@ export interface EngineQueries {
     /** A key code as the file writes it ("0x72", "-0x5"). */
     keyCodeText(code: number): string;
     fileText(values: Settings): string;
+    /**
+     * The text a number field puts in the file for `text` where it is a
+     * number written with a decimal comma ("0,05" gives "0.05"); null where
+     * it goes into the file as typed.
+     */
+    commaAsPoint(text: string): string | null;
     floatText(value: number): string;
     screenBox(request: DrawRequest, width: number, height: number, aspectRatio?: number): Box;
     requestShows(request: DrawRequest, now: number): boolean;
