@@ -426,6 +426,89 @@ TEST_F(SettingsReportTest, AWrittenCodeThatNamesNoKeyKeepsANoteSayingSo) {
     }
 }
 
+// A number field's text as the player typed it reaches the file as it is:
+// the reader finds that text in the element, and every other byte is the
+// file written for the values alone.
+TEST_F(SettingsReportTest, ATypedNumberReachesTheFileAsTyped) {
+    const IndicatorSettings values{0x72, 0.05f, 0.09f, 0.95f, 0.08f};
+    const std::string plain = settingsFileText(values);
+    struct Case {
+        const char* element;
+        const char* typed;
+        const char* written;  // between the element's tags
+    };
+    for (const Case c : {Case{"SIZE_X", "0.05", "0.05"}, Case{"SIZE_Y", "0.1", "0.1"},
+                         Case{"POS_X", "5 px", "5 px"}, Case{"POS_Y", " 0.5 ", " 0.5 "},
+                         Case{"SIZE_X", "0,05", "0,05"}, Case{"SIZE_X", "", ""},
+                         Case{"POS_X", "1<2 & 3>0", "1&lt;2 &amp; 3&gt;0"},
+                         Case{"SIZE_Y", "</SIZE_Y><SIZE_Y>7", "&lt;/SIZE_Y&gt;&lt;SIZE_Y&gt;7"},
+                         Case{"POS_Y", "&amp; <!-- -->", "&amp;amp; &lt;!-- --&gt;"}}) {
+        SCOPED_TRACE(std::string(c.element) + " " + c.typed);
+        const std::optional<std::string> file = settingsFileText(values, {c.element, c.typed});
+        ASSERT_TRUE(file.has_value());
+        const std::string element = c.element;
+        std::string expected = plain;
+        const std::size_t start = expected.find("<" + element + ">") + element.size() + 2;
+        expected.replace(start, expected.find("</" + element + ">") - start, c.written);
+        EXPECT_EQ(*file, expected);
+        const substitute::WorkingFolder folder("report-typed");
+        folder.write(*file);
+        const SettingsReport report = reportOnSettingsFile();
+        EXPECT_STREQ(report.code, "ok");
+        const auto setting = std::ranges::find(report.settings, element, [](const SettingReport& r) {
+            return std::string(r.name);
+        });
+        ASSERT_NE(setting, report.settings.end());
+        EXPECT_TRUE(setting->found);
+        EXPECT_EQ(setting->text, c.typed);
+        indicatorSettings = IndicatorSettings{};
+        loadSettings();
+        const auto field = std::ranges::find(settingFields, element, [](const SettingField& f) {
+            return std::string(f.element);
+        });
+        ASSERT_NE(field, std::end(settingFields));
+        EXPECT_EQ(indicatorSettings.*field->decimal, parseFloatForm(c.typed).value_or(0.0f));
+        EXPECT_EQ(indicatorSettings.showIndicatorKey, 0x72);
+    }
+}
+
+// A typed key's comment names the key the plug-in reads from the text, not
+// the one the values held.
+TEST_F(SettingsReportTest, ATypedKeyIsNamedAsThePluginReadsIt) {
+    const IndicatorSettings values{0x72, 0.05f, 0.09f, 0.95f, 0.08f};
+    struct Case {
+        const char* typed;
+        const char* line;
+        std::int32_t read;
+    };
+    const std::string none = "  <!-- not a key: holding it shows nothing -->\n";
+    for (const Case c : {Case{"0x4B", "  <SHOW_INDICATOR_KEY>0x4B</SHOW_INDICATOR_KEY>  <!-- K -->\n", 0x4B},
+                         Case{"75", "  <SHOW_INDICATOR_KEY>75</SHOW_INDICATOR_KEY>  <!-- K -->\n", 75},
+                         Case{"0x4B px", "  <SHOW_INDICATOR_KEY>0x4B px</SHOW_INDICATOR_KEY>  <!-- K -->\n", 0x4B},
+                         Case{"F3", "  <SHOW_INDICATOR_KEY>F3</SHOW_INDICATOR_KEY>", 0},
+                         Case{"0x88", "  <SHOW_INDICATOR_KEY>0x88</SHOW_INDICATOR_KEY>", 0x88},
+                         Case{"", "  <SHOW_INDICATOR_KEY></SHOW_INDICATOR_KEY>", 0},
+                         Case{"<F3>", "  <SHOW_INDICATOR_KEY>&lt;F3&gt;</SHOW_INDICATOR_KEY>", 0}}) {
+        SCOPED_TRACE(c.typed);
+        const std::optional<std::string> file = settingsFileText(values, {"SHOW_INDICATOR_KEY", c.typed});
+        ASSERT_TRUE(file.has_value());
+        const std::string line = keyName(c.read)[0] != '\0' ? std::string(c.line) : c.line + none;
+        EXPECT_THAT(*file, HasSubstr("\n" + line));
+        const substitute::WorkingFolder folder("report-typed-key");
+        folder.write(*file);
+        indicatorSettings = IndicatorSettings{};
+        loadSettings();
+        EXPECT_EQ(indicatorSettings.showIndicatorKey, c.read);
+    }
+}
+
+TEST_F(SettingsReportTest, ATypedTextForNoSuchElementWritesNoFile) {
+    const IndicatorSettings values{0x72, 0.05f, 0.09f, 0.95f, 0.08f};
+    for (const char* name : {"", "size_x", "SIZE_X ", "SETTINGS", "SIZE", "SIZE_XY"}) {
+        EXPECT_EQ(settingsFileText(values, {name, "0.1"}), std::nullopt) << name;
+    }
+}
+
 }  // namespace
 
 // A key written by its name, or in hexadecimal without its 0x: the report
