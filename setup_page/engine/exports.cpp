@@ -92,6 +92,17 @@ PAGE_EXPORT(settingsFileText)
 const char* exportedSettingsFileText(std::int32_t showIndicatorKey, float sizeX, float sizeY, float posX, float posY) {
     return returned(settingsFileText({showIndicatorKey, sizeX, sizeY, posX, posY}));
 }
+
+// The same file with one element holding the text the player typed (the
+// element's name and the text in the text buffer); null where the name is
+// none of the settings' elements.
+PAGE_EXPORT(typedSettingsFileText)
+const char* typedSettingsFileText(std::int32_t showIndicatorKey, float sizeX, float sizeY, float posX, float posY,
+                                  const char* name, int nameLength, const char* typed, int typedLength) {
+    const std::optional<std::string> file = settingsFileText(
+        {showIndicatorKey, sizeX, sizeY, posX, posY}, {pageText(name, nameLength), pageText(typed, typedLength)});
+    return file ? returned(*file) : nullptr;
+}
 // Room for `size` bytes of the page's texts (UTF-8, no terminator needed),
 // valid until the next call; null for a negative size.
 PAGE_EXPORT(textBuffer) char* textBuffer(int size) {

@@ -16,6 +16,7 @@ import { refusedEnv, wasiImports } from "./imports.js";
 /** @typedef {import("../../engine/engine").DrawRequest} DrawRequest */
 /** @typedef {import("./memory.js").Memory} Memory */
 /** @typedef {import("../../engine/engine").Box} Box */
+/** @typedef {import("../../engine/engine").TypedText} TypedText */
 
 /**
  * One instance of the engine, its memory and its tables.
@@ -135,11 +136,21 @@ export function commaAsPoint(text) {
 /** @param {number} value the shortest text the reader turns into the same float */
 export const floatText = (value) => engine().memory.cString(engine().ex.floatText(value));
 
-/** The file Save writes for `values`. @param {Settings} values */
-export function fileText(values) {
+/**
+ * The file Save writes for `values`; with `typed`, the element `typed.name`
+ * holds `typed.text` as the player typed it, escaped so that the plug-in
+ * reads that text. A name that is none of the settings' elements is a
+ * mistake of the page's, thrown rather than written.
+ * @param {Settings} values @param {TypedText} [typed]
+ */
+export function fileText(values, typed) {
     const { ex, memory } = engine();
-    return memory.cString(ex.settingsFileText(values.showIndicatorKey, values.sizeX, values.sizeY, values.posX,
-                                              values.posY));
+    const { showIndicatorKey: key, sizeX, sizeY, posX, posY } = values;
+    if (!typed) return memory.cString(ex.settingsFileText(key, sizeX, sizeY, posX, posY));
+    const [name = 0, nameLength = 0, text = 0, textLength = 0] = passTexts(typed.name, typed.text);
+    const address = ex.typedSettingsFileText(key, sizeX, sizeY, posX, posY, name, nameLength, text, textLength);
+    if (address === 0) throw new Error(`the settings file has no element ${JSON.stringify(typed.name)}`);
+    return memory.cString(address);
 }
 
 /**
