@@ -7,14 +7,17 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <set>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include "host/substitute/working_folder.h"
 #include "settings/number_forms.h"
 #include "settings/settings.h"
+#include "setup_page/engine/decimal_comma.h"
 #include "setup_page/engine/keys.h"
 #include "setup_page/engine/report_json.h"
 #include "setup_page/engine/settings_file.h"
@@ -77,6 +80,12 @@ TEST_F(SettingsReportTest, EachWayAValueFailsGetsItsReason) {
         {"text without digits after space", settingsWith("<POS_X> .</POS_X>"), "POS_X", "no-digits"},
         {"no digits", settingsWith("<POS_X>right</POS_X>"), "POS_X", "no-digits"},
         {"decimal comma", settingsWith("<SIZE_X>0,05</SIZE_X>"), "SIZE_X", "decimal-comma no-size"},
+        // A comma with more after it than digits is text left out like any other.
+        {"comma, then an exponent", settingsWith("<SIZE_X>1,5e3</SIZE_X>"), "SIZE_X", "ignored-text"},
+        {"comma, then pixels", settingsWith("<SIZE_X>1,5px</SIZE_X>"), "SIZE_X", "ignored-text"},
+        {"comma, then a per cent sign", settingsWith("<POS_X>1,5 %</POS_X>"), "POS_X", "ignored-text"},
+        {"comma after a full stop", settingsWith("<POS_X>0.5,3</POS_X>"), "POS_X", "ignored-text"},
+        {"comma with no digit before it", settingsWith("<SIZE_X>,5</SIZE_X>"), "SIZE_X", "no-digits"},
         {"text after", settingsWith("<POS_X>0.5 right</POS_X>"), "POS_X", "ignored-text"},
         // A size above 1 is wider than the screen: a percentage or pixels written as they are.
         {"size 5: five screen widths", settingsWith("<SIZE_X>5</SIZE_X>"), "SIZE_X", "screen-widths"},
@@ -201,6 +210,61 @@ TEST_F(SettingsReportTest, APercentageOrPixelsWrittenAsTheyAreGetTheFractionMean
         children += c.text;
         children += "</" + element + ">";
         EXPECT_EQ(reasonWordsOf(reportFor(settingsWith(children)), element), c.words);
+    }
+}
+
+// The page's number fields and the report go by one rule: where a file
+// holds what a field would take as a number with a decimal comma, the report
+// says where the reading stops and offers the text the field would write.
+TEST_F(SettingsReportTest, ADecimalCommaIsNamedWhereTheFieldsWouldTakeIt) {
+    struct Case {
+        const char* element;
+        const char* text;
+        const char* words;
+    };
+    const Case cases[] = {
+        {"SIZE_X", "0,05", "decimal-comma number=0 fixed=0.05; no-size"},
+        {"SIZE_X", " 0,05 ", "decimal-comma number=0 fixed=0.05; no-size"},
+        {"POS_X", "-0,5", "decimal-comma number=-0 fixed=-0.5"},
+        {"POS_X", "+0,5", "decimal-comma number=+0 fixed=+0.5"},
+        {"SIZE_X", "12,345", "decimal-comma number=12 fixed=12.345"},
+        {"POS_Y", "00,5", "decimal-comma number=00 fixed=00.5"},
+        // What the fields take as no such number, the report offers no fix for.
+        {"SIZE_X", "1,5e3", "ignored-text number=1 rest=,5e3"},
+        {"SIZE_X", "1,5px", "ignored-text number=1 rest=,5px"},
+        {"POS_X", "1,5 %", "ignored-text number=1 rest=,5 %"},
+        {"POS_X", "0.5,3", "ignored-text number=0.5 rest=,3"},
+        {"POS_X", "0,5,3", "ignored-text number=0 rest=,5,3"},
+        {"POS_X", "0,", "ignored-text number=0 rest=,"},
+        // No number is read at all: there is no number to say the reading stops after.
+        {"SIZE_X", ",5", "number-no-digits"},
+        {"POS_X", "-,5", "number-no-digits"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.element) + " " + c.text);
+        const std::string element = c.element;
+        EXPECT_EQ(reasonWordsOf(reportFor(settingsWith("<" + element + ">" + c.text + "</" + element + ">")), element),
+                  c.words);
+    }
+}
+
+TEST(DecimalComma, AWholeNumberWithOneCommaGetsAFullStop) {
+    struct Case {
+        const char* typed;
+        const char* text;
+    };
+    for (const Case c : {Case{"0,05", "0.05"}, Case{" 0,05 ", "0.05"}, Case{"\t0,05\n", "0.05"},
+                         Case{"-0,5", "-0.5"}, Case{"+0,5", "+0.5"}, Case{"12,345", "12.345"}, Case{"00,5", "00.5"},
+                         Case{"0,0", "0.0"}, Case{",5", "0.5"}, Case{"-,5", "-0.5"}, Case{"+,5", "+0.5"}}) {
+        EXPECT_EQ(commaAsPoint(c.typed), std::optional<std::string>(c.text)) << c.typed;
+        // The plug-in reads the text given all the way to its end.
+        EXPECT_EQ(scanFloat(c.text).end, std::string_view(c.text).size()) << c.text;
+    }
+    for (const char* typed : {"0.05", "5", "", " ", "1,", ",", "-,", "1,5e3", "1,5px", "1,5 %", "1.5,3", "0,05,1",
+                              "0x1,5", "a,5", "1 ,5", "1, 5", "--0,5", "+-0,5", "0,5-",
+                              // A no-break space is none of the white space the reader skips.
+                              "\xC2\xA0" "0,5"}) {
+        EXPECT_EQ(commaAsPoint(typed), std::nullopt) << typed;
     }
 }
 
@@ -359,6 +423,89 @@ TEST_F(SettingsReportTest, AWrittenCodeThatNamesNoKeyKeepsANoteSayingSo) {
         EXPECT_THAT(settingsFileText({c.key, 0.05f, 0.09f, 0.95f, 0.08f}),
                     ::testing::ContainsRegex(std::string("<SHOW_INDICATOR_KEY>") + c.text +
                                              "</SHOW_INDICATOR_KEY> *<!-- *[A-Za-z][^\n]*-->\n"));
+    }
+}
+
+// A number field's text as the player typed it reaches the file as it is:
+// the reader finds that text in the element, and every other byte is the
+// file written for the values alone.
+TEST_F(SettingsReportTest, ATypedNumberReachesTheFileAsTyped) {
+    const IndicatorSettings values{0x72, 0.05f, 0.09f, 0.95f, 0.08f};
+    const std::string plain = settingsFileText(values);
+    struct Case {
+        const char* element;
+        const char* typed;
+        const char* written;  // between the element's tags
+    };
+    for (const Case c : {Case{"SIZE_X", "0.05", "0.05"}, Case{"SIZE_Y", "0.1", "0.1"},
+                         Case{"POS_X", "5 px", "5 px"}, Case{"POS_Y", " 0.5 ", " 0.5 "},
+                         Case{"SIZE_X", "0,05", "0,05"}, Case{"SIZE_X", "", ""},
+                         Case{"POS_X", "1<2 & 3>0", "1&lt;2 &amp; 3&gt;0"},
+                         Case{"SIZE_Y", "</SIZE_Y><SIZE_Y>7", "&lt;/SIZE_Y&gt;&lt;SIZE_Y&gt;7"},
+                         Case{"POS_Y", "&amp; <!-- -->", "&amp;amp; &lt;!-- --&gt;"}}) {
+        SCOPED_TRACE(std::string(c.element) + " " + c.typed);
+        const std::optional<std::string> file = settingsFileText(values, {c.element, c.typed});
+        ASSERT_TRUE(file.has_value());
+        const std::string element = c.element;
+        std::string expected = plain;
+        const std::size_t start = expected.find("<" + element + ">") + element.size() + 2;
+        expected.replace(start, expected.find("</" + element + ">") - start, c.written);
+        EXPECT_EQ(*file, expected);
+        const substitute::WorkingFolder folder("report-typed");
+        folder.write(*file);
+        const SettingsReport report = reportOnSettingsFile();
+        EXPECT_STREQ(report.code, "ok");
+        const auto setting = std::ranges::find(report.settings, element, [](const SettingReport& r) {
+            return std::string(r.name);
+        });
+        ASSERT_NE(setting, report.settings.end());
+        EXPECT_TRUE(setting->found);
+        EXPECT_EQ(setting->text, c.typed);
+        indicatorSettings = IndicatorSettings{};
+        loadSettings();
+        const auto field = std::ranges::find(settingFields, element, [](const SettingField& f) {
+            return std::string(f.element);
+        });
+        ASSERT_NE(field, std::end(settingFields));
+        EXPECT_EQ(indicatorSettings.*field->decimal, parseFloatForm(c.typed).value_or(0.0f));
+        EXPECT_EQ(indicatorSettings.showIndicatorKey, 0x72);
+    }
+}
+
+// A typed key's comment names the key the plug-in reads from the text, not
+// the one the values held.
+TEST_F(SettingsReportTest, ATypedKeyIsNamedAsThePluginReadsIt) {
+    const IndicatorSettings values{0x72, 0.05f, 0.09f, 0.95f, 0.08f};
+    struct Case {
+        const char* typed;
+        const char* line;
+        std::int32_t read;
+    };
+    const std::string none = "  <!-- not a key: holding it shows nothing -->\n";
+    for (const Case c : {Case{"0x4B", "  <SHOW_INDICATOR_KEY>0x4B</SHOW_INDICATOR_KEY>  <!-- K -->\n", 0x4B},
+                         Case{"75", "  <SHOW_INDICATOR_KEY>75</SHOW_INDICATOR_KEY>  <!-- K -->\n", 75},
+                         Case{"0x4B px", "  <SHOW_INDICATOR_KEY>0x4B px</SHOW_INDICATOR_KEY>  <!-- K -->\n", 0x4B},
+                         Case{"F3", "  <SHOW_INDICATOR_KEY>F3</SHOW_INDICATOR_KEY>", 0},
+                         Case{"0x88", "  <SHOW_INDICATOR_KEY>0x88</SHOW_INDICATOR_KEY>", 0x88},
+                         Case{"", "  <SHOW_INDICATOR_KEY></SHOW_INDICATOR_KEY>", 0},
+                         Case{"<F3>", "  <SHOW_INDICATOR_KEY>&lt;F3&gt;</SHOW_INDICATOR_KEY>", 0}}) {
+        SCOPED_TRACE(c.typed);
+        const std::optional<std::string> file = settingsFileText(values, {"SHOW_INDICATOR_KEY", c.typed});
+        ASSERT_TRUE(file.has_value());
+        const std::string line = keyName(c.read)[0] != '\0' ? std::string(c.line) : c.line + none;
+        EXPECT_THAT(*file, HasSubstr("\n" + line));
+        const substitute::WorkingFolder folder("report-typed-key");
+        folder.write(*file);
+        indicatorSettings = IndicatorSettings{};
+        loadSettings();
+        EXPECT_EQ(indicatorSettings.showIndicatorKey, c.read);
+    }
+}
+
+TEST_F(SettingsReportTest, ATypedTextForNoSuchElementWritesNoFile) {
+    const IndicatorSettings values{0x72, 0.05f, 0.09f, 0.95f, 0.08f};
+    for (const char* name : {"", "size_x", "SIZE_X ", "SETTINGS", "SIZE", "SIZE_XY"}) {
+        EXPECT_EQ(settingsFileText(values, {name, "0.1"}), std::nullopt) << name;
     }
 }
 

@@ -27,6 +27,10 @@ export interface EngineExports {
     keyName(code: number): number;
     keyCodeText(code: number): number;
     settingsFileText(showIndicatorKey: number, sizeX: number, sizeY: number, posX: number, posY: number): number;
+    typedSettingsFileText(showIndicatorKey: number, sizeX: number, sizeY: number, posX: number, posY: number,
+                          name: number, nameLength: number, typed: number, typedLength: number): number;
+    textBuffer(size: number): number;
+    commaAsPoint(typed: number, length: number): number;
     floatText(value: number): number;
     screenBox(sizeX: number, sizeY: number, centreX: number, centreY: number, posX: number, posY: number,
               aspectRatio: number, width: number, height: number): number;
@@ -144,12 +148,29 @@ export interface PeVersion {
     ours: boolean;
 }
 
+/** One setting's text as the player typed it: its element's name and the text. */
+export interface TypedText {
+    name: string;
+    text: string;
+}
+
 /** The pure queries, answered on an instance of their own (web/engine/queries.js). */
 export interface EngineQueries {
     keyName(code: number): string;
     /** A key code as the file writes it ("0x72", "-0x5"). */
     keyCodeText(code: number): string;
-    fileText(values: Settings): string;
+    /**
+     * The file Save writes for `values`; with `typed`, the element `typed.name`
+     * holds `typed.text` as the player typed it. Throws for a name that is
+     * none of the settings' elements.
+     */
+    fileText(values: Settings, typed?: TypedText): string;
+    /**
+     * The text a number field puts in the file for `text` where it is a
+     * number written with a decimal comma ("0,05" gives "0.05"); null where
+     * it goes into the file as typed.
+     */
+    commaAsPoint(text: string): string | null;
     floatText(value: number): string;
     screenBox(request: DrawRequest, width: number, height: number, aspectRatio?: number): Box;
     requestShows(request: DrawRequest, now: number): boolean;

@@ -1,14 +1,16 @@
 // What the page's JavaScript calls in the engine, besides the plug-in's own
 // entry (DllMain): its tables, the report, the settings file writer, the
-// reader run again on a changed file with the report on it, a probe of the
-// draw request, the game's screen rules, the reader of a file's version and
-// the plug-in's image check.
-// Texts stay valid until the
-// next call that returns one. setup_page/engine/engine.d.ts declares them for
+// number fields' decimal-comma rule, the reader run again on a changed file
+// with the report on it, a probe of the draw request, the game's screen
+// rules, the reader of a file's version and the plug-in's image check.
+// Texts stay valid until the next call that returns one; texts from the page
+// come in the text buffer, each as its address and its length in bytes. setup_page/engine/engine.d.ts declares them for
 // the page, and a test holds the two to the built module.
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "indicator/battery_textures.h"
 #include "indicator/draw_indicator.h"
 #include "settings/settings.h"
+#include "setup_page/engine/decimal_comma.h"
 #include "setup_page/engine/game_screen.h"
 #include "setup_page/engine/keys.h"
 #include "setup_page/engine/pe_version.h"
@@ -27,10 +30,17 @@
 namespace {
 
 std::string text;
+std::string textInput;
 
 const char* returned(std::string value) {
     text = std::move(value);
     return text.c_str();
+}
+
+// A text the page passed: `length` bytes at `address`.
+std::string_view pageText(const char* address, int length) {
+    return address != nullptr && length > 0 ? std::string_view(address, static_cast<std::size_t>(length))
+                                            : std::string_view{};
 }
 
 float box[4];
@@ -82,6 +92,33 @@ PAGE_EXPORT(settingsFileText)
 const char* exportedSettingsFileText(std::int32_t showIndicatorKey, float sizeX, float sizeY, float posX, float posY) {
     return returned(settingsFileText({showIndicatorKey, sizeX, sizeY, posX, posY}));
 }
+
+// The same file with one element holding the text the player typed (the
+// element's name and the text in the text buffer); null where the name is
+// none of the settings' elements.
+PAGE_EXPORT(typedSettingsFileText)
+const char* typedSettingsFileText(std::int32_t showIndicatorKey, float sizeX, float sizeY, float posX, float posY,
+                                  const char* name, int nameLength, const char* typed, int typedLength) {
+    const std::optional<std::string> file = settingsFileText(
+        {showIndicatorKey, sizeX, sizeY, posX, posY}, {pageText(name, nameLength), pageText(typed, typedLength)});
+    return file ? returned(*file) : nullptr;
+}
+// Room for `size` bytes of the page's texts (UTF-8, no terminator needed),
+// valid until the next call; null for a negative size.
+PAGE_EXPORT(textBuffer) char* textBuffer(int size) {
+    if (size < 0) return nullptr;
+    textInput.assign(static_cast<std::size_t>(size), '\0');
+    return textInput.data();
+}
+
+// The text a number field puts in the file for `length` bytes typed at
+// `typed`, where it is a number written with a decimal comma; null where
+// the field's text goes into the file as typed.
+PAGE_EXPORT(commaAsPoint) const char* exportedCommaAsPoint(const char* typed, int length) {
+    const std::optional<std::string> pointed = commaAsPoint(pageText(typed, length));
+    return pointed ? returned(*pointed) : nullptr;
+}
+
 PAGE_EXPORT(floatText) const char* floatText(float value) {
     return returned(shortestFloatText(value));
 }

@@ -1,5 +1,6 @@
 #include "setup_page/engine/settings_file.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <cstdio>
@@ -26,9 +27,32 @@ std::string element(const char* name, const std::string& text) {
     return std::string("  <") + name + ">" + text + "</" + name + ">";
 }
 
-}  // namespace
+// `text` as character data: the markup's own characters as references, so
+// that the parser gives back exactly `text`.
+std::string escaped(std::string_view text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '&') {
+            out += "&amp;";
+        } else if (c == '<') {
+            out += "&lt;";
+        } else if (c == '>') {
+            out += "&gt;";
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
 
-std::string settingsFileText(const IndicatorSettings& values) {
+// The comment after the key's element: the key's name, or that it is none.
+std::string keyComment(std::int32_t key) {
+    const std::string name = keyName(key);
+    return name.empty() ? "  <!-- not a key: holding it shows nothing -->\n" : "  <!-- " + name + " -->\n";
+}
+
+// The file, with `typed`'s element (where there is one) holding its text.
+std::string fileText(const IndicatorSettings& values, const TypedText* typed) {
     // The sample's own head, its comment included, so that a saved file and
     // the shipped one explain the settings in the same words.
     std::string text =
@@ -36,15 +60,32 @@ std::string settingsFileText(const IndicatorSettings& values) {
         ;
     text += "<SETTINGS>\n";
     for (const SettingField& field : settingFields) {
+        const bool isTyped = typed != nullptr && typed->element == field.element;
         if (field.form == SettingForm::integer) {
-            const std::int32_t key = values.*field.integer;
-            const std::string name = keyName(key);
-            text += element(field.element, keyCodeText(key));
-            text += name.empty() ? "  <!-- not a key: holding it shows nothing -->\n" : "  <!-- " + name + " -->\n";
+            // A typed key is named as the plug-in reads it from the text.
+            const std::int32_t key =
+                isTyped ? parseIntegerForm(typed->text).value_or(0) : values.*field.integer;
+            text += element(field.element, isTyped ? escaped(typed->text) : keyCodeText(key));
+            text += keyComment(key);
         } else {
-            text += element(field.element, shortestFloatText(values.*field.decimal)) + "\n";
+            text += element(field.element,
+                            isTyped ? escaped(typed->text) : shortestFloatText(values.*field.decimal)) + "\n";
         }
     }
     text += "</SETTINGS>\n";
     return text;
+}
+
+}  // namespace
+
+std::string settingsFileText(const IndicatorSettings& values) {
+    return fileText(values, nullptr);
+}
+
+std::optional<std::string> settingsFileText(const IndicatorSettings& values, const TypedText& typed) {
+    const bool known = std::ranges::any_of(settingFields, [&](const SettingField& field) {
+        return typed.element == field.element;
+    });
+    if (!known) return std::nullopt;
+    return fileText(values, &typed);
 }

@@ -11,6 +11,7 @@
 
 #include "settings/number_forms.h"
 #include "settings/settings.h"
+#include "setup_page/engine/decimal_comma.h"
 #include "setup_page/engine/keys.h"
 #include "setup_page/engine/settings_file.h"
 
@@ -130,10 +131,12 @@ void reasonsForNumber(const SettingField& field, std::string_view text, std::vec
         }
         return;
     }
-    if (!rest.empty() && rest.front() == ',' && rest.size() > 1 && isDigit(rest[1])) {
-        reasons.push_back({"decimal-comma", {"decimal-comma", {{"number", std::string(number)},
-                                                               {"fixed", std::string(number) + "." +
-                                                                             std::string(rest.substr(1))}}}});
+    // A decimal comma where the page's fields would take one: the reading
+    // stops at the comma, and the text they would write instead is offered.
+    // Other text after a comma ("1,5e3", "1,5px") is left out as any other.
+    const std::optional<std::string> fixed = commaAsPoint(text);
+    if (fixed && text.substr(length, 1) == ",") {
+        reasons.push_back({"decimal-comma", {"decimal-comma", {{"number", std::string(number)}, {"fixed", *fixed}}}});
     } else if (rest == "%") {
         // A per cent sign: the player wrote the percentage the value stands for.
         reasons.push_back({"ignored-text", {"percent-written", {{"number", std::string(number)},

@@ -153,6 +153,7 @@ const pureQueries = {
     keyName: queries.keyName,
     keyCodeText: queries.keyCodeText,
     fileText: queries.fileText,
+    commaAsPoint: queries.commaAsPoint,
     floatText: queries.floatText,
     screenBox: queries.screenBox,
     requestShows: queries.requestShows,

@@ -1,9 +1,10 @@
 // The engine's pure queries, on one long-lived instance of their own that
-// runs no plug-in: the tables, the key names, the file writer, the game's
-// screen rules, the image check, the reader of a program's version, and the
-// reader and report on a file other than the one in use (a file the player
-// drops, the sample). What they answer depends on their arguments alone, so
-// no load of the plug-in, fresh or stopped, changes it.
+// runs no plug-in: the tables, the key names, the file writer, the number
+// fields' decimal-comma rule, the game's screen rules, the image check, the
+// reader of a program's version, and the reader and report on a file other
+// than the one in use (a file the player drops, the sample). What they
+// answer depends on their arguments alone, so no load of the plug-in, fresh
+// or stopped, changes it.
 import { compileModule, instantiate } from "./instance.js";
 import { memoryAccess } from "./memory.js";
 import { refusedEnv, wasiImports } from "./imports.js";
@@ -15,6 +16,7 @@ import { refusedEnv, wasiImports } from "./imports.js";
 /** @typedef {import("../../engine/engine").DrawRequest} DrawRequest */
 /** @typedef {import("./memory.js").Memory} Memory */
 /** @typedef {import("../../engine/engine").Box} Box */
+/** @typedef {import("../../engine/engine").TypedText} TypedText */
 
 /**
  * One instance of the engine, its memory and its tables.
@@ -98,14 +100,57 @@ export const keyName = (code) => engine().memory.cString(engine().ex.keyName(cod
 /** @param {number} code a key code as the file writes it ("0x72", "-0x5") */
 export const keyCodeText = (code) => engine().memory.cString(engine().ex.keyCodeText(code));
 
+const encoder = new TextEncoder();
+
+/**
+ * Writes `texts` one after the other into the engine's text buffer, for a
+ * call that takes them: each one's address and length in bytes, in turn.
+ * @param {string[]} texts @returns {number[]}
+ */
+function passTexts(...texts) {
+    const { ex, memory } = engine();
+    const encoded = texts.map((text) => encoder.encode(text));
+    let at = ex.textBuffer(encoded.reduce((size, bytes) => size + bytes.length, 0));
+    // Asked after textBuffer, which may grow the memory.
+    const buffer = memory.bytes();
+    return encoded.flatMap((bytes) => {
+        buffer.set(bytes, at);
+        at += bytes.length;
+        return [at - bytes.length, bytes.length];
+    });
+}
+
+/**
+ * The text a number field puts in the file for `text` where it is a number
+ * written with a decimal comma ("0,05" gives "0.05"); null where it goes
+ * into the file as typed. The engine's rule, which its report goes by too.
+ * @param {string} text @returns {string | null}
+ */
+export function commaAsPoint(text) {
+    const { ex, memory } = engine();
+    const [at = 0, length = 0] = passTexts(text);
+    const address = ex.commaAsPoint(at, length);
+    return address === 0 ? null : memory.cString(address);
+}
+
 /** @param {number} value the shortest text the reader turns into the same float */
 export const floatText = (value) => engine().memory.cString(engine().ex.floatText(value));
 
-/** The file Save writes for `values`. @param {Settings} values */
-export function fileText(values) {
+/**
+ * The file Save writes for `values`; with `typed`, the element `typed.name`
+ * holds `typed.text` as the player typed it, escaped so that the plug-in
+ * reads that text. A name that is none of the settings' elements is a
+ * mistake of the page's, thrown rather than written.
+ * @param {Settings} values @param {TypedText} [typed]
+ */
+export function fileText(values, typed) {
     const { ex, memory } = engine();
-    return memory.cString(ex.settingsFileText(values.showIndicatorKey, values.sizeX, values.sizeY, values.posX,
-                                              values.posY));
+    const { showIndicatorKey: key, sizeX, sizeY, posX, posY } = values;
+    if (!typed) return memory.cString(ex.settingsFileText(key, sizeX, sizeY, posX, posY));
+    const [name = 0, nameLength = 0, text = 0, textLength = 0] = passTexts(typed.name, typed.text);
+    const address = ex.typedSettingsFileText(key, sizeX, sizeY, posX, posY, name, nameLength, text, textLength);
+    if (address === 0) throw new Error(`the settings file has no element ${JSON.stringify(typed.name)}`);
+    return memory.cString(address);
 }
 
 /**
