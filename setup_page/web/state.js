@@ -1,11 +1,12 @@
 // The page's state and the world it gives the plug-in: the working
 // directory's one file, the images beside the plug-in, the clock, the keys held, the battery and the screen.
 // `state` holds what the player chose; `engine` what the plug-in's code
-// answered for it. Views read both; only the functions here change them (the
-// page's events reach them through dispatch), and each change ends in one
-// call of the listener that main.js sets, which renders the views. The exceptions are what each frame reads afresh and no
-// value depends on: the keys held, the hold button, the key capture and the
-// screenshot, which the page's events set directly.
+// answered for it. Views read both; only dispatch changes them, each action
+// by its change here, and each dispatch ends in one call of the listener that
+// main.js sets, which renders the views once. The exceptions are what each
+// frame reads afresh and no value depends on: the keys held, the hold button
+// and the screenshot, which the page's events set directly, and what the
+// frame loop itself keeps (runFrame).
 import * as host from "./engine_host.js";
 import { sameBytes } from "./bytes.js";
 import { hasShape, isCommonSize, screenSide, withShape } from "./rules/layout.js";
@@ -127,31 +128,9 @@ export const engine = {
 
 /** @type {() => void} */
 let listener = () => {};
-/** Sets what runs after every change of the values: main.js renders the views. @param {() => void} render */
+/** Sets what runs after every dispatch: main.js renders the views. @param {() => void} render */
 export function onChange(render) {
     listener = render;
-}
-
-/**
- * Has the element `id` say what `text` makes, in the language of the
- * moment, until something else happens there.
- * @param {string} id @param {() => string} text
- */
-export function sayForNow(id, text) {
-    state.transient.set(id, text);
-    listener();
-}
-
-/** The browser's layout shows the screen `width` CSS pixels wide. @param {number} width */
-export function setShownWidth(width) {
-    state.shownWidth = width;
-    listener();
-}
-
-/** Speaks `tag` from now on, once its words are the speaker of the moment. @param {string} tag */
-export function setLanguage(tag) {
-    state.language = tag;
-    listener();
 }
 
 /** The charge the plug-in samples: the browser's battery, "no reading" (255) or the slider's. */
@@ -215,8 +194,8 @@ function world() {
 // Whether the next refresh takes the 5:9 shape from a file just opened.
 let shapeFromFile = true;
 
-// Takes in what the plug-in now answers, and has the views show it. Until
-// the page edits the values, the file's own report is the report.
+// Takes in what the plug-in now answers. Until the page edits the values,
+// the file's own report is the report.
 function refresh() {
     engine.settings = engine.plugin.settings();
     engine.probeDraw = engine.plugin.probe();
@@ -235,7 +214,6 @@ function refresh() {
         shapeFromFile = false;
         state.keepShape = hasShape(engine.settings.sizeX, engine.settings.sizeY);
     }
-    listener();
 }
 
 /**
@@ -307,7 +285,7 @@ export function readAside(bytes, question) {
  * folder it was read from, if the folder check read it.
  * @param {Uint8Array} bytes @param {string} name @param {string} [fileName] @param {string} [folder]
  */
-export function setFile(bytes, name, fileName = name, folder = "") {
+function openFile(bytes, name, fileName = name, folder = "") {
     state.fileBytes = state.openedBytes = bytes;
     state.fileName = name;
     state.ownFileName = fileName;
@@ -323,44 +301,41 @@ export function setFile(bytes, name, fileName = name, folder = "") {
  * Puts back the player's file opened last, as it was opened (the sample's
  * settings where the player opened none).
  */
-export function revert() {
+function revert() {
     state.keyNote = null;
     const mine = state.myFile;
-    if (mine) setFile(mine.bytes, mine.name, mine.ownFileName, mine.folder);
-    else if (state.openedBytes) setFile(state.openedBytes, "");
+    if (mine) openFile(mine.bytes, mine.name, mine.ownFileName, mine.folder);
+    else if (state.openedBytes) openFile(state.openedBytes, "");
 }
 
 /** The sample's settings in place of the player's file, as "back to the sample settings" puts them. @param {Uint8Array} sample */
-export function backToSample(sample) {
+function backToSample(sample) {
     state.keyNote = null;
-    setFile(sample, "");
+    openFile(sample, "");
 }
 
 /** The page waits for a key to press, from a note-less start. */
-export function startKeyCapture() {
+function startKeyCapture() {
     state.capturingKey = true;
     state.confirmingLeftButton = false;
     state.keyNote = null;
-    listener();
 }
 
 /** The page stops waiting for a key, with a note on why (else the note as it was). @param {KeyNote | null} [note] */
-export function endKeyCapture(note = state.keyNote) {
+function endKeyCapture(note = state.keyNote) {
     state.capturingKey = false;
     state.keyNote = note;
-    listener();
 }
 
 /** The left mouse button was pressed while the page waited: it asks whether that is meant. */
-export function askLeftButton() {
+function askLeftButton() {
     state.capturingKey = false;
     state.confirmingLeftButton = true;
     state.keyNote = { kind: "leftButtonAsk" };
-    listener();
 }
 
 /** A new show key, with the note on how it was chosen. @param {number} code @param {KeyNote | null} note */
-export function chooseKey(code, note) {
+function chooseKey(code, note) {
     state.capturingKey = false;
     state.confirmingLeftButton = false;
     state.keyNote = note;
@@ -373,7 +348,7 @@ export function unsavedEdits() {
 }
 
 /** Notes that Save wrote the values in use, as `text`. @param {string} text */
-export function markSaved(text) {
+function markSaved(text) {
     state.savedBytes = state.fileBytes;
     state.savedText = text;
 }
@@ -384,19 +359,13 @@ export function changedSinceOpened() {
     return !(state.fileBytes && state.openedBytes && sameBytes(state.fileBytes, state.openedBytes));
 }
 
-/** Whether a changed size moves the other one with it. @param {boolean} keep */
-export function setKeepShape(keep) {
-    state.keepShape = keep;
-    listener();
-}
-
 /**
  * Writes the values into a file as the page saves it, optionally with one
  * element's text as the player typed it, and has the running plug-in read it.
  * @param {Partial<Settings>} values
  * @param {{name: string, text: string}} [typed]
  */
-export function setValues(values, typed) {
+function setValues(values, typed) {
     const next = { ...engine.settings, ...values };
     let text = engine.plugin.fileText(next);
     if (typed) {
@@ -418,7 +387,7 @@ export function setValues(values, typed) {
  * moves the other one with it, unless it reads as 0 or less.
  * @param {string} element @param {SettingMember} member @param {string} text
  */
-export function typeNumber(element, member, text) {
+function typeNumber(element, member, text) {
     const typed = { name: element, text: commaAsPoint(text) ?? text };
     setValues({}, typed);
     const value = engine.settings[member];
@@ -434,7 +403,7 @@ export function typeNumber(element, member, text) {
  * use. The custom fields show the player's own.
  * @param {number} width @param {number} height @param {"list" | "custom" | "other"} [from]
  */
-export function setScreen(width, height, from = "other") {
+function setScreen(width, height, from = "other") {
     state.screen = { width, height };
     state.customScreen = from === "custom" ||
         (from === "other" && (state.customScreen || !isCommonSize(width, height)));
@@ -447,22 +416,23 @@ export function setScreen(width, height, from = "other") {
  * fields, without `side`): the screen takes it once both sides are in range.
  * @param {"width" | "height"} [side] @param {string} [text]
  */
-export function typeScreenSize(side, text) {
+function typeScreenSize(side, text) {
     state.customScreen = true;
     if (side) state.customSize = { ...state.customSize, [side]: text ?? "" };
     const width = screenSide(state.customSize.width), height = screenSide(state.customSize.height);
-    if (width === null || height === null) {
-        listener();
-        return;
-    }
+    if (width === null || height === null) return;
     state.screen = { width, height };
     restart();
 }
 
-/** Sets the charge the plug-in samples (255: no reading), with a fresh load that samples it at once. @param {number} percent */
+/**
+ * Sets the charge the plug-in samples (255: no reading, the slider's
+ * percentage kept), with a fresh load that samples it at once.
+ * @param {number} percent
+ */
 export function setCharge(percent) {
-    if (percent === 255) chooseCharge(state.charge, true);
-    else chooseCharge(percent, false);
+    dispatch(percent === 255 ? { type: "charge", percent: state.charge, noReading: true }
+        : { type: "charge", percent, noReading: false });
 }
 
 /**
@@ -470,7 +440,7 @@ export function setCharge(percent) {
  * no reading; a fresh load samples it at once.
  * @param {number} percent @param {boolean} noReading
  */
-export function chooseCharge(percent, noReading) {
+function chooseCharge(percent, noReading) {
     state.battery = null;
     state.charge = percent;
     state.noReading = noReading;
@@ -478,7 +448,7 @@ export function chooseCharge(percent, noReading) {
 }
 
 /** Uses the browser's battery from now on. @param {{level: number}} battery */
-export function useBattery(battery) {
+function useBattery(battery) {
     state.battery = battery;
     restart();
 }
@@ -526,19 +496,19 @@ export function runFrame() {
 
 /** @type {{[T in Action["type"]]: (action: Extract<Action, {type: T}>) => void}} each action's change */
 const changes = {
-    language: (a) => setLanguage(a.tag),
-    say: (a) => sayForNow(a.id, a.text),
-    shownWidth: (a) => setShownWidth(a.width),
+    language: (a) => { state.language = a.tag; },
+    say: (a) => { state.transient.set(a.id, a.text); },
+    shownWidth: (a) => { state.shownWidth = a.width; },
     screen: (a) => setScreen(a.width, a.height, a.from),
     typeScreenSize: (a) => typeScreenSize(a.side, a.text),
     charge: (a) => chooseCharge(a.percent, a.noReading),
     battery: (a) => useBattery(a.battery),
-    file: (a) => setFile(a.bytes, a.name, a.fileName, a.folder),
+    file: (a) => openFile(a.bytes, a.name, a.fileName, a.folder),
     revert: () => revert(),
     sample: (a) => backToSample(a.sample),
     values: (a) => setValues(a.values, a.typed),
     number: (a) => typeNumber(a.element, a.member, a.text),
-    keepShape: (a) => setKeepShape(a.keep),
+    keepShape: (a) => { state.keepShape = a.keep; },
     startKeyCapture: () => startKeyCapture(),
     endKeyCapture: (a) => endKeyCapture(a.note),
     askLeftButton: () => askLeftButton(),
@@ -548,11 +518,21 @@ const changes = {
 
 /**
  * The one way the page's events change the state: each action by the
- * change of its type, which ends, where it changes what the views show, in
- * the listener's render.
+ * change of its type, which only changes the state (with the fresh load or
+ * the read it needs), then one render by the listener.
  * @param {Action} action
  */
 export function dispatch(action) {
     const change = /** @type {(action: Action) => void} */ (changes[action.type]);
     change(action);
+    listener();
+}
+
+/**
+ * Loads a file as if the player had opened it (the page's tests and the
+ * interface); see the "file" action.
+ * @param {Uint8Array} bytes @param {string} name @param {string} [fileName] @param {string} [folder]
+ */
+export function setFile(bytes, name, fileName, folder) {
+    dispatch({ type: "file", bytes, name, fileName, folder });
 }
