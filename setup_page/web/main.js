@@ -7,13 +7,15 @@
 // page to the state.
 import { $ } from "./dom.js";
 import { embeddedImageFiles, embeddedImageKey, pageData, unpacked } from "./page_data.js";
-import { dispatch, engine, onChange, readAside, runFrame, startEngine, state, tables, unsavedEdits } from "./state.js";
+import {
+    dispatch, engine, errorFacts, onChange, readAside, runFrame, startEngine, state, tables, unsavedEdits,
+} from "./state.js";
 import { COMMON_SIZES, SCREENS, draggedValues, fitPosition, steppedValues } from "./rules/layout.js";
 import { ESCAPE, LEFT_BUTTON, isDown, keyReader, mouseButtonCode } from "./rules/keys.js";
 import { keyEntry, meantKey, settingsProblems, unreadableAsAWhole } from "./rules/settings_problems.js";
 import { readableAsSaved } from "./rules/encoding.js";
 import { commaAsPoint } from "./rules/decimal_comma.js";
-import { errorText, keyLabel, say, sentences, show, showStaticWords, speaker, speaking, useSpeaker, words } from "./words/say.js";
+import { keyLabel, say, show, showStaticWords, speaker, speaking, useSpeaker, words } from "./words/say.js";
 import { en } from "./words/en.js";
 import { LANGUAGES, chooseLanguage, isLanguage } from "./words/languages.js";
 import { withMessages } from "./words/report.js";
@@ -28,11 +30,11 @@ import { renderSaveTarget, renderSavedText } from "./views/save.js";
 import { renderCharge } from "./views/values.js";
 import { renderTransient } from "./views/transient.js";
 import { createFolderCheck } from "./folder_check/flow.js";
-import { saveErrorWords } from "./folder_check/save_to_folder.js";
 import { installInterface } from "./interface.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
 /** @typedef {import("./words/say.js").Catalog} Catalog */
+/** @typedef {import("./state.js").Said} Said */
 
 const keyName = (/** @type {number} */ code) => engine.plugin.keyName(code);
 const floatText = (/** @type {number} */ value) => engine.plugin.floatText(value);
@@ -46,9 +48,6 @@ const problemsNow = () => settingsProblems(engine.report, engine.settings, answe
 /** Why nothing at all would show with the file as it was opened. */
 const fileProblems = () => state.edited
     ? settingsProblems(engine.fileReport, engine.fileSettings, answers(), engine.sizeExamples) : problemsNow();
-
-/** Problems in the page's language now, one sentence each. @param {import("./rules/settings_problems.js").Problem[]} problems */
-const sayProblems = (problems) => sentences(problems.map((p) => say(p.words, p.params)));
 
 /**
  * The language and the show key that the page's fixed words were last said
@@ -99,8 +98,12 @@ function renderStaticWords() {
                                 zero: speaking().percent(0) });
 }
 
-/** Has the element `id` say what `text` makes, until something else happens there. @param {string} id @param {() => string} text */
-const sayNow = (id, text) => dispatch({ type: "say", id, text });
+/**
+ * Has the element `id` say `said`, one part after the other, until something
+ * else happens there; nothing for none.
+ * @param {string} id @param {Said[]} said
+ */
+const sayNow = (id, said) => dispatch({ type: "say", id, said });
 
 const sampleBytes = () => new TextEncoder().encode(pageData.sample);
 
@@ -203,7 +206,7 @@ function download(text) {
  * should write instead, with the words that say so: the file's own where it
  * is only saved in another encoding, else the sample's. Put in as edits, so
  * that the page shows what Save writes. Null where the file is readable.
- * @returns {(() => string) | null}
+ * @returns {Said | null}
  */
 function replaceUnreadable() {
     if (state.edited || !unreadableAsAWhole(engine.report) || !state.fileBytes) return null;
@@ -211,37 +214,36 @@ function replaceUnreadable() {
     const own = asSaved ? readAside(asSaved, (p) => ({ report: withMessages(p.report()), values: p.settings() })) : null;
     if (own && settingsProblems(own.report, own.values, answers(), engine.sizeExamples).length === 0) {
         dispatch({ type: "values", values: own.values });
-        return () => words("save.ownValues");
+        return { code: "save.ownValues" };
     }
     dispatch({ type: "values", values: readAside(sampleBytes(), (p) => p.settings()) });
-    return () => words("save.sampleValues");
+    return { code: "save.sampleValues" };
 }
 
 // Into the game folder when one was opened to save into, else a download.
 async function save() {
     const file = tables().settingsFileName;
     const replaced = replaceUnreadable();
-    const before = () => (replaced ? replaced() + " " : "");
     const text = engine.plugin.fileText(engine.settings);
     const folder = folderCheck.pickedFolder();
     // Saved all the same, since the player may mean it, but said plainly;
     // the problems as they were at the save, said in the language of the moment.
     const problems = problemsNow();
-    const warning = () => (problems.length ? " " + words("save.nothingShows", { problems: sayProblems(problems) }) : "");
+    /** @param {Said} outcome */
+    const status = (outcome) => [...(replaced ? [replaced] : []), outcome,
+                                 ...(problems.length ? [{ code: "save.nothingShows", problems }] : [])];
     // Written into the folder or downloaded, the values are in a file now.
     dispatch({ type: "saved", text });
     if (!folder) {
         download(text);
-        sayNow("save-status", () => before() + words("save.downloaded", { file }) + warning());
+        sayNow("save-status", status({ code: "save.downloaded", params: { file } }));
         return;
     }
     try {
-        const saved = await folderCheck.saveInto(folder, text);
-        sayNow("save-status", () => before() + saved() + warning());
+        sayNow("save-status", status(await folderCheck.saveInto(folder, text)));
     } catch (error) {
         download(text);
-        sayNow("save-status", () => before() +
-            words("save.failed", { folder: folder.name, error: saveErrorWords(error), file }) + warning());
+        sayNow("save-status", status({ code: "save.failed", params: { folder: folder.name, file }, error: errorFacts(error) }));
     }
 }
 
@@ -296,10 +298,10 @@ function setUpScreen() {
         try {
             screenshot = await createImageBitmap(file);
         } catch {
-            sayNow("background-status", () => say("preview.notAnImage", { name: file.name }));
+            sayNow("background-status", [{ code: "preview.notAnImage", params: { name: file.name } }]);
             return;
         }
-        sayNow("background-status", () => "");
+        sayNow("background-status", []);
         screenshotOption.hidden = screenshotOption.disabled = false;
         background.value = "screenshot";
         state.screenshot = screenshot;
@@ -422,8 +424,8 @@ function setUpNumbers() {
             const text = input.value;
             const pointed = commaAsPoint(text);
             const typedText = text.trim();
-            sayNow("numbers-note", () => (pointed !== null ? say("numbers.commaTaken", { typed: typedText, number: pointed })
-                : say("numbers.note")));
+            sayNow("numbers-note", [pointed !== null ? { code: "numbers.commaTaken", params: { typed: typedText, number: pointed } }
+                : { code: "numbers.note" }]);
             dispatch({ type: "number", element, member, text });
         });
     }
@@ -596,7 +598,7 @@ function setUpFolderCheck() {
 function frame() {
     const stopped = runFrame();
     if (stopped !== null) {
-        sayNow("engine-status", () => say("page.stopped", { error: errorText(stopped) }));
+        sayNow("engine-status", [{ code: "page.stopped", error: errorFacts(stopped) }]);
     }
     renderPhase();
     renderScreen();
@@ -608,8 +610,8 @@ async function start() {
     await loadImages(pageData.images);
     const stored = storedLanguage();
     await useLanguage(isLanguage(stored) ? /** @type {string} */ (stored) : chooseLanguage(navigator.languages || []));
-    sayNow("engine-status", () => say("page.loading"));
-    sayNow("numbers-note", () => say("numbers.note"));
+    sayNow("engine-status", [{ code: "page.loading" }]);
+    sayNow("numbers-note", [{ code: "numbers.note" }]);
     const module = await unpacked(pageData.engine);
     const imageFiles = embeddedImageFiles();
     // The plug-in's images, at the paths its table names: battery_textures/battery-05.png is the embedded "05".
@@ -629,7 +631,7 @@ async function start() {
     setUpFolderCheck();
     setUpLanguage();
     renderValues();
-    sayNow("engine-status", () => say("page.running"));
+    sayNow("engine-status", [{ code: "page.running" }]);
     requestAnimationFrame(frame);
     // For the benchmark: when the page became usable, after navigation.
     performance.mark("tallowmark-ready");
@@ -646,6 +648,6 @@ installInterface({
 });
 
 start().catch((error) => {
-    sayNow("engine-status", () => say("page.failed", { error: String(error) }));
+    sayNow("engine-status", [{ code: "page.failed", error: errorFacts(error), errorWhole: true }]);
     throw error;
 });

@@ -18,6 +18,17 @@ import { isDown } from "./rules/keys.js";
 /** @typedef {import("../engine/engine").DrawRequest} DrawRequest */
 /** @typedef {import("../engine/engine").SettingMember} SettingMember */
 /** @typedef {import("./engine_host.js").Plugin} Plugin */
+/** @typedef {import("./rules/settings_problems.js").Problem} Problem */
+/** @typedef {{name: string, message: string}} ErrorFacts an exception as the browser gave it: its name and its message */
+/**
+ * Something the page says, before words: a catalog entry and its values,
+ * which the views say in the language of the moment. `error` is put in as
+ * the value "error" (its message, or, with `errorWhole`, the whole of it as
+ * the browser writes an exception); `problems`, why nothing would show, as
+ * the value "problems", one sentence each.
+ * @typedef {{code: string, params?: Record<string, string | number>, error?: ErrorFacts, errorWhole?: boolean,
+ *     problems?: Problem[]}} Said
+ */
 /**
  * How the show key was chosen, by its kind and what it names: captured from
  * the keyboard or the mouse (by its place on a US keyboard where the browser
@@ -89,10 +100,11 @@ export const state = {
     /** whether the page asks if the left mouse button, pressed while it waited for a key, is meant */
     confirmingLeftButton: false,
     /**
-     * The words of the elements that say what just happened (what Save did,
-     * a screenshot that was no image …), by the element's id, kept as what
-     * makes them, so that they are said in the language of the moment.
-     * @type {Map<string, () => string>}
+     * What the elements that say what just happened (what Save did, a
+     * screenshot that was no image …) say, by the element's id: the parts
+     * said one after the other, kept as codes, so that they are said in the
+     * language of the moment; none for nothing.
+     * @type {Map<string, Said[]>}
      */
     transient: new Map(),
     /** the file Save wrote last, while the values in use are still the ones it wrote; "" otherwise */
@@ -132,6 +144,10 @@ let listener = () => {};
 export function onChange(render) {
     listener = render;
 }
+
+/** The facts of an exception, kept to be said in any language. @param {unknown} error @returns {ErrorFacts} */
+export const errorFacts = (error) => (error instanceof Error ? { name: error.name, message: error.message }
+    : { name: "", message: String(error) });
 
 /** The charge the plug-in samples: the browser's battery, "no reading" (255) or the slider's. */
 export function chargeNow() {
@@ -207,7 +223,7 @@ function refresh() {
     // Save's status goes once the values it spoke of are no longer the ones in use.
     if (state.savedText && engine.plugin.fileText(engine.settings) !== state.savedText) {
         state.savedText = "";
-        state.transient.set("save-status", () => "");
+        state.transient.set("save-status", []);
     }
     if (shapeFromFile) {
         // The 5:9 shape is kept only where the file's own sizes have it.
@@ -481,7 +497,7 @@ export function runFrame() {
 
 /**
  * What an event of the page asks of the state, by its type.
- * @typedef {{type: "language", tag: string} | {type: "say", id: string, text: () => string} |
+ * @typedef {{type: "language", tag: string} | {type: "say", id: string, said: Said[]} |
  *     {type: "shownWidth", width: number} |
  *     {type: "screen", width: number, height: number, from?: "list" | "custom" | "other"} |
  *     {type: "typeScreenSize", side?: "width" | "height", text?: string} |
@@ -497,7 +513,7 @@ export function runFrame() {
 /** @type {{[T in Action["type"]]: (action: Extract<Action, {type: T}>) => void}} each action's change */
 const changes = {
     language: (a) => { state.language = a.tag; },
-    say: (a) => { state.transient.set(a.id, a.text); },
+    say: (a) => { state.transient.set(a.id, a.said); },
     shownWidth: (a) => { state.shownWidth = a.width; },
     screen: (a) => setScreen(a.width, a.height, a.from),
     typeScreenSize: (a) => typeScreenSize(a.side, a.text),
