@@ -9,9 +9,10 @@
 // frame loop itself keeps (runFrame).
 import * as host from "./engine_host.js";
 import { sameBytes } from "./bytes.js";
-import { hasShape, isCommonSize, screenSide, withShape } from "./rules/layout.js";
+import { COMMON_SIZES, fitPosition, hasShape, isCommonSize, screenSide, withShape } from "./rules/layout.js";
 import { commaAsPoint } from "./rules/decimal_comma.js";
 import { isDown } from "./rules/keys.js";
+import { keyEntry, meantKey, settingsProblems } from "./rules/settings_problems.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
 /** @typedef {import("../engine/engine").EngineSettingsReport} SettingsReport */
@@ -107,6 +108,8 @@ export const state = {
      * @type {Map<string, Said[]>}
      */
     transient: new Map(),
+    /** whether the last action was "fit" and no position fits every screen at this size: the warnings say so */
+    tooLargeToFit: false,
     /** the file Save wrote last, while the values in use are still the ones it wrote; "" otherwise */
     savedText: "",
     /** whether the plug-in's loop has stopped, which the page says once */
@@ -144,6 +147,35 @@ let listener = () => {};
 export function onChange(render) {
     listener = render;
 }
+
+/**
+ * The screen rectangle of a request as the plug-in would make it on a
+ * width x height screen: the same request, with the aspect ratio it would
+ * query there.
+ * @param {DrawRequest} request @param {number} width @param {number} height
+ */
+export function boxAt(request, width, height) {
+    return engine.plugin.screenBox(request, width, height, Math.fround(width / height));
+}
+
+/** What the settings problems ask of the engine: its key names, its float text and its table of the settings. */
+const answers = () => ({ keyName: (/** @type {number} */ code) => engine.plugin.keyName(code),
+                         floatText: (/** @type {number} */ value) => engine.plugin.floatText(value),
+                         settingFields: host.pageTables().settings });
+
+/** Why nothing at all would show with the values in use. */
+export const problemsNow = () => settingsProblems(engine.report, engine.settings, answers(), engine.sizeExamples);
+
+/** Why nothing at all would show with the file as it was opened. */
+export const fileProblems = () => state.edited
+    ? settingsProblems(engine.fileReport, engine.fileSettings, answers(), engine.sizeExamples) : problemsNow();
+
+/**
+ * Why nothing at all would show with `values`, the plug-in's for a file
+ * that `report` describes (one read aside).
+ * @param {SettingsReport} report @param {Settings} values
+ */
+export const problemsWith = (report, values) => settingsProblems(report, values, answers(), engine.sizeExamples);
 
 /** The facts of an exception, kept to be said in any language. @param {unknown} error @returns {ErrorFacts} */
 export const errorFacts = (error) => (error instanceof Error ? { name: error.name, message: error.message }
@@ -363,6 +395,25 @@ export function unsavedEdits() {
     return state.edited && state.fileBytes !== state.savedBytes;
 }
 
+/** The key the file meant, from the file's own report, where it wrote a name or hexadecimal without 0x. */
+function fixKey() {
+    const meant = meantKey(keyEntry(engine.fileReport, host.pageTables().settings));
+    const code = meant ? Number(meant.value) : 0;
+    if (code > 0) setValues({ showIndicatorKey: code });
+}
+
+/**
+ * Moves the battery to the position nearest its own where it shows whole
+ * on this screen and every common one; where none is, the warnings say so.
+ */
+function fit() {
+    const probe = engine.probeDraw;
+    if (!probe) return;
+    const fitted = fitPosition(probe, [[state.screen.width, state.screen.height], ...COMMON_SIZES], boxAt);
+    if (fitted) setValues(fitted);
+    else state.tooLargeToFit = true;
+}
+
 /** Notes that Save wrote the values in use, as `text`. @param {string} text */
 function markSaved(text) {
     state.savedBytes = state.fileBytes;
@@ -507,7 +558,8 @@ export function runFrame() {
  *     {type: "values", values: Partial<Settings>, typed?: {name: string, text: string}} |
  *     {type: "number", element: string, member: SettingMember, text: string} |
  *     {type: "keepShape", keep: boolean} | {type: "startKeyCapture"} | {type: "endKeyCapture", note?: KeyNote | null} |
- *     {type: "askLeftButton"} | {type: "chooseKey", code: number, note: KeyNote | null} | {type: "saved", text: string}} Action
+ *     {type: "askLeftButton"} | {type: "chooseKey", code: number, note: KeyNote | null} | {type: "saved", text: string} |
+ *     {type: "fixKey"} | {type: "fit"}} Action
  */
 
 /** @type {{[T in Action["type"]]: (action: Extract<Action, {type: T}>) => void}} each action's change */
@@ -530,16 +582,20 @@ const changes = {
     askLeftButton: () => askLeftButton(),
     chooseKey: (a) => chooseKey(a.code, a.note),
     saved: (a) => markSaved(a.text),
+    fixKey: () => fixKey(),
+    fit: () => fit(),
 };
 
 /**
  * The one way the page's events change the state: each action by the
  * change of its type, which only changes the state (with the fresh load or
- * the read it needs), then one render by the listener.
+ * the read it needs), then one render by the listener. What "fit" found
+ * is said until the next action.
  * @param {Action} action
  */
 export function dispatch(action) {
     const change = /** @type {(action: Action) => void} */ (changes[action.type]);
+    state.tooLargeToFit = false;
     change(action);
     listener();
 }

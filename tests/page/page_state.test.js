@@ -187,3 +187,31 @@ test("each action renders once, after its change, however many reads it takes", 
         setFile(sample, "");
     }
 });
+
+test("the key the file meant and a fitting position are changes the state makes", () => {
+    // A key written by its name: "fix" puts in the code the file meant.
+    setFile(settingsFile({ SHOW_INDICATOR_KEY: "F4", SIZE_X: "0.05", SIZE_Y: "0.09", POS_X: "0.5", POS_Y: "0.5" }),
+            "Tallowmark.xml");
+    assert.equal(engine.settings.showIndicatorKey, 0);
+    dispatch({ type: "fixKey" });
+    assert.equal(engine.settings.showIndicatorKey, 0x73);
+    // A file whose key reads: nothing to fix, nothing changes.
+    setFile(settingsFile({ SHOW_INDICATOR_KEY: "0x72", SIZE_X: "0.05", SIZE_Y: "0.09", POS_X: "1.2", POS_Y: "0.5" }),
+            "Tallowmark.xml");
+    dispatch({ type: "fixKey" });
+    assert.equal(engine.settings.showIndicatorKey, 0x72);
+    assert.equal(state.edited, false);
+    // Off the screen's right edge: "fit" brings it back inside, nearest where it was.
+    dispatch({ type: "fit" });
+    assert.ok(engine.settings.posX < 1 && engine.settings.posX > 0.9, String(engine.settings.posX));
+    assert.equal(state.tooLargeToFit, false);
+    // Wider than any screen: no position fits, which the state says until the next action.
+    setValues({ sizeX: 1.5, sizeY: 2.7 });
+    const posX = engine.settings.posX;
+    dispatch({ type: "fit" });
+    assert.equal(state.tooLargeToFit, true);
+    assert.equal(engine.settings.posX, posX);
+    dispatch({ type: "shownWidth", width: 640 });
+    assert.equal(state.tooLargeToFit, false);
+    setFile(sample, "");
+});

@@ -1,23 +1,12 @@
 // Section 2's numbers, the battery's box over the screen, and the warnings
 // for screens it does not fit.
 import { $, setText } from "../dom.js";
-import { engine, state, tables } from "../state.js";
+import { boxAt, engine, state, tables } from "../state.js";
 import { SMALLEST_SIDE, commonSizesOff, drawsSomething, offScreen } from "../rules/layout.js";
 import { shown } from "./values.js";
 import { keyLabel, say, sentences, show, speaking, words } from "../words/say.js";
 
-/** @typedef {import("../../engine/engine").DrawRequest} DrawRequest */
 /** @typedef {import("../../engine/engine").SettingMember} SettingMember */
-
-/**
- * The screen rectangle of a request as the plug-in would make it on a
- * width x height screen: the same request, with the aspect ratio it would
- * query there.
- * @param {DrawRequest} request @param {number} width @param {number} height
- */
-export function boxAt(request, width, height) {
-    return engine.plugin.screenBox(request, width, height, Math.fround(width / height));
-}
 
 /** @type {{element: string, member: SettingMember, id: string}[] | null} */
 let fields = null;
@@ -122,13 +111,9 @@ function warningMessages() {
     return messages;
 }
 
+// After "fit" found no position, that alone, until the next action.
 export function renderWarnings() {
-    setText($("warnings"), sentences(warningMessages()));
+    setText($("warnings"), state.tooLargeToFit ? say("preview.tooLarge") : sentences(warningMessages()));
     const probe = engine.probeDraw;
     /** @type {HTMLButtonElement} */ ($("fit")).disabled = !probe || !drawsSomething(probe);
-}
-
-/** Says that the image cannot fit every screen at its size. */
-export function renderTooLargeToFit() {
-    setText($("warnings"), say("preview.tooLarge"));
 }
