@@ -6,10 +6,11 @@
 // main.js sets, which renders the views once. The exceptions are what each
 // frame reads afresh and no value depends on: the keys held, the hold button
 // and the screenshot, which the page's events set directly, and what the
-// frame loop itself keeps (runFrame).
+// frame loop itself keeps (runFrame). What the views show of the engine's
+// answers is taken in here as it changes, so that no view calls the engine.
 import * as host from "./engine_host.js";
 import { sameBytes } from "./bytes.js";
-import { COMMON_SIZES, fitPosition, hasShape, isCommonSize, screenSide, withShape } from "./rules/layout.js";
+import { COMMON_SIZES, commonSizesOff, fitPosition, hasShape, isCommonSize, screenSide, withShape } from "./rules/layout.js";
 import { commaAsPoint } from "./rules/decimal_comma.js";
 import { isDown } from "./rules/keys.js";
 import { keyEntry, meantKey, settingsProblems } from "./rules/settings_problems.js";
@@ -20,6 +21,12 @@ import { keyEntry, meantKey, settingsProblems } from "./rules/settings_problems.
 /** @typedef {import("../engine/engine").SettingMember} SettingMember */
 /** @typedef {import("./engine_host.js").Plugin} Plugin */
 /** @typedef {import("./rules/settings_problems.js").Problem} Problem */
+/**
+ * Five values as the page shows them: each as the plug-in writes it (the
+ * key's code, the numbers' shortest text that reads back as the same
+ * float), and the key's name ("" for none).
+ * @typedef {{texts: Record<SettingMember, string>, keyName: string}} ValueTexts
+ */
 /** @typedef {{name: string, message: string}} ErrorFacts an exception as the browser gave it: its name and its message */
 /**
  * Something the page says, before words: a catalog entry and its values,
@@ -139,7 +146,41 @@ export const engine = {
     drewThisFrame: false,
     /** @type {{phase: "full" | "fading" | "hidden", alpha: number}} the last frame's, changed in place each frame */
     phase: { phase: "hidden", alpha: 0 },
+    /** how visible the game shows the last frame's image (0 to 1), for the phase's words */
+    phaseOpacity: 0,
+    /**
+     * Where the game shows each of `requests` on the screen, and how visible,
+     * by the same index, as of the last frame; kept in the same arrays, so
+     * that a frame makes no new array.
+     * @type {{boxes: import("./engine_host.js").Box[], opacities: number[]}}
+     */
+    shownRequests: { boxes: [], opacities: [] },
+    /** the file Save would write now, as the plug-in writes the values in use */
+    fileText: "",
+    /** the show key's name (the key table's English, "" for none) and its code as the file writes it */
+    showKey: { name: "", codeText: "" },
+    /** @type {ValueTexts} the values in use as the page shows them */
+    valueTexts: { texts: { showIndicatorKey: "", sizeX: "", sizeY: "", posX: "", posY: "" }, keyName: "" },
+    /** @type {ValueTexts} the values of the file as it was opened, as the page shows them */
+    fileValueTexts: { texts: { showIndicatorKey: "", sizeX: "", sizeY: "", posX: "", posY: "" }, keyName: "" },
+    /**
+     * Where the game would show the draw request for the values in use: on
+     * the page's screen, on a 1920x1080 one, and the common screens it
+     * would not fit whole; null without a request.
+     * @type {{here: import("./engine_host.js").Box, atHD: import("./engine_host.js").Box, commonOff: number[][]} | null}
+     */
+    probeBoxes: null,
+    /** @type {Map<number, {name: string, codeText: string}>} the same for every key of the key table, by its code, once */
+    keys: new Map(),
 };
+
+/**
+ * The name and code text of the key `code`: the show key's, or one of the
+ * key table's (the keys the page lists and captures).
+ * @param {number} code
+ */
+export const keyTexts = (code) => (engine.settings && code === engine.settings.showIndicatorKey ? engine.showKey
+    : engine.keys.get(code) ?? { name: "", codeText: "" });
 
 /** @type {() => void} */
 let listener = () => {};
@@ -242,18 +283,35 @@ function world() {
 // Whether the next refresh takes the 5:9 shape from a file just opened.
 let shapeFromFile = true;
 
+/** @param {Settings} values @returns {ValueTexts} */
+function textsOf(values) {
+    const plugin = engine.plugin;
+    return {
+        texts: { showIndicatorKey: plugin.keyCodeText(values.showIndicatorKey), sizeX: plugin.floatText(values.sizeX),
+                 sizeY: plugin.floatText(values.sizeY), posX: plugin.floatText(values.posX), posY: plugin.floatText(values.posY) },
+        keyName: plugin.keyName(values.showIndicatorKey),
+    };
+}
+
 // Takes in what the plug-in now answers. Until the page edits the values,
 // the file's own report is the report.
 function refresh() {
     engine.settings = engine.plugin.settings();
     engine.probeDraw = engine.plugin.probe();
+    const probe = engine.probeDraw;
+    engine.probeBoxes = probe && { here: boxAt(probe, state.screen.width, state.screen.height),
+                                   atHD: boxAt(probe, 1920, 1080), commonOff: commonSizesOff(probe, boxAt) };
     engine.report = engine.plugin.report();
+    engine.fileText = engine.plugin.fileText(engine.settings);
+    engine.valueTexts = textsOf(engine.settings);
+    engine.showKey = { name: engine.valueTexts.keyName, codeText: engine.valueTexts.texts.showIndicatorKey };
     if (!state.edited) {
         engine.fileReport = engine.report;
         engine.fileSettings = engine.settings;
+        engine.fileValueTexts = engine.valueTexts;
     }
     // Save's status goes once the values it spoke of are no longer the ones in use.
-    if (state.savedText && engine.plugin.fileText(engine.settings) !== state.savedText) {
+    if (state.savedText && engine.fileText !== state.savedText) {
         state.savedText = "";
         state.transient.set("save-status", []);
     }
@@ -275,6 +333,9 @@ export async function startEngine(module, sample, images) {
     await host.compile(module);
     state.fileBytes = state.openedBytes = sample;
     restart();
+    for (const { code } of host.pageTables().keys) {
+        engine.keys.set(code, { name: engine.plugin.keyName(code), codeText: engine.plugin.keyCodeText(code) });
+    }
     const sampleValues = readAside(sample, (p) => p.settings());
     engine.sizeExamples = { sizeX: engine.plugin.floatText(sampleValues.sizeX),
                             sizeY: engine.plugin.floatText(sampleValues.sizeY) };
@@ -520,6 +581,18 @@ function useBattery(battery) {
     restart();
 }
 
+/** Where and how visible the game shows each request still showing, into the same arrays. */
+function placeRequests() {
+    const { boxes, opacities } = engine.shownRequests, requests = engine.requests, plugin = engine.plugin;
+    const { width, height } = state.screen;
+    for (let i = 0; i < requests.length; i++) {
+        const request = /** @type {DrawRequest} */ (requests[i]);
+        boxes[i] = plugin.screenBox(request, width, height);
+        opacities[i] = plugin.shownOpacity(request.alpha);
+    }
+    boxes.length = opacities.length = requests.length;
+}
+
 /**
  * Runs one frame of the plug-in's loop and keeps what it drew; returns the
  * engine's stop on the first frame that finds it stopped, else null.
@@ -539,8 +612,10 @@ export function runFrame() {
         phase.phase = fading ? "fading" : "full";
         phase.alpha = engine.lastDraw.alpha;
     }
+    engine.phaseOpacity = plugin.shownOpacity(phase.alpha);
     const now = tick();
     keepOnly(engine.requests, (r) => plugin.requestShows(r, now));
+    placeRequests();
     const stop = ran === false && !state.engineStopped ? plugin.stopped() : null;
     if (stop !== null) state.engineStopped = true;
     return stop;

@@ -7,7 +7,7 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
 import {
-    changedSinceOpened, chargeNow, dispatch, engine, onChange, setCharge, setFile, startEngine, state,
+    boxAt, changedSinceOpened, chargeNow, dispatch, engine, onChange, runFrame, setCharge, setFile, startEngine, state,
 } from "../../setup_page/web/state.js";
 import { MODULE_FOLDER, encode, engineBytes, releaseImageAt } from "./engine_world.js";
 
@@ -213,5 +213,45 @@ test("the key the file meant and a fitting position are changes the state makes"
     assert.equal(engine.settings.posX, posX);
     dispatch({ type: "shownWidth", width: 640 });
     assert.equal(state.tooLargeToFit, false);
+    setFile(sample, "");
+});
+
+test("the state holds what the views show of the engine's answers, as of the last change and the last frame", async () => {
+    setFile(settingsFile({ SHOW_INDICATOR_KEY: "0x72", SIZE_X: "0.05", SIZE_Y: "0.09", POS_X: "0.95", POS_Y: "0.16" }),
+            "Tallowmark.xml");
+    setValues({ posX: Math.fround(0.25), showIndicatorKey: 0x71 });
+    const plugin = engine.plugin;
+    assert.equal(engine.fileText, plugin.fileText(engine.settings));
+    assert.deepEqual(engine.showKey, { name: plugin.keyName(0x71), codeText: plugin.keyCodeText(0x71) });
+    assert.equal(engine.valueTexts.texts.posX, plugin.floatText(Math.fround(0.25)));
+    assert.equal(engine.fileValueTexts.texts.posX, plugin.floatText(Math.fround(0.95)), "the file's as it was opened");
+    assert.equal(engine.fileValueTexts.keyName, plugin.keyName(0x72));
+    const probe = /** @type {import("../../setup_page/engine/engine").DrawRequest} */ (engine.probeDraw);
+    assert.deepEqual(engine.probeBoxes?.here, boxAt(probe, state.screen.width, state.screen.height));
+    assert.deepEqual(engine.probeBoxes?.atHD, boxAt(probe, 1920, 1080));
+    // Each frame places the requests still showing, in the same arrays.
+    const { boxes, opacities } = engine.shownRequests;
+    state.holdButton = true;
+    try {
+        // The plug-in reads the key on its own clock, as frames come.
+        for (let i = 0; i < 100 && engine.requests.length === 0; i++) {
+            runFrame();
+            await new Promise((resolve) => setTimeout(resolve, 16));
+        }
+        for (let i = 0; i < 3; i++) {
+            runFrame();
+            assert.ok(engine.requests.length > 0, "the key held draws");
+            assert.equal(engine.shownRequests.boxes, boxes);
+            assert.equal(engine.shownRequests.opacities, opacities);
+            assert.equal(boxes.length, engine.requests.length);
+            engine.requests.forEach((request, at) => {
+                assert.deepEqual(boxes[at], plugin.screenBox(request, state.screen.width, state.screen.height));
+                assert.equal(opacities[at], plugin.shownOpacity(request.alpha));
+            });
+            assert.equal(engine.phaseOpacity, plugin.shownOpacity(engine.phase.alpha));
+        }
+    } finally {
+        state.holdButton = false;
+    }
     setFile(sample, "");
 });

@@ -1,8 +1,8 @@
 // Section 2's numbers, the battery's box over the screen, and the warnings
 // for screens it does not fit.
 import { $, setText } from "../dom.js";
-import { boxAt, engine, state, tables } from "../state.js";
-import { SMALLEST_SIDE, commonSizesOff, drawsSomething, offScreen } from "../rules/layout.js";
+import { engine, state, tables } from "../state.js";
+import { SMALLEST_SIDE, drawsSomething, offScreen } from "../rules/layout.js";
 import { shown } from "./values.js";
 import { keyLabel, say, sentences, show, speaking, words } from "../words/say.js";
 
@@ -52,20 +52,20 @@ export function renderStepped(before) {
 
 /** The hint under the outline: which key shows the battery. */
 function renderBoxHint() {
-    const name = keyLabel(engine.plugin.keyName(engine.settings.showIndicatorKey));
+    const name = keyLabel(engine.showKey.name);
     setText($("box-hint"), name ? say("preview.boxHint", { key: name }) : say("preview.boxHintNoKey"));
 }
 
 export function renderBox() {
     renderBoxHint();
     const element = $("box");
-    const probe = engine.probeDraw;
-    if (!probe) {
+    const probe = engine.probeDraw, boxes = engine.probeBoxes;
+    if (!probe || !boxes) {
         element.hidden = true;
         return;
     }
     element.hidden = false;
-    const box = boxAt(probe, state.screen.width, state.screen.height);
+    const box = boxes.here;
     const scale = pageScale();
     element.style.left = `${box.left * scale}px`;
     element.style.top = `${box.top * scale}px`;
@@ -80,7 +80,7 @@ export function renderBox() {
 /** The warnings for the settings in use, in words. */
 function warningMessages() {
     const messages = [];
-    const probe = engine.probeDraw;
+    const probe = engine.probeDraw, boxes = engine.probeBoxes;
     if (probe && !drawsSomething(probe)) {
         // Nothing shows at all, so where it would lie does not matter.
         messages.push(say("warning.noSize"));
@@ -90,19 +90,19 @@ function warningMessages() {
                 messages.push(say("warning.comma", { name: entry.name }));
             }
         }
-    } else if (probe) {
+    } else if (boxes) {
         const { width, height } = state.screen;
-        if (offScreen(boxAt(probe, width, height), width, height)) {
+        if (offScreen(boxes.here, width, height)) {
             messages.push(say("warning.offHere", { size: `${width}×${height}` }));
         } else {
-            const off = commonSizesOff(probe, boxAt);
+            const off = boxes.commonOff;
             if (off.length) {
                 // The count lets a language say one screen or several.
                 messages.push(say("warning.offCommon", { sizes: speaking().list(off.map(([w, h]) => `${w}×${h}`), "and"),
                                                          count: off.length }));
             }
         }
-        const small = boxAt(probe, 1920, 1080);
+        const small = boxes.atHD;
         if (small.width < SMALLEST_SIDE || small.height < SMALLEST_SIDE) {
             messages.push(say("warning.small", { count: SMALLEST_SIDE,
                                                 size: `${speaking().tenths(small.width)}×${speaking().tenths(small.height)}` }));

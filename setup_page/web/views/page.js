@@ -62,6 +62,6 @@ function sayFolderAgain(folderCheck) {
 
 /** The page's fixed words, with the values they name (the show key). */
 function renderStaticWords() {
-    showStaticWords(document, { key: keyLabel(engine.plugin.keyName(engine.settings.showIndicatorKey)) || say("try.theKey"),
+    showStaticWords(document, { key: keyLabel(engine.showKey.name) || say("try.theKey"),
                                 zero: speaking().percent(0) });
 }
