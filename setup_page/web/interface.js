@@ -1,7 +1,7 @@
 // A small scripting interface for tests and power users: window.tallowmark.
 // It is installed as the page's script starts, so that `ready` can be
 // awaited at once; every other member works once `ready` has resolved.
-import { engine, readAside, setCharge, setFile, setScreen, setValues, state, tables } from "./state.js";
+import { dispatch, engine, readAside, setCharge, setFile, state, tables } from "./state.js";
 import { withMessages } from "./words/report.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
@@ -31,10 +31,10 @@ export function installInterface(parts) {
         load: (bytes, name) => setFile(bytes, name || tables().settingsFileName),
         settings: () => ({ ...engine.settings }),
         /** @param {Partial<Settings>} values */
-        setSettings: (values) => setValues(values),
+        setSettings: (values) => dispatch({ type: "values", values }),
         fileText: () => engine.plugin.fileText(engine.settings),
         /** @param {number} width @param {number} height */
-        setScreen: (width, height) => setScreen(width, height),
+        setScreen: (width, height) => dispatch({ type: "screen", width, height }),
         /** As the slider: a fresh load, which samples the charge at once. @param {number} percent */
         setCharge: (percent) => setCharge(percent),
         /** @param {boolean} down */

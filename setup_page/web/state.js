@@ -1,22 +1,42 @@
 // The page's state and the world it gives the plug-in: the working
 // directory's one file, the images beside the plug-in, the clock, the keys held, the battery and the screen.
 // `state` holds what the player chose; `engine` what the plug-in's code
-// answered for it. Views read both; only the functions here change them (the
-// page's events reach them through dispatch), and each change ends in one
-// call of the listener that main.js sets, which renders the views. The exceptions are what each frame reads afresh and no
-// value depends on: the keys held, the hold button, the key capture and the
-// screenshot, which the page's events set directly.
+// answered for it. Views read both; only dispatch changes them, each action
+// by its change here, and each dispatch ends in one call of the listener that
+// main.js sets, which renders the views once. The exceptions are what each
+// frame reads afresh and no value depends on: the keys held, the hold button
+// and the screenshot, which the page's events set directly, and what the
+// frame loop itself keeps (runFrame). What the views show of the engine's
+// answers is taken in here as it changes, so that no view calls the engine.
 import * as host from "./engine_host.js";
 import { sameBytes } from "./bytes.js";
-import { hasShape, isCommonSize, screenSide, withShape } from "./rules/layout.js";
+import { COMMON_SIZES, commonSizesOff, fitPosition, hasShape, isCommonSize, screenSide, withShape } from "./rules/layout.js";
 import { commaAsPoint } from "./rules/decimal_comma.js";
 import { isDown } from "./rules/keys.js";
+import { keyEntry, meantKey, settingsProblems } from "./rules/settings_problems.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
 /** @typedef {import("../engine/engine").EngineSettingsReport} SettingsReport */
 /** @typedef {import("../engine/engine").DrawRequest} DrawRequest */
 /** @typedef {import("../engine/engine").SettingMember} SettingMember */
 /** @typedef {import("./engine_host.js").Plugin} Plugin */
+/** @typedef {import("./rules/settings_problems.js").Problem} Problem */
+/**
+ * Five values as the page shows them: each as the plug-in writes it (the
+ * key's code, the numbers' shortest text that reads back as the same
+ * float), and the key's name ("" for none).
+ * @typedef {{texts: Record<SettingMember, string>, keyName: string}} ValueTexts
+ */
+/** @typedef {{name: string, message: string}} ErrorFacts an exception as the browser gave it: its name and its message */
+/**
+ * Something the page says, before words: a catalog entry and its values,
+ * which the views say in the language of the moment. `error` is put in as
+ * the value "error" (its message, or, with `errorWhole`, the whole of it as
+ * the browser writes an exception); `problems`, why nothing would show, as
+ * the value "problems", one sentence each.
+ * @typedef {{code: string, params?: Record<string, string | number>, error?: ErrorFacts, errorWhole?: boolean,
+ *     problems?: Problem[]}} Said
+ */
 /**
  * How the show key was chosen, by its kind and what it names: captured from
  * the keyboard or the mouse (by its place on a US keyboard where the browser
@@ -88,12 +108,15 @@ export const state = {
     /** whether the page asks if the left mouse button, pressed while it waited for a key, is meant */
     confirmingLeftButton: false,
     /**
-     * The words of the elements that say what just happened (what Save did,
-     * a screenshot that was no image …), by the element's id, kept as what
-     * makes them, so that they are said in the language of the moment.
-     * @type {Map<string, () => string>}
+     * What the elements that say what just happened (what Save did, a
+     * screenshot that was no image …) say, by the element's id: the parts
+     * said one after the other, kept as codes, so that they are said in the
+     * language of the moment; none for nothing.
+     * @type {Map<string, Said[]>}
      */
     transient: new Map(),
+    /** whether the last action was "fit" and no position fits every screen at this size: the warnings say so */
+    tooLargeToFit: false,
     /** the file Save wrote last, while the values in use are still the ones it wrote; "" otherwise */
     savedText: "",
     /** whether the plug-in's loop has stopped, which the page says once */
@@ -123,36 +146,81 @@ export const engine = {
     drewThisFrame: false,
     /** @type {{phase: "full" | "fading" | "hidden", alpha: number}} the last frame's, changed in place each frame */
     phase: { phase: "hidden", alpha: 0 },
+    /** how visible the game shows the last frame's image (0 to 1), for the phase's words */
+    phaseOpacity: 0,
+    /**
+     * Where the game shows each of `requests` on the screen, and how visible,
+     * by the same index, as of the last frame; kept in the same arrays, so
+     * that a frame makes no new array.
+     * @type {{boxes: import("./engine_host.js").Box[], opacities: number[]}}
+     */
+    shownRequests: { boxes: [], opacities: [] },
+    /** the file Save would write now, as the plug-in writes the values in use */
+    fileText: "",
+    /** the show key's name (the key table's English, "" for none) and its code as the file writes it */
+    showKey: { name: "", codeText: "" },
+    /** @type {ValueTexts} the values in use as the page shows them */
+    valueTexts: { texts: { showIndicatorKey: "", sizeX: "", sizeY: "", posX: "", posY: "" }, keyName: "" },
+    /** @type {ValueTexts} the values of the file as it was opened, as the page shows them */
+    fileValueTexts: { texts: { showIndicatorKey: "", sizeX: "", sizeY: "", posX: "", posY: "" }, keyName: "" },
+    /**
+     * Where the game would show the draw request for the values in use: on
+     * the page's screen, on a 1920x1080 one, and the common screens it
+     * would not fit whole; null without a request.
+     * @type {{here: import("./engine_host.js").Box, atHD: import("./engine_host.js").Box, commonOff: number[][]} | null}
+     */
+    probeBoxes: null,
+    /** @type {Map<number, {name: string, codeText: string}>} the same for every key of the key table, by its code, once */
+    keys: new Map(),
 };
+
+/**
+ * The name and code text of the key `code`: the show key's, or one of the
+ * key table's (the keys the page lists and captures).
+ * @param {number} code
+ */
+export const keyTexts = (code) => (engine.settings && code === engine.settings.showIndicatorKey ? engine.showKey
+    : engine.keys.get(code) ?? { name: "", codeText: "" });
 
 /** @type {() => void} */
 let listener = () => {};
-/** Sets what runs after every change of the values: main.js renders the views. @param {() => void} render */
+/** Sets what runs after every dispatch: main.js renders the views. @param {() => void} render */
 export function onChange(render) {
     listener = render;
 }
 
 /**
- * Has the element `id` say what `text` makes, in the language of the
- * moment, until something else happens there.
- * @param {string} id @param {() => string} text
+ * The screen rectangle of a request as the plug-in would make it on a
+ * width x height screen: the same request, with the aspect ratio it would
+ * query there.
+ * @param {DrawRequest} request @param {number} width @param {number} height
  */
-export function sayForNow(id, text) {
-    state.transient.set(id, text);
-    listener();
+export function boxAt(request, width, height) {
+    return engine.plugin.screenBox(request, width, height, Math.fround(width / height));
 }
 
-/** The browser's layout shows the screen `width` CSS pixels wide. @param {number} width */
-export function setShownWidth(width) {
-    state.shownWidth = width;
-    listener();
-}
+/** What the settings problems ask of the engine: its key names, its float text and its table of the settings. */
+const answers = () => ({ keyName: (/** @type {number} */ code) => engine.plugin.keyName(code),
+                         floatText: (/** @type {number} */ value) => engine.plugin.floatText(value),
+                         settingFields: host.pageTables().settings });
 
-/** Speaks `tag` from now on, once its words are the speaker of the moment. @param {string} tag */
-export function setLanguage(tag) {
-    state.language = tag;
-    listener();
-}
+/** Why nothing at all would show with the values in use. */
+export const problemsNow = () => settingsProblems(engine.report, engine.settings, answers(), engine.sizeExamples);
+
+/** Why nothing at all would show with the file as it was opened. */
+export const fileProblems = () => state.edited
+    ? settingsProblems(engine.fileReport, engine.fileSettings, answers(), engine.sizeExamples) : problemsNow();
+
+/**
+ * Why nothing at all would show with `values`, the plug-in's for a file
+ * that `report` describes (one read aside).
+ * @param {SettingsReport} report @param {Settings} values
+ */
+export const problemsWith = (report, values) => settingsProblems(report, values, answers(), engine.sizeExamples);
+
+/** The facts of an exception, kept to be said in any language. @param {unknown} error @returns {ErrorFacts} */
+export const errorFacts = (error) => (error instanceof Error ? { name: error.name, message: error.message }
+    : { name: "", message: String(error) });
 
 /** The charge the plug-in samples: the browser's battery, "no reading" (255) or the slider's. */
 export function chargeNow() {
@@ -215,27 +283,43 @@ function world() {
 // Whether the next refresh takes the 5:9 shape from a file just opened.
 let shapeFromFile = true;
 
-// Takes in what the plug-in now answers, and has the views show it. Until
-// the page edits the values, the file's own report is the report.
+/** @param {Settings} values @returns {ValueTexts} */
+function textsOf(values) {
+    const plugin = engine.plugin;
+    return {
+        texts: { showIndicatorKey: plugin.keyCodeText(values.showIndicatorKey), sizeX: plugin.floatText(values.sizeX),
+                 sizeY: plugin.floatText(values.sizeY), posX: plugin.floatText(values.posX), posY: plugin.floatText(values.posY) },
+        keyName: plugin.keyName(values.showIndicatorKey),
+    };
+}
+
+// Takes in what the plug-in now answers. Until the page edits the values,
+// the file's own report is the report.
 function refresh() {
     engine.settings = engine.plugin.settings();
     engine.probeDraw = engine.plugin.probe();
+    const probe = engine.probeDraw;
+    engine.probeBoxes = probe && { here: boxAt(probe, state.screen.width, state.screen.height),
+                                   atHD: boxAt(probe, 1920, 1080), commonOff: commonSizesOff(probe, boxAt) };
     engine.report = engine.plugin.report();
+    engine.fileText = engine.plugin.fileText(engine.settings);
+    engine.valueTexts = textsOf(engine.settings);
+    engine.showKey = { name: engine.valueTexts.keyName, codeText: engine.valueTexts.texts.showIndicatorKey };
     if (!state.edited) {
         engine.fileReport = engine.report;
         engine.fileSettings = engine.settings;
+        engine.fileValueTexts = engine.valueTexts;
     }
     // Save's status goes once the values it spoke of are no longer the ones in use.
-    if (state.savedText && engine.plugin.fileText(engine.settings) !== state.savedText) {
+    if (state.savedText && engine.fileText !== state.savedText) {
         state.savedText = "";
-        state.transient.set("save-status", () => "");
+        state.transient.set("save-status", []);
     }
     if (shapeFromFile) {
         // The 5:9 shape is kept only where the file's own sizes have it.
         shapeFromFile = false;
         state.keepShape = hasShape(engine.settings.sizeX, engine.settings.sizeY);
     }
-    listener();
 }
 
 /**
@@ -249,6 +333,9 @@ export async function startEngine(module, sample, images) {
     await host.compile(module);
     state.fileBytes = state.openedBytes = sample;
     restart();
+    for (const { code } of host.pageTables().keys) {
+        engine.keys.set(code, { name: engine.plugin.keyName(code), codeText: engine.plugin.keyCodeText(code) });
+    }
     const sampleValues = readAside(sample, (p) => p.settings());
     engine.sizeExamples = { sizeX: engine.plugin.floatText(sampleValues.sizeX),
                             sizeY: engine.plugin.floatText(sampleValues.sizeY) };
@@ -307,7 +394,7 @@ export function readAside(bytes, question) {
  * folder it was read from, if the folder check read it.
  * @param {Uint8Array} bytes @param {string} name @param {string} [fileName] @param {string} [folder]
  */
-export function setFile(bytes, name, fileName = name, folder = "") {
+function openFile(bytes, name, fileName = name, folder = "") {
     state.fileBytes = state.openedBytes = bytes;
     state.fileName = name;
     state.ownFileName = fileName;
@@ -323,44 +410,41 @@ export function setFile(bytes, name, fileName = name, folder = "") {
  * Puts back the player's file opened last, as it was opened (the sample's
  * settings where the player opened none).
  */
-export function revert() {
+function revert() {
     state.keyNote = null;
     const mine = state.myFile;
-    if (mine) setFile(mine.bytes, mine.name, mine.ownFileName, mine.folder);
-    else if (state.openedBytes) setFile(state.openedBytes, "");
+    if (mine) openFile(mine.bytes, mine.name, mine.ownFileName, mine.folder);
+    else if (state.openedBytes) openFile(state.openedBytes, "");
 }
 
 /** The sample's settings in place of the player's file, as "back to the sample settings" puts them. @param {Uint8Array} sample */
-export function backToSample(sample) {
+function backToSample(sample) {
     state.keyNote = null;
-    setFile(sample, "");
+    openFile(sample, "");
 }
 
 /** The page waits for a key to press, from a note-less start. */
-export function startKeyCapture() {
+function startKeyCapture() {
     state.capturingKey = true;
     state.confirmingLeftButton = false;
     state.keyNote = null;
-    listener();
 }
 
 /** The page stops waiting for a key, with a note on why (else the note as it was). @param {KeyNote | null} [note] */
-export function endKeyCapture(note = state.keyNote) {
+function endKeyCapture(note = state.keyNote) {
     state.capturingKey = false;
     state.keyNote = note;
-    listener();
 }
 
 /** The left mouse button was pressed while the page waited: it asks whether that is meant. */
-export function askLeftButton() {
+function askLeftButton() {
     state.capturingKey = false;
     state.confirmingLeftButton = true;
     state.keyNote = { kind: "leftButtonAsk" };
-    listener();
 }
 
 /** A new show key, with the note on how it was chosen. @param {number} code @param {KeyNote | null} note */
-export function chooseKey(code, note) {
+function chooseKey(code, note) {
     state.capturingKey = false;
     state.confirmingLeftButton = false;
     state.keyNote = note;
@@ -372,8 +456,27 @@ export function unsavedEdits() {
     return state.edited && state.fileBytes !== state.savedBytes;
 }
 
+/** The key the file meant, from the file's own report, where it wrote a name or hexadecimal without 0x. */
+function fixKey() {
+    const meant = meantKey(keyEntry(engine.fileReport, host.pageTables().settings));
+    const code = meant ? Number(meant.value) : 0;
+    if (code > 0) setValues({ showIndicatorKey: code });
+}
+
+/**
+ * Moves the battery to the position nearest its own where it shows whole
+ * on this screen and every common one; where none is, the warnings say so.
+ */
+function fit() {
+    const probe = engine.probeDraw;
+    if (!probe) return;
+    const fitted = fitPosition(probe, [[state.screen.width, state.screen.height], ...COMMON_SIZES], boxAt);
+    if (fitted) setValues(fitted);
+    else state.tooLargeToFit = true;
+}
+
 /** Notes that Save wrote the values in use, as `text`. @param {string} text */
-export function markSaved(text) {
+function markSaved(text) {
     state.savedBytes = state.fileBytes;
     state.savedText = text;
 }
@@ -384,19 +487,13 @@ export function changedSinceOpened() {
     return !(state.fileBytes && state.openedBytes && sameBytes(state.fileBytes, state.openedBytes));
 }
 
-/** Whether a changed size moves the other one with it. @param {boolean} keep */
-export function setKeepShape(keep) {
-    state.keepShape = keep;
-    listener();
-}
-
 /**
  * Writes the values into a file as the page saves it, optionally with one
  * element's text as the player typed it, and has the running plug-in read it.
  * @param {Partial<Settings>} values
  * @param {{name: string, text: string}} [typed]
  */
-export function setValues(values, typed) {
+function setValues(values, typed) {
     const next = { ...engine.settings, ...values };
     let text = engine.plugin.fileText(next);
     if (typed) {
@@ -418,7 +515,7 @@ export function setValues(values, typed) {
  * moves the other one with it, unless it reads as 0 or less.
  * @param {string} element @param {SettingMember} member @param {string} text
  */
-export function typeNumber(element, member, text) {
+function typeNumber(element, member, text) {
     const typed = { name: element, text: commaAsPoint(text) ?? text };
     setValues({}, typed);
     const value = engine.settings[member];
@@ -434,7 +531,7 @@ export function typeNumber(element, member, text) {
  * use. The custom fields show the player's own.
  * @param {number} width @param {number} height @param {"list" | "custom" | "other"} [from]
  */
-export function setScreen(width, height, from = "other") {
+function setScreen(width, height, from = "other") {
     state.screen = { width, height };
     state.customScreen = from === "custom" ||
         (from === "other" && (state.customScreen || !isCommonSize(width, height)));
@@ -447,22 +544,23 @@ export function setScreen(width, height, from = "other") {
  * fields, without `side`): the screen takes it once both sides are in range.
  * @param {"width" | "height"} [side] @param {string} [text]
  */
-export function typeScreenSize(side, text) {
+function typeScreenSize(side, text) {
     state.customScreen = true;
     if (side) state.customSize = { ...state.customSize, [side]: text ?? "" };
     const width = screenSide(state.customSize.width), height = screenSide(state.customSize.height);
-    if (width === null || height === null) {
-        listener();
-        return;
-    }
+    if (width === null || height === null) return;
     state.screen = { width, height };
     restart();
 }
 
-/** Sets the charge the plug-in samples (255: no reading), with a fresh load that samples it at once. @param {number} percent */
+/**
+ * Sets the charge the plug-in samples (255: no reading, the slider's
+ * percentage kept), with a fresh load that samples it at once.
+ * @param {number} percent
+ */
 export function setCharge(percent) {
-    if (percent === 255) chooseCharge(state.charge, true);
-    else chooseCharge(percent, false);
+    dispatch(percent === 255 ? { type: "charge", percent: state.charge, noReading: true }
+        : { type: "charge", percent, noReading: false });
 }
 
 /**
@@ -470,7 +568,7 @@ export function setCharge(percent) {
  * no reading; a fresh load samples it at once.
  * @param {number} percent @param {boolean} noReading
  */
-export function chooseCharge(percent, noReading) {
+function chooseCharge(percent, noReading) {
     state.battery = null;
     state.charge = percent;
     state.noReading = noReading;
@@ -478,9 +576,21 @@ export function chooseCharge(percent, noReading) {
 }
 
 /** Uses the browser's battery from now on. @param {{level: number}} battery */
-export function useBattery(battery) {
+function useBattery(battery) {
     state.battery = battery;
     restart();
+}
+
+/** Where and how visible the game shows each request still showing, into the same arrays. */
+function placeRequests() {
+    const { boxes, opacities } = engine.shownRequests, requests = engine.requests, plugin = engine.plugin;
+    const { width, height } = state.screen;
+    for (let i = 0; i < requests.length; i++) {
+        const request = /** @type {DrawRequest} */ (requests[i]);
+        boxes[i] = plugin.screenBox(request, width, height);
+        opacities[i] = plugin.shownOpacity(request.alpha);
+    }
+    boxes.length = opacities.length = requests.length;
 }
 
 /**
@@ -502,8 +612,10 @@ export function runFrame() {
         phase.phase = fading ? "fading" : "full";
         phase.alpha = engine.lastDraw.alpha;
     }
+    engine.phaseOpacity = plugin.shownOpacity(phase.alpha);
     const now = tick();
     keepOnly(engine.requests, (r) => plugin.requestShows(r, now));
+    placeRequests();
     const stop = ran === false && !state.engineStopped ? plugin.stopped() : null;
     if (stop !== null) state.engineStopped = true;
     return stop;
@@ -511,7 +623,7 @@ export function runFrame() {
 
 /**
  * What an event of the page asks of the state, by its type.
- * @typedef {{type: "language", tag: string} | {type: "say", id: string, text: () => string} |
+ * @typedef {{type: "language", tag: string} | {type: "say", id: string, said: Said[]} |
  *     {type: "shownWidth", width: number} |
  *     {type: "screen", width: number, height: number, from?: "list" | "custom" | "other"} |
  *     {type: "typeScreenSize", side?: "width" | "height", text?: string} |
@@ -521,38 +633,53 @@ export function runFrame() {
  *     {type: "values", values: Partial<Settings>, typed?: {name: string, text: string}} |
  *     {type: "number", element: string, member: SettingMember, text: string} |
  *     {type: "keepShape", keep: boolean} | {type: "startKeyCapture"} | {type: "endKeyCapture", note?: KeyNote | null} |
- *     {type: "askLeftButton"} | {type: "chooseKey", code: number, note: KeyNote | null} | {type: "saved", text: string}} Action
+ *     {type: "askLeftButton"} | {type: "chooseKey", code: number, note: KeyNote | null} | {type: "saved", text: string} |
+ *     {type: "fixKey"} | {type: "fit"}} Action
  */
 
 /** @type {{[T in Action["type"]]: (action: Extract<Action, {type: T}>) => void}} each action's change */
 const changes = {
-    language: (a) => setLanguage(a.tag),
-    say: (a) => sayForNow(a.id, a.text),
-    shownWidth: (a) => setShownWidth(a.width),
+    language: (a) => { state.language = a.tag; },
+    say: (a) => { state.transient.set(a.id, a.said); },
+    shownWidth: (a) => { state.shownWidth = a.width; },
     screen: (a) => setScreen(a.width, a.height, a.from),
     typeScreenSize: (a) => typeScreenSize(a.side, a.text),
     charge: (a) => chooseCharge(a.percent, a.noReading),
     battery: (a) => useBattery(a.battery),
-    file: (a) => setFile(a.bytes, a.name, a.fileName, a.folder),
+    file: (a) => openFile(a.bytes, a.name, a.fileName, a.folder),
     revert: () => revert(),
     sample: (a) => backToSample(a.sample),
     values: (a) => setValues(a.values, a.typed),
     number: (a) => typeNumber(a.element, a.member, a.text),
-    keepShape: (a) => setKeepShape(a.keep),
+    keepShape: (a) => { state.keepShape = a.keep; },
     startKeyCapture: () => startKeyCapture(),
     endKeyCapture: (a) => endKeyCapture(a.note),
     askLeftButton: () => askLeftButton(),
     chooseKey: (a) => chooseKey(a.code, a.note),
     saved: (a) => markSaved(a.text),
+    fixKey: () => fixKey(),
+    fit: () => fit(),
 };
 
 /**
  * The one way the page's events change the state: each action by the
- * change of its type, which ends, where it changes what the views show, in
- * the listener's render.
+ * change of its type, which only changes the state (with the fresh load or
+ * the read it needs), then one render by the listener. What "fit" found
+ * is said until the next action.
  * @param {Action} action
  */
 export function dispatch(action) {
     const change = /** @type {(action: Action) => void} */ (changes[action.type]);
+    state.tooLargeToFit = false;
     change(action);
+    listener();
+}
+
+/**
+ * Loads a file as if the player had opened it (the page's tests and the
+ * interface); see the "file" action.
+ * @param {Uint8Array} bytes @param {string} name @param {string} [fileName] @param {string} [folder]
+ */
+export function setFile(bytes, name, fileName, folder) {
+    dispatch({ type: "file", bytes, name, fileName, folder });
 }

@@ -10,8 +10,8 @@ import assert from "node:assert/strict";
 import { chargesOf, raise } from "../../setup_page/web/folder_check/raise.js";
 import { describe, FINDINGS, isProblem, saysCheckAgain } from "../../setup_page/web/folder_check/findings.js";
 import { STATUS, statusWords } from "../../setup_page/web/folder_check/render.js";
-import { SAVE_WORDS } from "../../setup_page/web/folder_check/save_to_folder.js";
-import { english, speaker, useSpeaker } from "../../setup_page/web/words/say.js";
+import { SAVE_SAID } from "../../setup_page/web/folder_check/save_to_folder.js";
+import { english, speaker } from "../../setup_page/web/words/say.js";
 import { en } from "../../setup_page/web/words/en.js";
 import { readFileSync, readdirSync } from "node:fs";
 import { parseLoaderLog, parseHookLog } from "../../setup_page/web/folder_check/logs.js";
@@ -446,14 +446,9 @@ test("every word the folder check asks the catalog for is in the English catalog
         statusWords(call("GTA V", true, "Tallowmark.xml"), speaks);
     }
     statusWords(STATUS.checked("GTA V", false, "Tallowmark.xml"), speaks);
-    useSpeaker(speaks);
-    try {
-        SAVE_WORDS.alreadyHolds("GTA V\\Tallowmark.xml");
-        SAVE_WORDS.saved("GTA V\\Tallowmark.xml", null);
-        SAVE_WORDS.saved("GTA V\\Tallowmark.xml", "GTA V\\Tallowmark.xml.bak");
-        SAVE_WORDS.notAllowed();
-    } finally {
-        useSpeaker(english);
+    for (const said of [SAVE_SAID.alreadyHolds("GTA V\\Tallowmark.xml"), SAVE_SAID.saved("GTA V\\Tallowmark.xml", null),
+        SAVE_SAID.saved("GTA V\\Tallowmark.xml", "GTA V\\Tallowmark.xml.bak"), SAVE_SAID.notAllowed()]) {
+        speaks.words(said.code, said.params);
     }
     // And the codes the modules name whole in their source, such as those only the page's flow asks for.
     const named = new Set();

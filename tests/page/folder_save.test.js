@@ -7,6 +7,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { saveIntoFolder } from "../../setup_page/web/folder_check/save_to_folder.js";
+import { english } from "../../setup_page/web/words/say.js";
 
 const SETTINGS = "Tallowmark.xml";
 const NEW = "<SETTINGS>new</SETTINGS>\r\n";
@@ -77,7 +78,8 @@ test("Save keeps the file it replaces and every backup, whatever the case of the
     ];
     for (const row of rows) {
         const { folder, contents } = windowsFolder("GTA V", { ...row.files });
-        const said = (await saveIntoFolder(folder, NEW, SETTINGS))();
+        const { code, params } = await saveIntoFolder(folder, NEW, SETTINGS);
+        const said = english.words(code, params);
         assert.deepEqual(contents(), row.after, row.name);
         assert.ok(said.includes(row.says), `${row.name}: ${said}`);
     }

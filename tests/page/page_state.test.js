@@ -7,14 +7,22 @@ import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
 import {
-    changedSinceOpened, chargeNow, chooseCharge, engine, revert, setCharge, setFile, setKeepShape, setScreen, setValues,
-    startEngine, state, typeNumber, useBattery,
+    boxAt, changedSinceOpened, chargeNow, dispatch, engine, onChange, runFrame, setCharge, setFile, startEngine, state,
 } from "../../setup_page/web/state.js";
 import { MODULE_FOLDER, encode, engineBytes, releaseImageAt } from "./engine_world.js";
 
 const source = process.env.TALLOWMARK_SOURCE_DIR || join(import.meta.dirname, "..", "..");
 const sample = new Uint8Array(readFileSync(join(source, "release/Tallowmark.xml")));
 await startEngine(engineBytes, sample, (relative) => releaseImageAt(MODULE_FOLDER + relative));
+
+/** @param {number} percent @param {boolean} noReading */
+const chooseCharge = (percent, noReading) => dispatch({ type: "charge", percent, noReading });
+/** @param {number} width @param {number} height */
+const setScreen = (width, height) => dispatch({ type: "screen", width, height });
+/** @param {Partial<import("../../setup_page/engine/engine").Settings>} values */
+const setValues = (values) => dispatch({ type: "values", values });
+/** @param {string} element @param {import("../../setup_page/engine/engine").SettingMember} member @param {string} text */
+const typeNumber = (element, member, text) => dispatch({ type: "number", element, member, text });
 
 const settingsFile = (/** @type {Record<string, string>} */ values) => encode("<SETTINGS>" +
     Object.entries(values).map(([name, value]) => `<${name}>${value}</${name}>`).join("") + "</SETTINGS>");
@@ -51,7 +59,7 @@ test("the browser's battery is sampled as the nearest whole per cent", () => {
     const rows = [[0.29, 29, "30"], [0.57, 57, "60"], [0.58, 58, "60"], [0.2, 20, "20"], [0.205, 21, "30"],
         [1, 100, "100"]];
     for (const [level, percent, image] of rows) {
-        useBattery({ level });
+        dispatch({ type: "battery", battery: { level } });
         assert.equal(chargeNow(), percent, String(level));
         assert.equal(band(), image, String(level));
     }
@@ -84,7 +92,7 @@ test("back to my file puts back the player's file, after the sample too", () => 
     assert.equal(changedSinceOpened(), true, "edited");
     setFile(sample, "");
     assert.equal(changedSinceOpened(), true, "the sample stands in for the player's file");
-    revert();
+    dispatch({ type: "revert" });
     assert.equal(state.fileName, "Tallowmark.xml");
     assert.equal(engine.settings.showIndicatorKey, 0x71);
     assert.equal(engine.settings.posX, Math.fround(0.9));
@@ -123,9 +131,127 @@ test("a typed number goes into the file with a full stop, and a typed size moves
     assert.equal(engine.settings.sizeX, 0);
     assert.ok(Math.abs(engine.settings.sizeY - 0.18) < 1e-6, String(engine.settings.sizeY));
     // Without the shape kept, only the typed size changes.
-    setKeepShape(false);
+    dispatch({ type: "keepShape", keep: false });
     typeNumber("SIZE_Y", "sizeY", "0.2");
     assert.equal(engine.settings.sizeY, Math.fround(0.2));
     assert.equal(engine.settings.sizeX, 0);
+    setFile(sample, "");
+});
+
+test("each action renders once, after its change, however many reads it takes", () => {
+    setFile(sample, "");
+    /** @type {number[]} SIZE_Y as the state held it at each render */
+    const renders = [];
+    onChange(() => renders.push(engine.settings.sizeY));
+    try {
+        const file = settingsFile({ SHOW_INDICATOR_KEY: "0x72", SIZE_X: "0.05", SIZE_Y: "0.09", POS_X: "0.5", POS_Y: "0.5" });
+        /** @type {[string, import("../../setup_page/web/state.js").Action][]} */
+        const rows = [
+            // A typed size with the shape kept: two writes and reads, one render.
+            ["a typed size with the shape kept", { type: "number", element: "SIZE_X", member: "sizeX", text: "0.1" }],
+            ["a file", { type: "file", bytes: file, name: "Tallowmark.xml" }],
+            ["a screen from the list", { type: "screen", width: 2560, height: 1440, from: "list" }],
+            ["a custom side out of range", { type: "typeScreenSize", side: "width", text: "10" }],
+            ["a custom side in range", { type: "typeScreenSize", side: "width", text: "1920" }],
+            ["the charge", { type: "charge", percent: 30, noReading: false }],
+            ["the battery", { type: "battery", battery: { level: 0.5 } }],
+            ["values", { type: "values", values: { posX: Math.fround(0.25) } }],
+            ["the shape", { type: "keepShape", keep: false }],
+            ["a key chosen", { type: "chooseKey", code: 0x71, note: null }],
+            ["the key capture", { type: "startKeyCapture" }],
+            ["the left button asked", { type: "askLeftButton" }],
+            ["the key capture ended", { type: "endKeyCapture" }],
+            ["words for now", { type: "say", id: "save-status", said: [{ code: "save.ownValues" }] }],
+            ["the language", { type: "language", tag: "de" }],
+            ["the language back", { type: "language", tag: "en" }],
+            ["the shown width", { type: "shownWidth", width: 800 }],
+            ["a save", { type: "saved", text: engine.plugin.fileText(engine.settings) }],
+            ["back to my file", { type: "revert" }],
+            ["the sample", { type: "sample", sample }],
+        ];
+        for (const [what, action] of rows) {
+            renders.length = 0;
+            dispatch(action);
+            assert.equal(renders.length, 1, what);
+        }
+        // The one render comes after the whole change: the other size has moved with the typed one.
+        setFile(sample, "");
+        renders.length = 0;
+        dispatch({ type: "number", element: "SIZE_X", member: "sizeX", text: "0.1" });
+        assert.equal(renders.length, 1);
+        assert.ok(Math.abs(/** @type {number} */ (renders[0]) - 0.18) < 1e-6, String(renders[0]));
+    } finally {
+        onChange(() => {});
+        setScreen(1920, 1080);
+        chooseCharge(47, false);
+        setFile(sample, "");
+    }
+});
+
+test("the key the file meant and a fitting position are changes the state makes", () => {
+    // A key written by its name: "fix" puts in the code the file meant.
+    setFile(settingsFile({ SHOW_INDICATOR_KEY: "F4", SIZE_X: "0.05", SIZE_Y: "0.09", POS_X: "0.5", POS_Y: "0.5" }),
+            "Tallowmark.xml");
+    assert.equal(engine.settings.showIndicatorKey, 0);
+    dispatch({ type: "fixKey" });
+    assert.equal(engine.settings.showIndicatorKey, 0x73);
+    // A file whose key reads: nothing to fix, nothing changes.
+    setFile(settingsFile({ SHOW_INDICATOR_KEY: "0x72", SIZE_X: "0.05", SIZE_Y: "0.09", POS_X: "1.2", POS_Y: "0.5" }),
+            "Tallowmark.xml");
+    dispatch({ type: "fixKey" });
+    assert.equal(engine.settings.showIndicatorKey, 0x72);
+    assert.equal(state.edited, false);
+    // Off the screen's right edge: "fit" brings it back inside, nearest where it was.
+    dispatch({ type: "fit" });
+    assert.ok(engine.settings.posX < 1 && engine.settings.posX > 0.9, String(engine.settings.posX));
+    assert.equal(state.tooLargeToFit, false);
+    // Wider than any screen: no position fits, which the state says until the next action.
+    setValues({ sizeX: 1.5, sizeY: 2.7 });
+    const posX = engine.settings.posX;
+    dispatch({ type: "fit" });
+    assert.equal(state.tooLargeToFit, true);
+    assert.equal(engine.settings.posX, posX);
+    dispatch({ type: "shownWidth", width: 640 });
+    assert.equal(state.tooLargeToFit, false);
+    setFile(sample, "");
+});
+
+test("the state holds what the views show of the engine's answers, as of the last change and the last frame", async () => {
+    setFile(settingsFile({ SHOW_INDICATOR_KEY: "0x72", SIZE_X: "0.05", SIZE_Y: "0.09", POS_X: "0.95", POS_Y: "0.16" }),
+            "Tallowmark.xml");
+    setValues({ posX: Math.fround(0.25), showIndicatorKey: 0x71 });
+    const plugin = engine.plugin;
+    assert.equal(engine.fileText, plugin.fileText(engine.settings));
+    assert.deepEqual(engine.showKey, { name: plugin.keyName(0x71), codeText: plugin.keyCodeText(0x71) });
+    assert.equal(engine.valueTexts.texts.posX, plugin.floatText(Math.fround(0.25)));
+    assert.equal(engine.fileValueTexts.texts.posX, plugin.floatText(Math.fround(0.95)), "the file's as it was opened");
+    assert.equal(engine.fileValueTexts.keyName, plugin.keyName(0x72));
+    const probe = /** @type {import("../../setup_page/engine/engine").DrawRequest} */ (engine.probeDraw);
+    assert.deepEqual(engine.probeBoxes?.here, boxAt(probe, state.screen.width, state.screen.height));
+    assert.deepEqual(engine.probeBoxes?.atHD, boxAt(probe, 1920, 1080));
+    // Each frame places the requests still showing, in the same arrays.
+    const { boxes, opacities } = engine.shownRequests;
+    state.holdButton = true;
+    try {
+        // The plug-in reads the key on its own clock, as frames come.
+        for (let i = 0; i < 100 && engine.requests.length === 0; i++) {
+            runFrame();
+            await new Promise((resolve) => setTimeout(resolve, 16));
+        }
+        for (let i = 0; i < 3; i++) {
+            runFrame();
+            assert.ok(engine.requests.length > 0, "the key held draws");
+            assert.equal(engine.shownRequests.boxes, boxes);
+            assert.equal(engine.shownRequests.opacities, opacities);
+            assert.equal(boxes.length, engine.requests.length);
+            engine.requests.forEach((request, at) => {
+                assert.deepEqual(boxes[at], plugin.screenBox(request, state.screen.width, state.screen.height));
+                assert.equal(opacities[at], plugin.shownOpacity(request.alpha));
+            });
+            assert.equal(engine.phaseOpacity, plugin.shownOpacity(engine.phase.alpha));
+        }
+    } finally {
+        state.holdButton = false;
+    }
     setFile(sample, "");
 });

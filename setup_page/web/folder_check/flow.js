@@ -3,13 +3,13 @@
 // stale), the folder's settings file handed to the page for section 1 first,
 // the status words while it reads, the help report (the text for a help
 // thread), checking a picked folder again, and Save's writing into a picked
-// game folder. It attaches no event listener to the page: main.js wires the
-// folder controls to choosing(), chooserCancelled(), fromFiles(),
+// game folder. It attaches no event listener to the page: controls/folder.js
+// wires the folder controls to choosing(), chooserCancelled(), fromFiles(),
 // fromPicker(), again() and copyReport(), and window.tallowmark.folderReport
 // to report(). Save asks pickedFolder() and writes with saveInto(folder,
 // text); context.pickedFolderChanged(folder) is told whenever that folder
-// changes. main.js calls keyChanged() when the show key changes and
-// languageChanged() when the page's language does.
+// changes. The page's view (views/page.js) calls keyChanged() when the show
+// key changes and languageChanged() when the page's language does.
 //
 // The check changes nothing of the page's own: where the folder holds a
 // settings file, it hands the file back as a "settings-file" event on
@@ -309,7 +309,7 @@ export function createFolderCheck(context) {
         /**
          * Checks the folder that came through the picker again, listed
          * afresh; false when it came through the folder input, which the
-         * player then chooses once more (main.js opens it).
+         * player then chooses once more (controls/folder.js opens it).
          */
         async again() {
             if (!check.pickedHandle) return false;

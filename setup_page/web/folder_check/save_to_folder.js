@@ -3,10 +3,11 @@
 // bytes, unless a backup already holds the same bytes: no backup is
 // overwritten, and nothing else is written or deleted.
 
-import { english, errorText, words } from "../words/say.js";
+import { english } from "../words/say.js";
 import { sameBytes } from "../bytes.js";
 
 /** @typedef {import("./types.js").Folder} Folder */
+/** @typedef {import("../state.js").Said} Said */
 
 /** @param {FileSystemFileHandle} entry */
 const bytesOf = async (entry) => new Uint8Array(await (await entry.getFile()).arrayBuffer());
@@ -18,26 +19,29 @@ async function write(handle, name, bytes) {
     await writable.close();
 }
 
-/** The words Save shows, by what happened, in the page's language ("folder.save.<name>"). */
-export const SAVE_WORDS = {
-    /** @param {string} path */
-    alreadyHolds: (path) => words("folder.save.alreadyHolds", { path }),
-    /** @param {string} path @param {string | null} backup */
-    saved: (path, backup) => (backup ? words("folder.save.savedWithBackup", { path, backup }) :
-        words("folder.save.saved", { path })),
-    notAllowed: () => words("folder.save.notAllowed"),
+/**
+ * What Save says, by what happened, as codes with their values
+ * ("folder.save.<name>"), which the page says in its language.
+ * @type {{alreadyHolds: (path: string) => Said, saved: (path: string, backup: string | null) => Said,
+ *     notAllowed: () => Said}}
+ */
+export const SAVE_SAID = {
+    alreadyHolds: (path) => ({ code: "folder.save.alreadyHolds", params: { path } }),
+    saved: (path, backup) => ({ code: backup ? "folder.save.savedWithBackup" : "folder.save.saved",
+                                params: /** @type {Record<string, string>} */ (backup ? { path, backup } : { path }) }),
+    notAllowed: () => ({ code: "folder.save.notAllowed" }),
 };
+
+/** The name of the exception Save throws where the browser refuses to let the page write. */
+export const NOT_ALLOWED = "NotAllowed";
 
 /** The browser did not let the page write into the folder. */
 export class NotAllowed extends Error {
     constructor() {
         super(english.say("folder.save.notAllowed"));
-        this.name = "NotAllowed";
+        this.name = NOT_ALLOWED;
     }
 }
-
-/** What Save says of an error, in the page's language now. @param {unknown} error */
-export const saveErrorWords = (error) => (error instanceof NotAllowed ? SAVE_WORDS.notAllowed() : errorText(error));
 
 /**
  * Asks the browser to let the page write into the folder; throws NotAllowed where it refuses.
@@ -84,12 +88,12 @@ async function keepBackup(handle, names, settingsFileName, old) {
 /**
  * Writes `text` as the settings file into `folder` (one picked through the
  * directory picker), keeping the file it replaces; returns what to show, as
- * words made when asked for, so that they follow the page's language. Throws
+ * a code with its values, so that the page says it in its language. Throws
  * NotAllowed where the browser refuses.
  * @param {Folder} folder
  * @param {string} text
  * @param {string} settingsFileName
- * @returns {Promise<() => string>}
+ * @returns {Promise<Said>}
  */
 export async function saveIntoFolder(folder, text, settingsFileName) {
     const handle = folder.handle;
@@ -104,11 +108,11 @@ export async function saveIntoFolder(folder, text, settingsFileName) {
     let backup = null;
     if (existing && existing.kind === "file") {
         const old = await bytesOf(/** @type {FileSystemFileHandle} */ (existing));
-        if (sameBytes(old, bytes)) return () => SAVE_WORDS.alreadyHolds(`${folder.name}\\${existing.name}`);
+        if (sameBytes(old, bytes)) return SAVE_SAID.alreadyHolds(`${folder.name}\\${existing.name}`);
         backup = await keepBackup(handle, names, settingsFileName, old);
     }
     const target = existing && existing.kind === "file" ? existing.name : settingsFileName;
     await write(handle, target, bytes);
     const saved = `${folder.name}\\${target}`, kept = backup && `${folder.name}\\${backup}`;
-    return () => SAVE_WORDS.saved(saved, kept);
+    return SAVE_SAID.saved(saved, kept);
 }

@@ -1,6 +1,6 @@
 // Section 3 and the key's name wherever the page names it.
 import { $, setText } from "../dom.js";
-import { engine, state, tables } from "../state.js";
+import { engine, keyTexts, state, tables } from "../state.js";
 import { LEFT_BUTTON } from "../rules/keys.js";
 import { keyLabel, say, sentences } from "../words/say.js";
 
@@ -11,7 +11,7 @@ export function renderKeyList() {
     for (const key of tables().keys) {
         const option = document.createElement("option");
         option.value = String(key.code);
-        option.textContent = say("key.option", { name: keyLabel(key.name), code: engine.plugin.keyCodeText(key.code) });
+        option.textContent = say("key.option", { name: keyLabel(key.name), code: keyTexts(key.code).codeText });
         list.appendChild(option);
     }
 }
@@ -39,19 +39,20 @@ function noteWords(note) {
     if (!note) return "";
     if (note.kind === "unknown") return say("key.unknown", { key: note.key });
     if (note.kind === "leftButtonAsk") {
-        const name = keyLabel(engine.plugin.keyName(LEFT_BUTTON));
+        const name = keyLabel(keyTexts(LEFT_BUTTON).name);
         return sentences([say("key.leftButtonAsk", { name }), useNote(LEFT_BUTTON, name)]);
     }
-    const name = keyLabel(engine.plugin.keyName(note.code));
+    const key = keyTexts(note.code);
+    const name = keyLabel(key.name);
     if (note.kind === "cancelled") return name ? say("key.cancelled", { name }) : say("key.cancelledNoKey");
     return say(note.kind === "capturedByPosition" ? "key.capturedByPosition" : "key.captured",
-               { name, code: engine.plugin.keyCodeText(note.code) });
+               { name, code: key.codeText });
 }
 
 export function renderKey() {
     const code = engine.settings.showIndicatorKey;
-    const name = keyLabel(engine.plugin.keyName(code));
-    setText($("key-current"), say("key.current", { name: name || say("key.noKey"), code: engine.plugin.keyCodeText(code) }));
+    const name = keyLabel(engine.showKey.name);
+    setText($("key-current"), say("key.current", { name: name || say("key.noKey"), code: engine.showKey.codeText }));
     setText($("key-hint-words"), say("try.orHold"));
     setText($("key-hint"), name || say("try.theKey"));
     /** @type {HTMLSelectElement} */ ($("key-list")).value = String(code);

@@ -2,22 +2,11 @@
 // for screens it does not fit.
 import { $, setText } from "../dom.js";
 import { engine, state, tables } from "../state.js";
-import { SMALLEST_SIDE, commonSizesOff, drawsSomething, offScreen } from "../rules/layout.js";
+import { SMALLEST_SIDE, drawsSomething, offScreen } from "../rules/layout.js";
 import { shown } from "./values.js";
 import { keyLabel, say, sentences, show, speaking, words } from "../words/say.js";
 
-/** @typedef {import("../../engine/engine").DrawRequest} DrawRequest */
 /** @typedef {import("../../engine/engine").SettingMember} SettingMember */
-
-/**
- * The screen rectangle of a request as the plug-in would make it on a
- * width x height screen: the same request, with the aspect ratio it would
- * query there.
- * @param {DrawRequest} request @param {number} width @param {number} height
- */
-export function boxAt(request, width, height) {
-    return engine.plugin.screenBox(request, width, height, Math.fround(width / height));
-}
 
 /** @type {{element: string, member: SettingMember, id: string}[] | null} */
 let fields = null;
@@ -63,20 +52,20 @@ export function renderStepped(before) {
 
 /** The hint under the outline: which key shows the battery. */
 function renderBoxHint() {
-    const name = keyLabel(engine.plugin.keyName(engine.settings.showIndicatorKey));
+    const name = keyLabel(engine.showKey.name);
     setText($("box-hint"), name ? say("preview.boxHint", { key: name }) : say("preview.boxHintNoKey"));
 }
 
 export function renderBox() {
     renderBoxHint();
     const element = $("box");
-    const probe = engine.probeDraw;
-    if (!probe) {
+    const probe = engine.probeDraw, boxes = engine.probeBoxes;
+    if (!probe || !boxes) {
         element.hidden = true;
         return;
     }
     element.hidden = false;
-    const box = boxAt(probe, state.screen.width, state.screen.height);
+    const box = boxes.here;
     const scale = pageScale();
     element.style.left = `${box.left * scale}px`;
     element.style.top = `${box.top * scale}px`;
@@ -91,7 +80,7 @@ export function renderBox() {
 /** The warnings for the settings in use, in words. */
 function warningMessages() {
     const messages = [];
-    const probe = engine.probeDraw;
+    const probe = engine.probeDraw, boxes = engine.probeBoxes;
     if (probe && !drawsSomething(probe)) {
         // Nothing shows at all, so where it would lie does not matter.
         messages.push(say("warning.noSize"));
@@ -101,19 +90,19 @@ function warningMessages() {
                 messages.push(say("warning.comma", { name: entry.name }));
             }
         }
-    } else if (probe) {
+    } else if (boxes) {
         const { width, height } = state.screen;
-        if (offScreen(boxAt(probe, width, height), width, height)) {
+        if (offScreen(boxes.here, width, height)) {
             messages.push(say("warning.offHere", { size: `${width}×${height}` }));
         } else {
-            const off = commonSizesOff(probe, boxAt);
+            const off = boxes.commonOff;
             if (off.length) {
                 // The count lets a language say one screen or several.
                 messages.push(say("warning.offCommon", { sizes: speaking().list(off.map(([w, h]) => `${w}×${h}`), "and"),
                                                          count: off.length }));
             }
         }
-        const small = boxAt(probe, 1920, 1080);
+        const small = boxes.atHD;
         if (small.width < SMALLEST_SIDE || small.height < SMALLEST_SIDE) {
             messages.push(say("warning.small", { count: SMALLEST_SIDE,
                                                 size: `${speaking().tenths(small.width)}×${speaking().tenths(small.height)}` }));
@@ -122,13 +111,9 @@ function warningMessages() {
     return messages;
 }
 
+// After "fit" found no position, that alone, until the next action.
 export function renderWarnings() {
-    setText($("warnings"), sentences(warningMessages()));
+    setText($("warnings"), state.tooLargeToFit ? say("preview.tooLarge") : sentences(warningMessages()));
     const probe = engine.probeDraw;
     /** @type {HTMLButtonElement} */ ($("fit")).disabled = !probe || !drawsSomething(probe);
-}
-
-/** Says that the image cannot fit every screen at its size. */
-export function renderTooLargeToFit() {
-    setText($("warnings"), say("preview.tooLarge"));
 }

@@ -19,7 +19,7 @@ export function renderPhase() {
     const held = showKeyHeld();
     const hidden = phase.phase === "hidden";
     const words = hidden ? "phase.hidden" : phase.phase === "full" && held ? "phase.full" : "phase.letGo";
-    const opacity = engine.plugin.shownOpacity(phase.alpha);
+    const opacity = engine.phaseOpacity;
     // Solid apart from the per cent, since 99.6 % visible rounds to 100 and
     // must still be told as fading.
     const solid = !hidden && opacity >= 1;

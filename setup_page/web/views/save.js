@@ -5,7 +5,7 @@ import { say } from "../words/say.js";
 
 /** Shows the file Save would write now, and whether there is anything to put back. */
 export function renderSavedText() {
-    setText($("saved-text"), engine.plugin.fileText(engine.settings));
+    setText($("saved-text"), engine.fileText);
     /** @type {HTMLButtonElement} */ ($("revert")).disabled = !changedSinceOpened();
 }
 

@@ -114,14 +114,15 @@ export function renderScreen() {
         if (!scene) scene = makeScene(width, height);
         context.drawImage(scene, 0, 0);
     }
-    const plugin = engine.plugin;
+    const { boxes, opacities } = engine.shownRequests;
     // Only what the game draws: where the battery will show is the
     // outline over the screen, never a faint image that could pass for a fade.
-    for (const request of engine.requests) {
-        const image = imageOf(request);
-        if (!image) continue;
-        const box = plugin.screenBox(request, width, height);
-        context.globalAlpha = plugin.shownOpacity(request.alpha);
+    const requests = engine.requests;
+    for (let i = 0; i < requests.length; i++) {
+        const image = imageOf(/** @type {DrawRequest} */ (requests[i]));
+        const box = boxes[i];
+        if (!image || !box) continue;
+        context.globalAlpha = /** @type {number} */ (opacities[i]);
         context.drawImage(image, box.left, box.top, box.width, box.height);
         context.globalAlpha = 1;
     }

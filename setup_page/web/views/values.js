@@ -7,16 +7,19 @@ import { keyLabel, say, speaking } from "../words/say.js";
 
 /**
  * A value as the page shows it: a key with its code and name, a number as
- * the shortest text that the plug-in reads back as the same float.
+ * the shortest text that the plug-in reads back as the same float. The
+ * value is one the page shows: one of the values in use, else the file's,
+ * whose texts the state holds.
  * @param {number} value @param {SettingMember} member
  */
 export function shown(value, member) {
+    const { texts, keyName } = Object.is(value, engine.settings[member]) ? engine.valueTexts : engine.fileValueTexts;
     if (member === "showIndicatorKey") {
-        const name = keyLabel(engine.plugin.keyName(value));
-        const code = engine.plugin.keyCodeText(value);
+        const name = keyLabel(keyName);
+        const code = texts.showIndicatorKey;
         return name ? say("value.key", { value, code, name }) : say("value.noKey", { value, code });
     }
-    return engine.plugin.floatText(value);
+    return texts[member];
 }
 
 /** A percentage as the page's language writes it ("47 %", "%47", "47%"). @param {number} percent 0 to 100 */
