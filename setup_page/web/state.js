@@ -494,14 +494,7 @@ export function changedSinceOpened() {
  * @param {{name: string, text: string}} [typed]
  */
 function setValues(values, typed) {
-    const next = { ...engine.settings, ...values };
-    let text = engine.plugin.fileText(next);
-    if (typed) {
-        const escaped = typed.text.replace(/&/g, "&amp;").replace(/</g, "&lt;");
-        const open = `<${typed.name}>`, close = `</${typed.name}>`;
-        const start = text.indexOf(open) + open.length;
-        text = text.slice(0, start) + escaped + text.slice(text.indexOf(close, start));
-    }
+    const text = engine.plugin.fileText({ ...engine.settings, ...values }, typed);
     state.fileBytes = new TextEncoder().encode(text);
     state.edited = true;
     engine.plugin.readAgain();
