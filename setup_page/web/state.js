@@ -11,7 +11,6 @@
 import * as host from "./engine_host.js";
 import { sameBytes } from "./bytes.js";
 import { COMMON_SIZES, commonSizesOff, fitPosition, hasShape, isCommonSize, screenSide, withShape } from "./rules/layout.js";
-import { commaAsPoint } from "./rules/decimal_comma.js";
 import { isDown } from "./rules/keys.js";
 import { keyEntry, meantKey, settingsProblems } from "./rules/settings_problems.js";
 
@@ -503,13 +502,17 @@ function setValues(values, typed) {
 
 /**
  * A number field's text as the player typed it, into the file as the page
- * writes it (a decimal comma as the full stop), for the setting `element`
- * that the plug-in stores as `member`. While the shape is kept, a typed size
- * moves the other one with it, unless it reads as 0 or less.
+ * writes it (a decimal comma as the full stop, which the fields' note then
+ * says), for the setting `element` that the plug-in stores as `member`.
+ * While the shape is kept, a typed size moves the other one with it, unless
+ * it reads as 0 or less.
  * @param {string} element @param {SettingMember} member @param {string} text
  */
 function typeNumber(element, member, text) {
-    const typed = { name: element, text: commaAsPoint(text) ?? text };
+    const pointed = engine.plugin.commaAsPoint(text);
+    state.transient.set("numbers-note", [pointed !== null
+        ? { code: "numbers.commaTaken", params: { typed: text.trim(), number: pointed } } : { code: "numbers.note" }]);
+    const typed = { name: element, text: pointed ?? text };
     setValues({}, typed);
     const value = engine.settings[member];
     if ((member === "sizeX" || member === "sizeY") && state.keepShape && value > 0) {

@@ -126,8 +126,13 @@ test("a typed number goes into the file with a full stop, and a typed size moves
     assert.equal(engine.settings.sizeX, Math.fround(0.1));
     assert.ok(Math.abs(engine.settings.sizeY - 0.18) < 1e-6, String(engine.settings.sizeY));
     assert.match(new TextDecoder().decode(/** @type {Uint8Array} */ (state.fileBytes)), /<SIZE_X>0\.1<\/SIZE_X>/);
+    // The fields' note says what the comma became, and goes back to its
+    // usual words for a number typed with a full stop.
+    assert.deepEqual(state.transient.get("numbers-note"),
+        [{ code: "numbers.commaTaken", params: { typed: "0,1", number: "0.1" } }]);
     // A size that reads as 0 leaves the other as it was.
     typeNumber("SIZE_X", "sizeX", "0");
+    assert.deepEqual(state.transient.get("numbers-note"), [{ code: "numbers.note" }]);
     assert.equal(engine.settings.sizeX, 0);
     assert.ok(Math.abs(engine.settings.sizeY - 0.18) < 1e-6, String(engine.settings.sizeY));
     // Without the shape kept, only the typed size changes.
