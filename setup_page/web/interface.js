@@ -1,7 +1,9 @@
 // A small scripting interface for tests and power users: window.tallowmark.
 // It is installed as the page's script starts, so that `ready` can be
 // awaited at once; every other member works once `ready` has resolved.
-import { dispatch, engine, readAside, setCharge, setFile, state, tables } from "./state.js";
+import { dispatch, setCharge, setFile } from "./actions.js";
+import { readAside } from "./game.js";
+import { engine, state, tables } from "./state.js";
 import { withMessages } from "./words/report.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */

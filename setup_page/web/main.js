@@ -7,7 +7,9 @@
 // (controls/), runs the frame loop and installs window.tallowmark.
 import { $ } from "./dom.js";
 import { embeddedImageFiles, embeddedImageKey, pageData, unpacked } from "./page_data.js";
-import { boxAt, dispatch, errorFacts, onChange, runFrame, startEngine, tables } from "./state.js";
+import { dispatch, onChange, startEngine } from "./actions.js";
+import { boxAt, runFrame } from "./game.js";
+import { errorFacts, tables } from "./state.js";
 import { chooseLanguage, isLanguage } from "./words/languages.js";
 import { renderValues } from "./views/page.js";
 import { loadImages, renderScreen } from "./views/screen.js";

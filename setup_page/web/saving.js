@@ -1,6 +1,8 @@
 // Save: the values in use, written into the game folder when one was picked
 // to save into, else downloaded; what happened said in section 5.
-import { dispatch, engine, errorFacts, problemsNow, problemsWith, readAside, state, tables } from "./state.js";
+import { dispatch } from "./actions.js";
+import { readAside } from "./game.js";
+import { engine, errorFacts, problemsNow, problemsWith, state, tables } from "./state.js";
 import { unreadableAsAWhole } from "./rules/settings_problems.js";
 import { readableAsSaved } from "./rules/encoding.js";
 import { withMessages } from "./words/report.js";

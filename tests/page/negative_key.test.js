@@ -6,7 +6,8 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
-import { engine, setFile, startEngine } from "../../setup_page/web/state.js";
+import { setFile, startEngine } from "../../setup_page/web/actions.js";
+import { engine } from "../../setup_page/web/state.js";
 import { meantKey, settingsProblems } from "../../setup_page/web/rules/settings_problems.js";
 import { shown } from "../../setup_page/web/views/values.js";
 import { say } from "../../setup_page/web/words/say.js";

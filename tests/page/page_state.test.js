@@ -6,9 +6,9 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { join } from "node:path";
 
-import {
-    boxAt, changedSinceOpened, chargeNow, dispatch, engine, onChange, runFrame, setCharge, setFile, startEngine, state,
-} from "../../setup_page/web/state.js";
+import { dispatch, onChange, setCharge, setFile, startEngine } from "../../setup_page/web/actions.js";
+import { boxAt, runFrame } from "../../setup_page/web/game.js";
+import { changedSinceOpened, chargeNow, engine, state } from "../../setup_page/web/state.js";
 import { MODULE_FOLDER, encode, engineBytes, releaseImageAt } from "./engine_world.js";
 
 const source = process.env.TALLOWMARK_SOURCE_DIR || join(import.meta.dirname, "..", "..");
@@ -150,7 +150,7 @@ test("each action renders once, after its change, however many reads it takes", 
     onChange(() => renders.push(engine.settings.sizeY));
     try {
         const file = settingsFile({ SHOW_INDICATOR_KEY: "0x72", SIZE_X: "0.05", SIZE_Y: "0.09", POS_X: "0.5", POS_Y: "0.5" });
-        /** @type {[string, import("../../setup_page/web/state.js").Action][]} */
+        /** @type {[string, import("../../setup_page/web/actions.js").Action][]} */
         const rows = [
             // A typed size with the shape kept: two writes and reads, one render.
             ["a typed size with the shape kept", { type: "number", element: "SIZE_X", member: "sizeX", text: "0.1" }],

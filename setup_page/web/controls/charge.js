@@ -1,6 +1,6 @@
 // Section 2's charge: the slider, "no reading" and the browser's own battery.
 import { $ } from "../dom.js";
-import { dispatch } from "../state.js";
+import { dispatch } from "../actions.js";
 
 export function setUpCharge() {
     const charge = /** @type {HTMLInputElement} */ ($("charge"));

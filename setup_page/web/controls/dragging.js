@@ -2,7 +2,9 @@
 // fraction of the screen; dragging its corner scales SIZE_X and SIZE_Y with
 // the box's width and height; the arrow keys move or resize it.
 import { $ } from "../dom.js";
-import { boxAt, dispatch, engine, state } from "../state.js";
+import { dispatch } from "../actions.js";
+import { boxAt } from "../game.js";
+import { engine, state } from "../state.js";
 import { draggedValues, steppedValues } from "../rules/layout.js";
 import { pageScale, renderStepped } from "../views/layout.js";
 

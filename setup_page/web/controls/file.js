@@ -2,7 +2,7 @@
 // dropped), back to the sample or to the player's file, the key the file
 // meant, and Save.
 import { $ } from "../dom.js";
-import { dispatch } from "../state.js";
+import { dispatch } from "../actions.js";
 import { sampleBytes } from "../sample.js";
 import { save } from "../saving.js";
 import { folderCheck } from "./folder.js";

@@ -3,7 +3,9 @@
 // hands the folder's settings file back to section 1.
 import { $ } from "../dom.js";
 import { pageData } from "../page_data.js";
-import { dispatch, engine, readAside, state, tables } from "../state.js";
+import { dispatch } from "../actions.js";
+import { readAside } from "../game.js";
+import { engine, state, tables } from "../state.js";
 import { show, words } from "../words/say.js";
 import { withMessages } from "../words/report.js";
 import { renderSaveTarget } from "../views/save.js";

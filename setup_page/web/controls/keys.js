@@ -2,7 +2,8 @@
 // a mouse button, and the keys held on the page, which the plug-in reads
 // each frame.
 import { $ } from "../dom.js";
-import { dispatch, engine, state, tables } from "../state.js";
+import { dispatch } from "../actions.js";
+import { engine, state, tables } from "../state.js";
 import { ESCAPE, LEFT_BUTTON, isDown, keyReader, mouseButtonCode } from "../rules/keys.js";
 
 export function setUpKeys() {

@@ -2,7 +2,7 @@
 // are first asked for, and the choice kept where the browser keeps it.
 import { $ } from "../dom.js";
 import { pageData, unpacked } from "../page_data.js";
-import { dispatch } from "../state.js";
+import { dispatch } from "../actions.js";
 import { speaker, speaking, useSpeaker } from "../words/say.js";
 import { en } from "../words/en.js";
 import { LANGUAGES } from "../words/languages.js";

@@ -1,6 +1,6 @@
 // Section 2's numbers: the fields, "keep the shape" and "fit".
 import { $ } from "../dom.js";
-import { dispatch } from "../state.js";
+import { dispatch } from "../actions.js";
 import { numberFields } from "../views/layout.js";
 
 export function setUpNumbers() {

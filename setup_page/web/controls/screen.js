@@ -2,7 +2,8 @@
 // background (the page's scene or a screenshot), and the width the browser's
 // layout shows the screen at.
 import { $ } from "../dom.js";
-import { dispatch, state } from "../state.js";
+import { dispatch } from "../actions.js";
+import { state } from "../state.js";
 import { SCREENS } from "../rules/layout.js";
 
 /** Fills the list of sizes, by their ratio, and the player's own at the end. @param {HTMLSelectElement} select */
