@@ -2,7 +2,9 @@
 // changes `state` (with the fresh load of the plug-in or the read it needs,
 // through game.js), and each dispatch ends in one call of the listener that
 // main.js sets, which renders the views once.
-import { COMMON_SIZES, fitPosition, hasShape, isCommonSize, screenSide, withShape } from "./rules/layout.js";
+import {
+    COMMON_SIZES, draggedValues, fitPosition, hasShape, isCommonSize, screenSide, steppedValues, withShape,
+} from "./rules/layout.js";
 import { keyEntry, meantKey } from "./rules/settings_problems.js";
 import { boxAt, compileGame, freshLoad, readAgain, takeFixedAnswers } from "./game.js";
 import { engine, state, tables } from "./state.js";
@@ -121,6 +123,18 @@ function fit() {
     else state.tooLargeToFit = true;
 }
 
+/**
+ * One arrow key on the battery: moves it by `by` pixels of a 1920x1080
+ * screen along `step`, or with `resize` resizes it, and notes the settings
+ * that changed.
+ * @param {[number, number]} step @param {number} by @param {boolean} resize
+ */
+function stepBattery(step, by, resize) {
+    const before = engine.settings;
+    setValues(steppedValues(before, step, by, resize, state.keepShape));
+    state.stepped = tables().settings.map((s) => s.member).filter((member) => engine.settings[member] !== before[member]);
+}
+
 /** Notes that Save wrote the values in use, as `text`. @param {string} text */
 function markSaved(text) {
     state.savedBytes = state.fileBytes;
@@ -230,7 +244,10 @@ function useBattery(battery) {
  *     {type: "number", element: string, member: SettingMember, text: string} |
  *     {type: "keepShape", keep: boolean} | {type: "startKeyCapture"} | {type: "endKeyCapture", note?: KeyNote | null} |
  *     {type: "askLeftButton"} | {type: "chooseKey", code: number, note: KeyNote | null} | {type: "saved", text: string} |
- *     {type: "fixKey"} | {type: "fit"}} Action
+ *     {type: "fixKey"} | {type: "fit"} |
+ *     {type: "step", step: [number, number], by: number, resize: boolean} |
+ *     {type: "drag", drag: {start: Settings, box: import("./engine_host.js").Box, resize: boolean}, dx: number, dy: number}
+ *     } Action
  */
 
 /** @type {{[T in Action["type"]]: (action: Extract<Action, {type: T}>) => void}} each action's change */
@@ -255,6 +272,9 @@ const changes = {
     saved: (a) => markSaved(a.text),
     fixKey: () => fixKey(),
     fit: () => fit(),
+    step: (a) => stepBattery(a.step, a.by, a.resize),
+    // The box dragged (dx, dy) screen pixels from where the drag started.
+    drag: (a) => setValues(draggedValues(a.drag, a.dx, a.dy, state.screen, state.keepShape)),
 };
 
 /**
@@ -267,6 +287,7 @@ const changes = {
 export function dispatch(action) {
     const change = /** @type {(action: Action) => void} */ (changes[action.type]);
     state.tooLargeToFit = false;
+    state.stepped = [];
     change(action);
     // Save's status goes once the values it spoke of are no longer the ones in use.
     if (state.savedText && engine.fileText !== state.savedText) {

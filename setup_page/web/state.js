@@ -103,6 +103,13 @@ export const state = {
     transient: new Map(),
     /** whether the last action was "fit" and no position fits every screen at this size: the warnings say so */
     tooLargeToFit: false,
+    /**
+     * The settings the last action, an arrow key on the battery, changed:
+     * the outline says them for a screen reader, which announces nothing of
+     * fields that change unfocused. Empty after any other action.
+     * @type {SettingMember[]}
+     */
+    stepped: [],
     /** the file Save wrote last, while the values in use are still the ones it wrote; "" otherwise */
     savedText: "",
     /** whether the plug-in's loop has stopped, which the page says once */

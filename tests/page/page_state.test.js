@@ -171,6 +171,9 @@ test("each action renders once, after its change, however many reads it takes", 
             ["the language back", { type: "language", tag: "en" }],
             ["the shown width", { type: "shownWidth", width: 800 }],
             ["a save", { type: "saved", text: engine.plugin.fileText(engine.settings) }],
+            ["an arrow step", { type: "step", step: [1, 0], by: 10, resize: false }],
+            ["a drag step", { type: "drag", drag: { start: { ...engine.settings }, box: { left: 0, top: 0, width: 96, height: 97 },
+                                                    resize: false }, dx: 19.2, dy: 0 }],
             ["back to my file", { type: "revert" }],
             ["the sample", { type: "sample", sample }],
         ];
@@ -191,6 +194,24 @@ test("each action renders once, after its change, however many reads it takes", 
         chooseCharge(47, false);
         setFile(sample, "");
     }
+});
+
+test("an arrow step notes the settings it changed until the next action; a drag moves the centre by its fraction", () => {
+    setFile(settingsFile({ SHOW_INDICATOR_KEY: "0x72", SIZE_X: "0.05", SIZE_Y: "0.09", POS_X: "0.5", POS_Y: "0.5" }),
+            "Tallowmark.xml");
+    dispatch({ type: "step", step: [1, 0], by: 10, resize: false });
+    assert.ok(engine.settings.posX > 0.5, String(engine.settings.posX));
+    assert.deepEqual(state.stepped, ["posX"]);
+    // Resizing with the shape kept changes both sizes, and only them.
+    dispatch({ type: "step", step: [1, 0], by: 1, resize: true });
+    assert.deepEqual(state.stepped, ["sizeX", "sizeY"]);
+    dispatch({ type: "keepShape", keep: true });
+    assert.deepEqual(state.stepped, []);
+    // A tenth of a 1920 wide screen to the left, from the middle.
+    const start = { ...engine.settings, posX: 0.5 };
+    dispatch({ type: "drag", drag: { start, box: { left: 0, top: 0, width: 96, height: 97 }, resize: false }, dx: -192, dy: 0 });
+    assert.ok(Math.abs(engine.settings.posX - 0.4) < 1e-6, String(engine.settings.posX));
+    setFile(sample, "");
 });
 
 test("the key the file meant and a fitting position are changes the state makes", () => {

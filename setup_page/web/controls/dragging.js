@@ -5,8 +5,7 @@ import { $ } from "../dom.js";
 import { dispatch } from "../actions.js";
 import { boxAt } from "../game.js";
 import { engine, state } from "../state.js";
-import { draggedValues, steppedValues } from "../rules/layout.js";
-import { pageScale, renderStepped } from "../views/layout.js";
+import { pageScale } from "../views/layout.js";
 
 /** @typedef {import("../../engine/engine").Settings} Settings */
 
@@ -28,7 +27,7 @@ function setUpPointer() {
         if (!drag) return;
         const scale = 1 / pageScale();
         const dx = (event.clientX - drag.x) * scale, dy = (event.clientY - drag.y) * scale;
-        dispatch({ type: "values", values: draggedValues(drag, dx, dy, state.screen, state.keepShape) });
+        dispatch({ type: "drag", drag, dx, dy });
     });
     const end = () => { drag = null; };
     element.addEventListener("pointerup", end);
@@ -52,10 +51,7 @@ function setUpArrows() {
         if (!step || event.altKey || event.metaKey) return;
         event.preventDefault();
         event.stopPropagation();
-        const before = { ...engine.settings };
-        dispatch({ type: "values",
-                   values: steppedValues(engine.settings, step, event.shiftKey ? 10 : 1, event.ctrlKey, state.keepShape) });
-        renderStepped(before);
+        dispatch({ type: "step", step, by: event.shiftKey ? 10 : 1, resize: event.ctrlKey });
     });
 }
 

@@ -42,10 +42,9 @@ export function renderNumbers() {
 /**
  * Says which values an arrow key on the battery changed, for a screen
  * reader, which announces nothing of fields that change unfocused.
- * @param {import("../../engine/engine").Settings} before
  */
-export function renderStepped(before) {
-    const changed = numberFields().filter(({ member }) => engine.settings[member] !== before[member])
+function renderStepped() {
+    const changed = numberFields().filter(({ member }) => state.stepped.includes(member))
         .map(({ element, member }) => say("preview.stepped", { setting: element, value: shown(engine.settings[member], member) }));
     setText($("box-moved"), changed.join(", "));
 }
@@ -58,6 +57,7 @@ function renderBoxHint() {
 
 export function renderBox() {
     renderBoxHint();
+    renderStepped();
     const element = $("box");
     const probe = engine.probeDraw, boxes = engine.probeBoxes;
     if (!probe || !boxes) {
