@@ -35,7 +35,7 @@ test("a key code is shown in the text Save writes for it, negative codes include
         setFile(withKey(written), "Tallowmark.xml");
         assert.equal(engine.settings.showIndicatorKey, value, written);
         assert.equal(savedKeyText(), text, written);
-        const shownText = shown(engine.settings.showIndicatorKey, "showIndicatorKey");
+        const shownText = shown("showIndicatorKey");
         assert.ok(shownText.includes(`(${text},`), `${written}: ${shownText}`);
     }
 });

@@ -32,7 +32,7 @@ export function renderNumbers() {
     const rows = new Map(engine.report.settings.map((entry) => [entry.name, entry]));
     for (const { element, member, id } of numberFields()) {
         const input = /** @type {HTMLInputElement} */ ($(id));
-        if (document.activeElement !== input) input.value = shown(engine.settings[member], member);
+        if (document.activeElement !== input) input.value = shown(member);
         const reasons = rows.get(element)?.reasons ?? [];
         show($(`${id}-note`), sentences(reasons.map((reason) => words("report." + reason.words, reason.params))));
         input.setAttribute("aria-invalid", String(reasons.length > 0));
@@ -45,7 +45,7 @@ export function renderNumbers() {
  */
 function renderStepped() {
     const changed = numberFields().filter(({ member }) => state.stepped.includes(member))
-        .map(({ element, member }) => say("preview.stepped", { setting: element, value: shown(engine.settings[member], member) }));
+        .map(({ element, member }) => say("preview.stepped", { setting: element, value: shown(member) }));
     setText($("box-moved"), changed.join(", "));
 }
 

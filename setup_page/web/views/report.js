@@ -72,8 +72,8 @@ export function renderReport(problems, problemsNow) {
         row.className = entry.reasons.length ? "problem" : "";
         setText(text, !entry.found ? say("report.missing") : entry.text === "" ? say("report.noText") : entry.text);
         const member = members.get(entry.name);
-        const fromFile = member ? shown(engine.fileSettings[member], member) : "";
-        const now = member ? shown(engine.settings[member], member) : "";
+        const fromFile = member ? shown(member, true) : "";
+        const now = member ? shown(member) : "";
         setText(value, now === fromFile ? fromFile : `${fromFile}\n${say("report.changed", { value: now })}`);
         value.classList.toggle("changed", now !== fromFile);
         // Said again when the reasons or the language change.

@@ -7,14 +7,15 @@ import { keyLabel, say, speaking } from "../words/say.js";
 
 /**
  * A value as the page shows it: a key with its code and name, a number as
- * the shortest text that the plug-in reads back as the same float. The
- * value is one the page shows: one of the values in use, else the file's,
- * whose texts the state holds.
- * @param {number} value @param {SettingMember} member
+ * the shortest text that the plug-in reads back as the same float; of the
+ * values in use, or with `ofFile` of the file as it was opened, whose texts
+ * the state holds.
+ * @param {SettingMember} member @param {boolean} [ofFile]
  */
-export function shown(value, member) {
-    const { texts, keyName } = Object.is(value, engine.settings[member]) ? engine.valueTexts : engine.fileValueTexts;
+export function shown(member, ofFile = false) {
+    const { texts, keyName } = ofFile ? engine.fileValueTexts : engine.valueTexts;
     if (member === "showIndicatorKey") {
+        const value = (ofFile ? engine.fileSettings : engine.settings).showIndicatorKey;
         const name = keyLabel(keyName);
         const code = texts.showIndicatorKey;
         return name ? say("value.key", { value, code, name }) : say("value.noKey", { value, code });
