@@ -135,6 +135,18 @@ function stepBattery(step, by, resize) {
     state.stepped = tables().settings.map((s) => s.member).filter((member) => engine.settings[member] !== before[member]);
 }
 
+/**
+ * A screenshot chosen as the background, which sets the screen's size as
+ * the player's own.
+ * @param {ImageBitmap} image
+ */
+function useScreenshot(image) {
+    state.screenshot = image;
+    state.background = "screenshot";
+    state.transient.set("background-status", []);
+    setScreen(image.width, image.height, "custom");
+}
+
 /** Notes that Save wrote the values in use, as `text`. @param {string} text */
 function markSaved(text) {
     state.savedBytes = state.fileBytes;
@@ -246,6 +258,7 @@ function useBattery(battery) {
  *     {type: "askLeftButton"} | {type: "chooseKey", code: number, note: KeyNote | null} | {type: "saved", text: string} |
  *     {type: "fixKey"} | {type: "fit"} |
  *     {type: "step", step: [number, number], by: number, resize: boolean} |
+ *     {type: "background", background: "scene" | "screenshot"} | {type: "screenshot", image: ImageBitmap} |
  *     {type: "drag", drag: {start: Settings, box: import("./engine_host.js").Box, resize: boolean}, dx: number, dy: number}
  *     } Action
  */
@@ -273,6 +286,8 @@ const changes = {
     fixKey: () => fixKey(),
     fit: () => fit(),
     step: (a) => stepBattery(a.step, a.by, a.resize),
+    background: (a) => { state.background = a.background === "screenshot" && state.screenshot ? "screenshot" : "scene"; },
+    screenshot: (a) => useScreenshot(a.image),
     // The box dragged (dx, dy) screen pixels from where the drag started.
     drag: (a) => setValues(draggedValues(a.drag, a.dx, a.dy, state.screen, state.keepShape)),
 };

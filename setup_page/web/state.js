@@ -2,9 +2,9 @@
 // plug-in's code answered for it. Views read both, with the reads below;
 // only actions.js changes `state`, each action by its change, and game.js
 // takes the plug-in's answers into `engine`. The exceptions are what each
-// frame reads afresh and no value depends on: the keys held, the hold
-// button and the screenshot, which the page's events set directly, and
-// what the frame loop itself keeps.
+// frame reads afresh and no value depends on: the keys held and the hold
+// button, which the page's events set directly, and what the frame loop
+// itself keeps.
 import * as host from "./engine_host.js";
 import { sameBytes } from "./bytes.js";
 import { isDown } from "./rules/keys.js";
@@ -79,8 +79,10 @@ export const state = {
     customScreen: false,
     /** the custom size's two fields as typed, which may be out of range: then the screen stays as it was */
     customSize: { width: "1920", height: "1080" },
-    /** @type {ImageBitmap | null} */
+    /** @type {ImageBitmap | null} the screenshot the player chose last, kept while the background list shows the scene */
     screenshot: null,
+    /** @type {"scene" | "screenshot"} what the screen shows behind the battery */
+    background: "scene",
     charge: 47,
     noReading: false,
     /** @type {{level: number} | null} the browser's BatteryManager, once chosen */

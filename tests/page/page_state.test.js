@@ -214,6 +214,24 @@ test("an arrow step notes the settings it changed until the next action; a drag 
     setFile(sample, "");
 });
 
+test("a screenshot becomes the background and the screen's size; the list switches only to what is there", () => {
+    dispatch({ type: "background", background: "screenshot" });
+    assert.equal(state.background, "scene", "no screenshot chosen yet");
+    const image = /** @type {ImageBitmap} */ (/** @type {unknown} */ ({ width: 2560, height: 1080 }));
+    dispatch({ type: "screenshot", image });
+    assert.equal(state.background, "screenshot");
+    assert.deepEqual(state.screen, { width: 2560, height: 1080 });
+    assert.equal(state.customScreen, true);
+    // Back to the scene and to the screenshot again, which is kept.
+    dispatch({ type: "background", background: "scene" });
+    assert.equal(state.background, "scene");
+    dispatch({ type: "background", background: "screenshot" });
+    assert.equal(state.background, "screenshot");
+    dispatch({ type: "background", background: "scene" });
+    dispatch({ type: "screen", width: 1920, height: 1080, from: "list" });
+    assert.equal(state.customScreen, false);
+});
+
 test("the key the file meant and a fitting position are changes the state makes", () => {
     // A key written by its name: "fix" puts in the code the file meant.
     setFile(settingsFile({ SHOW_INDICATOR_KEY: "F4", SIZE_X: "0.05", SIZE_Y: "0.09", POS_X: "0.5", POS_Y: "0.5" }),

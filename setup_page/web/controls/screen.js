@@ -3,7 +3,6 @@
 // layout shows the screen at.
 import { $ } from "../dom.js";
 import { dispatch } from "../actions.js";
-import { state } from "../state.js";
 import { SCREENS } from "../rules/layout.js";
 
 /** Fills the list of sizes, by their ratio, and the player's own at the end. @param {HTMLSelectElement} select */
@@ -45,12 +44,9 @@ function setUpSizes() {
 // screenshot is the button's, so that no key in the list opens a dialog.
 function setUpBackground() {
     const background = /** @type {HTMLSelectElement} */ ($("background"));
-    const screenshotOption = /** @type {HTMLOptionElement} */ (background.querySelector('option[value="screenshot"]'));
     const screenshotInput = /** @type {HTMLInputElement} */ ($("screenshot-input"));
-    /** @type {ImageBitmap | null} */
-    let screenshot = null;
     background.addEventListener("change", () => {
-        state.screenshot = background.value === "screenshot" ? screenshot : null;
+        dispatch({ type: "background", background: background.value === "screenshot" ? "screenshot" : "scene" });
     });
     $("screenshot-choose").addEventListener("click", () => {
         screenshotInput.value = "";
@@ -60,17 +56,10 @@ function setUpBackground() {
         const file = screenshotInput.files && screenshotInput.files[0];
         if (!file) return;
         try {
-            screenshot = await createImageBitmap(file);
+            dispatch({ type: "screenshot", image: await createImageBitmap(file) });
         } catch {
             dispatch({ type: "say", id: "background-status", said: [{ code: "preview.notAnImage", params: { name: file.name } }] });
-            return;
         }
-        dispatch({ type: "say", id: "background-status", said: [] });
-        screenshotOption.hidden = screenshotOption.disabled = false;
-        background.value = "screenshot";
-        state.screenshot = screenshot;
-        // A screenshot sets the screen size, as the player's own.
-        dispatch({ type: "screen", width: screenshot.width, height: screenshot.height, from: "custom" });
     });
 }
 

@@ -91,6 +91,11 @@ export function renderScreenControls() {
         valid = valid && inRange;
     }
     $("custom-size-error").hidden = !state.customScreen || valid;
+    // The list offers the screenshot once one is chosen.
+    const background = /** @type {HTMLSelectElement} */ ($("background"));
+    const screenshotOption = /** @type {HTMLOptionElement} */ (background.querySelector('option[value="screenshot"]'));
+    screenshotOption.hidden = screenshotOption.disabled = !state.screenshot;
+    background.value = state.background;
 }
 
 /** @type {{canvas: HTMLCanvasElement, context: CanvasRenderingContext2D} | null} */
@@ -108,7 +113,7 @@ export function renderScreen() {
         canvas.height = height;
         scene = null;
     }
-    if (state.screenshot) {
+    if (state.background === "screenshot" && state.screenshot) {
         context.drawImage(state.screenshot, 0, 0, width, height);
     } else {
         if (!scene) scene = makeScene(width, height);
