@@ -8,11 +8,15 @@ import {
 import { keyEntry, meantKey } from "./rules/settings_problems.js";
 import { boxAt, compileGame, freshLoad, readAgain, takeFixedAnswers } from "./game.js";
 import { engine, state, tables } from "./state.js";
+import { STATUS } from "./folder_check/status.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
 /** @typedef {import("../engine/engine").SettingMember} SettingMember */
 /** @typedef {import("./state.js").KeyNote} KeyNote */
 /** @typedef {import("./state.js").Said} Said */
+/** @typedef {import("./state.js").Status} Status */
+/** @typedef {import("./state.js").FolderChecked} FolderChecked */
+/** @typedef {import("./folder_check/types.js").Folder} Folder */
 
 /** @type {() => void} */
 let listener = () => {};
@@ -259,9 +263,40 @@ function useBattery(battery) {
  *     {type: "fixKey"} | {type: "fit"} |
  *     {type: "step", step: [number, number], by: number, resize: boolean} |
  *     {type: "background", background: "scene" | "screenshot"} | {type: "screenshot", image: ImageBitmap} |
+ *     {type: "folderStatus", status: Status} | {type: "folderChooser", open: boolean} |
+ *     {type: "folderChecking", status: Status} | {type: "folderChecked", checked: FolderChecked, status: Status} |
+ *     {type: "folderFailed", status: Status} | {type: "folderCleared", status: Status} |
+ *     {type: "folderPicked", folder: Folder | null, handle: FileSystemDirectoryHandle | null} |
+ *     {type: "folderCopy", status: Status, reportShown: boolean} |
  *     {type: "drag", drag: {start: Settings, box: import("./engine_host.js").Box, resize: boolean}, dx: number, dy: number}
  *     } Action
  */
+
+/**
+ * The folder check's changes: its status line, a check that starts, ends
+ * with its findings, fails or finds no files, the folder Save may write
+ * into, and the help report's copy.
+ * @type {{[T in Extract<Action["type"], `folder${string}`>]: (action: Extract<Action, {type: T}>) => void}}
+ */
+const folderChanges = {
+    folderStatus: (a) => { state.folder.status = a.status; },
+    // The chooser opens: the browser lists the whole folder first; a cancel puts back what was said.
+    folderChooser: (a) => {
+        const folder = state.folder;
+        if (a.open) [folder.statusBefore, folder.status] = [folder.status, STATUS.reading()];
+        else folder.status = folder.statusBefore;
+    },
+    folderChecking: (a) => {
+        Object.assign(state.folder, { status: a.status, busy: true, last: null, copyStatus: null, helpReportShown: false });
+    },
+    folderChecked: (a) => { Object.assign(state.folder, { status: a.status, busy: false, last: a.checked }); },
+    folderFailed: (a) => { Object.assign(state.folder, { status: a.status, busy: false }); },
+    folderCleared: (a) => {
+        Object.assign(state.folder, { status: a.status, busy: false, last: null, picked: null, pickedHandle: null });
+    },
+    folderPicked: (a) => { Object.assign(state.folder, { picked: a.folder, pickedHandle: a.handle }); },
+    folderCopy: (a) => { Object.assign(state.folder, { copyStatus: a.status, helpReportShown: a.reportShown }); },
+};
 
 /** @type {{[T in Action["type"]]: (action: Extract<Action, {type: T}>) => void}} each action's change */
 const changes = {
@@ -288,6 +323,7 @@ const changes = {
     step: (a) => stepBattery(a.step, a.by, a.resize),
     background: (a) => { state.background = a.background === "screenshot" && state.screenshot ? "screenshot" : "scene"; },
     screenshot: (a) => useScreenshot(a.image),
+    ...folderChanges,
     // The box dragged (dx, dy) screen pixels from where the drag started.
     drag: (a) => setValues(draggedValues(a.drag, a.dx, a.dy, state.screen, state.keepShape)),
 };

@@ -50,7 +50,7 @@ function imagesBelowPlugin() {
 }
 
 async function start() {
-    onChange(() => renderValues(folderCheck()));
+    onChange(renderValues);
     await loadImages(pageData.images);
     const stored = storedLanguage();
     await useLanguage(isLanguage(stored) ? /** @type {string} */ (stored) : chooseLanguage(navigator.languages || []));

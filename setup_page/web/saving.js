@@ -47,7 +47,7 @@ export async function save(folderCheck) {
     const file = tables().settingsFileName;
     const replaced = replaceUnreadable();
     const text = engine.plugin.fileText(engine.settings);
-    const folder = folderCheck.pickedFolder();
+    const folder = state.folder.picked;
     // Saved all the same, since the player may mean it, but said plainly;
     // the problems as they were at the save, said in the language of the moment.
     const problems = problemsNow();

@@ -32,6 +32,25 @@ import { settingsProblems } from "./rules/settings_problems.js";
  * @typedef {{code: string, params?: Record<string, string | number>, error?: ErrorFacts, errorWhole?: boolean,
  *     problems?: Problem[]}} Said
  */
+/** @typedef {import("./folder_check/status.js").Status} Status */
+/**
+ * A game folder's check: the facts gathered from the folder and the
+ * findings the rules raise from them, before words.
+ * @typedef {{facts: import("./folder_check/types.js").Facts, raised: import("./folder_check/types.js").Raised[]}} FolderChecked
+ */
+/**
+ * The game folder's check as the page shows it.
+ * @typedef {object} FolderState
+ * @property {Status} status what the status line says
+ * @property {Status} statusBefore the status line's before the folder chooser opened, which a cancel puts back
+ * @property {Status} copyStatus what the copy button's status says
+ * @property {boolean} busy whether a check is reading a folder now, its findings not yet shown
+ * @property {FolderChecked | null} last the last check that ended, none while one reads
+ * @property {import("./folder_check/types.js").Folder | null} picked the game folder Save may write into
+ * @property {FileSystemDirectoryHandle | null} pickedHandle the folder the picker gave, which "check again" reads afresh
+ * @property {boolean} helpReportShown whether the help report stands on the page to be selected, as the browser
+ *     would not copy it
+ */
 /**
  * How the show key was chosen, by its kind and what it names: captured from
  * the keyboard or the mouse (by its place on a US keyboard where the browser
@@ -116,6 +135,9 @@ export const state = {
     savedText: "",
     /** whether the plug-in's loop has stopped, which the page says once */
     engineStopped: false,
+    /** @type {FolderState} */
+    folder: { status: null, statusBefore: null, copyStatus: null, busy: false, last: null, picked: null, pickedHandle: null,
+              helpReportShown: false },
 };
 
 export const engine = {

@@ -9,7 +9,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { chargesOf, raise } from "../../setup_page/web/folder_check/raise.js";
 import { describe, FINDINGS, isProblem, saysCheckAgain } from "../../setup_page/web/folder_check/findings.js";
-import { STATUS, statusWords } from "../../setup_page/web/folder_check/render.js";
+import { STATUS, statusWords } from "../../setup_page/web/folder_check/status.js";
 import { SAVE_SAID } from "../../setup_page/web/folder_check/save_to_folder.js";
 import { english, speaker } from "../../setup_page/web/words/say.js";
 import { en } from "../../setup_page/web/words/en.js";
@@ -24,7 +24,7 @@ import { assertFindings } from "./fixtures/folder/rows.js";
 /** @typedef {import("../../setup_page/web/folder_check/types.js").FileVersion} FileVersion */
 /** @typedef {import("../../setup_page/web/rules/file_names.js").NearMiss} NearMiss */
 /** @typedef {import("../../setup_page/web/folder_check/types.js").Finding} Finding */
-/** @typedef {import("../../setup_page/web/folder_check/render.js").Status} Status */
+/** @typedef {import("../../setup_page/web/folder_check/status.js").Status} Status */
 /** @typedef {(facts: Facts) => void} Change */
 
 const IMAGES_MISSING_NONE = { missing: [], unreadable: [], holdsImages: false };

@@ -8,7 +8,6 @@ import { readAside } from "../game.js";
 import { engine, state, tables } from "../state.js";
 import { show, words } from "../words/say.js";
 import { withMessages } from "../words/report.js";
-import { renderSaveTarget } from "../views/save.js";
 import { createFolderCheck } from "../folder_check/flow.js";
 
 /** @typedef {ReturnType<typeof createFolderCheck>} FolderCheck */
@@ -35,7 +34,8 @@ function makeFolderCheck() {
         pluginFileName: tables().pluginFileName,
         pageVersion: pageData.version,
         sizeExamples: engine.sizeExamples,
-        pickedFolderChanged: (folder) => renderSaveTarget(folder, tables().settingsFileName),
+        dispatch,
+        folderState: () => state.folder,
     });
     // The folder's settings file, handed back by the check, stands in section 1.
     check.events.addEventListener("settings-file", (event) => {
@@ -67,7 +67,6 @@ export function setUpFolderCheck() {
     });
     showHelpPage();
     $("folder-copy").addEventListener("click", () => made.copyReport());
-    renderSaveTarget(null, tables().settingsFileName);
     return made;
 }
 

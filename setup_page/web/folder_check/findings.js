@@ -12,6 +12,8 @@ import { EDITIONS } from "./game_files.js";
 /** @typedef {import("./types.js").Raised} Raised */
 /** @typedef {import("./types.js").Finding} Finding */
 /** @typedef {import("../words/say.js").Speaker} Speaker */
+/** @typedef {import("./types.js").Facts} Facts */
+/** @typedef {import("../state.js").FolderChecked} FolderChecked */
 
 /**
  * A row: its code, its severity, whether a note is good news (a tick) or
@@ -226,3 +228,25 @@ export function describe(raised, speaker) {
         return { code: r.code, message: row.words(r.data, speaker), path: r.path, severity: row.severity, good };
     });
 }
+
+/**
+ * A check's facts and findings with the show key named `showKeyName`: the
+ * folder's files are as they were, but the findings that name the show key
+ * say the one in use now.
+ * @param {FolderChecked} checked @param {string} showKeyName @returns {FolderChecked}
+ */
+export function withShowKeyName(checked, showKeyName) {
+    if (checked.facts.showKeyName === showKeyName) return checked;
+    return {
+        facts: { ...checked.facts, showKeyName },
+        raised: checked.raised.map((r) => ("showKeyName" in r.data ? { ...r, data: { ...r.data, showKeyName } } : r)),
+    };
+}
+
+/**
+ * A check's findings in `speaker`'s words, with the show key named
+ * `showKeyName`, the one in use now.
+ * @param {FolderChecked} checked @param {string} showKeyName @param {Speaker} speaker
+ */
+export const describeChecked = (checked, showKeyName, speaker) =>
+    describe(withShowKeyName(checked, showKeyName).raised, speaker);

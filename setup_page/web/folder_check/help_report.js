@@ -12,10 +12,12 @@
 
 import { edition as editionOf, SCRIPT_HOOK, LOADER_LOG, HOOK_LOG } from "./game_files.js";
 import { hookVersionFromFile } from "./logs.js";
-import { releaseText, versionText } from "./findings.js";
+import { describe, releaseText, versionText, withShowKeyName } from "./findings.js";
+import { english } from "../words/say.js";
 
 /** @typedef {import("./types.js").Facts} Facts */
 /** @typedef {import("./types.js").Finding} Finding */
+/** @typedef {import("../state.js").FolderChecked} FolderChecked */
 
 /**
  * Replaces the user name in every "C:\Users\<name>\" (either slash, or
@@ -111,4 +113,14 @@ export function helpReport(facts, findings) {
         lines.push(...logPart(HOOK_LOG, [facts.hookLog.header, ...facts.hookLog.notable].filter((line) => line)));
     }
     return withoutUserNames(lines.join("\n") + "\n");
+}
+
+/**
+ * The help report of a check, with the show key named `showKeyName`: its
+ * facts and its findings in English.
+ * @param {FolderChecked} checked @param {string} showKeyName
+ */
+export function helpReportOf(checked, showKeyName) {
+    const named = withShowKeyName(checked, showKeyName);
+    return helpReport(named.facts, describe(named.raised, english));
 }

@@ -1,66 +1,23 @@
-// The folder section as the player sees it: the status line, the findings
-// (each an item with its code, its severity as a class and its words as
-// text), the buttons to copy the help report and to check again, and the help
-// report itself where the browser will not copy it. File content goes in as text
-// only. The status line's words are the catalog's "folder.status.<name>",
-// each said with its values (statusWords), so that they can be said again
-// in another language.
+// The folder section's parts as the player sees them: the status line, the
+// findings (each an item with its code, its severity as a class and its
+// words as text), the buttons to copy the help report and to check again,
+// and the help report itself where the browser will not copy it. File
+// content goes in as text only. views/folder.js renders them from the state.
 
-import { $ } from "../dom.js";
-import { EDITIONS } from "./game_files.js";
+import { $, setText } from "../dom.js";
 import { show, words } from "../words/say.js";
 
 /** @typedef {import("./types.js").Finding} Finding */
 /** @typedef {import("../words/say.js").Speaker} Speaker */
-/** @typedef {import("../words/say.js").Params} Params */
-
-/**
- * What the status line says, before words: an entry of the catalog and its
- * values (with the values that are lists, said as lists in the language),
- * or nothing.
- * @typedef {{code: string, params: Params, lists?: Record<string, {items: string[], kind: "and" | "or"}>} | null} Status
- */
-
-/** The status line's names, each with the values its words name. */
-export const STATUS = {
-    reading: () => ({ code: "folder.status.reading", params: {} }),
-    /** @param {string} folder */
-    checking: (folder) => ({ code: "folder.status.checking", params: { folder } }),
-    /** @param {string} folder @param {boolean} replaced @param {string} settings */
-    checked: (folder, replaced, settings) => ({ code: replaced ? "folder.status.checkedReplaced" :
-        "folder.status.checked", params: { folder, settings } }),
-    /** @param {string} folder @param {string} settings */
-    checkedSaved: (folder, settings) => ({ code: "folder.status.checkedSaved", params: { folder, settings } }),
-    /** @param {string} error */
-    couldNotRead: (error) => ({ code: "folder.status.couldNotRead", params: { error } }),
-    noFiles: () => ({ code: "folder.status.noFiles", params: {},
-        lists: { executables: { items: EDITIONS.map((e) => e.exe), kind: /** @type {const} */ ("or") } } }),
-    noPicker: () => ({ code: "folder.status.noPicker", params: {} }),
-    copied: () => ({ code: "folder.status.copied", params: {} }),
-    copyRefused: () => ({ code: "folder.status.copyRefused", params: {} }),
-};
-
-/**
- * A status in the words of `speaker`; "" for none.
- * @param {Status} status @param {Speaker} speaker
- */
-export function statusWords(status, speaker) {
-    if (!status) return "";
-    const params = { ...status.params };
-    for (const [name, { items, kind }] of Object.entries(status.lists || {})) params[name] = speaker.list(items, kind);
-    return speaker.say(status.code, params);
-}
-
 
 /** @param {string} text */
 export function renderStatus(text) {
-    $("folder-status").textContent = text;
+    setText($("folder-status"), text);
 }
 
 /** @param {boolean} busy */
 export function renderBusy(busy) {
     $("folder-section").setAttribute("aria-busy", busy ? "true" : "false");
-    if (busy) $("folder-findings").textContent = "";
 }
 
 /** @param {Finding[]} findings @param {Speaker} speaker the words of the link after the settings finding */
@@ -133,5 +90,5 @@ export function renderHelpReport(text) {
 
 /** @param {string} text */
 export function renderCopyStatus(text) {
-    $("folder-copy-status").textContent = text;
+    setText($("folder-copy-status"), text);
 }

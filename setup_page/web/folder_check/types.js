@@ -44,7 +44,13 @@
  * @property {string} pluginFileName from the engine
  * @property {string} pageVersion
  * @property {{sizeX: string, sizeY: string}} sizeExamples sizes to suggest where one is missing, as the file writes them
- * @property {((folder: Folder | null) => void) | undefined} [pickedFolderChanged] told when the folder Save may write into changes
+ */
+
+/**
+ * What the check as a whole needs of the page besides: the page's one way
+ * of changing its state, which holds what the check finds, and that state.
+ * @typedef {FolderContext & {dispatch: (action: import("../actions.js").Action) => void,
+ *     folderState: () => import("../state.js").FolderState}} FolderCheckContext
  */
 
 /**

@@ -2,32 +2,27 @@
 // words that come and go, and the fixed words when the language or the show
 // key they name changed.
 import { $ } from "../dom.js";
-import { engine, fileProblems, problemsNow, state, tables } from "../state.js";
+import { engine, fileProblems, problemsNow, state } from "../state.js";
 import { keyLabel, say, showStaticWords, speaking } from "../words/say.js";
 import { renderReport } from "./report.js";
 import { renderBox, renderNumbers, renderWarnings } from "./layout.js";
 import { renderKey, renderKeyList } from "./key.js";
 import { renderScreenControls } from "./screen.js";
-import { renderSaveTarget, renderSavedText } from "./save.js";
+import { renderSavedText } from "./save.js";
+import { renderFolder } from "./folder.js";
 import { renderCharge } from "./values.js";
 import { renderTransient } from "./transient.js";
 
-/** @typedef {ReturnType<typeof import("../folder_check/flow.js").createFolderCheck>} FolderCheck */
-
 /**
  * The language and the show key that the page's fixed words were last said
- * for: what the DOM shows, not a fact of the page. The fixed words, the key
- * list and the folder's findings are said again only when one of them
- * changed, so that a drag step touches none of them.
+ * for: what the DOM shows, not a fact of the page. The fixed words and the
+ * key list are said again only when one of them changed, so that a drag
+ * step touches neither.
  */
 const wordsSaid = { language: "", key: -1 };
 
-/**
- * Every view, from the state: the values, and the words when the language
- * changes. `folderCheck` is the page's folder check, once it is set up.
- * @param {FolderCheck | undefined} folderCheck
- */
-export function renderValues(folderCheck) {
+/** Every view, from the state: the values, and the words when the language changes. */
+export function renderValues() {
     renderTransient();
     // Before the engine runs, only the words that come and go have anything to show.
     if (!engine.settings) return;
@@ -41,7 +36,6 @@ export function renderValues(folderCheck) {
         renderKeyList();
     }
     if (languageChanged || keyChanged) renderStaticWords();
-    if (keyChanged && folderCheck) folderCheck.keyChanged();
     renderReport(fileProblems(), problemsNow());
     renderNumbers();
     /** @type {HTMLInputElement} */ ($("keep-shape")).checked = state.keepShape;
@@ -51,13 +45,7 @@ export function renderValues(folderCheck) {
     renderSavedText();
     renderCharge();
     renderScreenControls();
-    if (languageChanged && folderCheck) sayFolderAgain(folderCheck);
-}
-
-/** The folder's words and Save's target, in the page's language now. @param {FolderCheck} folderCheck */
-function sayFolderAgain(folderCheck) {
-    folderCheck.languageChanged();
-    renderSaveTarget(folderCheck.pickedFolder(), tables().settingsFileName);
+    renderFolder();
 }
 
 /** The page's fixed words, with the values they name (the show key). */
