@@ -7,7 +7,7 @@
 import * as host from "./engine_host.js";
 import { commonSizesOff } from "./rules/layout.js";
 import { isDown } from "./rules/keys.js";
-import { chargeNow, engine, showKeyHeld, state } from "./state.js";
+import { chargeNow, engine, problemsWith, showKeyHeld, state } from "./state.js";
 
 /** @typedef {import("../engine/engine").Settings} Settings */
 /** @typedef {import("../engine/engine").DrawRequest} DrawRequest */
@@ -107,6 +107,14 @@ function takeAnswers() {
         engine.fileSettings = engine.settings;
         engine.fileValueTexts = engine.valueTexts;
     }
+    takeProblems();
+}
+
+// Why nothing would show, with the values in use and with the file as it
+// was opened (which stays while the page edits the values).
+function takeProblems() {
+    engine.problems = problemsWith(engine.report, engine.settings);
+    if (!state.edited) engine.fileProblems = engine.problems;
 }
 
 /**
@@ -131,6 +139,8 @@ export function takeFixedAnswers(sample) {
     }
     const sampleValues = readAside(sample, (p) => p.settings());
     engine.sizeExamples = { sizeX: plugin.floatText(sampleValues.sizeX), sizeY: plugin.floatText(sampleValues.sizeY) };
+    // The problems of the first load suggest these sizes too.
+    takeProblems();
 }
 
 /** The file in use, changed by the page, read again by the running load. */

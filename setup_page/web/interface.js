@@ -16,7 +16,6 @@ import { withMessages } from "./words/report.js";
  * @property {Promise<void>} ready resolved once the engine is loaded
  * @property {() => Promise<{findings: {code: string, message: string, path: string}[], text: string}>} folderReport
  * @property {() => string} warnings the off-screen warning as shown
- * @property {(request: DrawRequest, width: number, height: number) => Box} boxAt
  */
 
 /** @param {PageParts} parts */
@@ -34,7 +33,7 @@ export function installInterface(parts) {
         settings: () => ({ ...engine.settings }),
         /** @param {Partial<Settings>} values */
         setSettings: (values) => dispatch({ type: "values", values }),
-        fileText: () => engine.plugin.fileText(engine.settings),
+        fileText: () => engine.fileText,
         /** @param {number} width @param {number} height */
         setScreen: (width, height) => dispatch({ type: "screen", width, height }),
         /** As the slider: a fresh load, which samples the charge at once. @param {number} percent */
@@ -44,7 +43,7 @@ export function installInterface(parts) {
         phase: () => ({ ...engine.phase }),
         lastDraw: () => (engine.lastDraw ? { ...engine.lastDraw } : null),
         /** Where the game would draw the image for the current settings, in screen pixels. */
-        drawBox: () => (engine.probeDraw ? parts.boxAt(engine.probeDraw, state.screen.width, state.screen.height) : null),
+        drawBox: () => (engine.probeBoxes ? { ...engine.probeBoxes.here } : null),
         warnings: () => parts.warnings(),
         /** The findings of the game folder checked last, through either way in, and the help-thread text. */
         folderReport: () => parts.folderReport(),

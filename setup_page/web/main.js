@@ -8,7 +8,7 @@
 import { $ } from "./dom.js";
 import { embeddedImageFiles, embeddedImageKey, pageData, unpacked } from "./page_data.js";
 import { dispatch, onChange, startEngine } from "./actions.js";
-import { boxAt, runFrame } from "./game.js";
+import { runFrame } from "./game.js";
 import { errorFacts, tables } from "./state.js";
 import { chooseLanguage, isLanguage } from "./words/languages.js";
 import { renderValues } from "./views/page.js";
@@ -81,7 +81,6 @@ installInterface({
     ready: new Promise((resolve) => { resolveReady = () => resolve(undefined); }),
     folderReport: () => /** @type {NonNullable<ReturnType<typeof folderCheck>>} */ (folderCheck()).report(),
     warnings: () => $("warnings").textContent || "",
-    boxAt,
 });
 
 start().catch((error) => {

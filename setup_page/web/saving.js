@@ -2,7 +2,7 @@
 // to save into, else downloaded; what happened said in section 5.
 import { dispatch } from "./actions.js";
 import { readAside } from "./game.js";
-import { engine, errorFacts, problemsNow, problemsWith, state, tables } from "./state.js";
+import { engine, errorFacts, problemsWith, state, tables } from "./state.js";
 import { unreadableAsAWhole } from "./rules/settings_problems.js";
 import { readableAsSaved } from "./rules/encoding.js";
 import { withMessages } from "./words/report.js";
@@ -46,11 +46,11 @@ function replaceUnreadable() {
 export async function save(folderCheck) {
     const file = tables().settingsFileName;
     const replaced = replaceUnreadable();
-    const text = engine.plugin.fileText(engine.settings);
+    const text = engine.fileText;
     const folder = state.folder.picked;
     // Saved all the same, since the player may mean it, but said plainly;
     // the problems as they were at the save, said in the language of the moment.
-    const problems = problemsNow();
+    const problems = engine.problems;
     /** @param {Said} outcome @returns {Said[]} */
     const status = (outcome) => [...(replaced ? [replaced] : []), outcome,
                                  ...(problems.length ? [{ code: "save.nothingShows", problems }] : [])];

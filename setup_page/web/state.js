@@ -187,6 +187,10 @@ export const engine = {
      * @type {{here: import("./engine_host.js").Box, atHD: import("./engine_host.js").Box, commonOff: number[][]} | null}
      */
     probeBoxes: null,
+    /** @type {Problem[]} why nothing at all would show with the values in use */
+    problems: [],
+    /** @type {Problem[]} why nothing at all would show with the file as it was opened */
+    fileProblems: [],
     /** @type {Map<number, {name: string, codeText: string}>} the same for every key of the key table, by its code, once */
     keys: new Map(),
 };
@@ -206,13 +210,6 @@ export const tables = () => host.pageTables();
 const answers = () => ({ keyName: (/** @type {number} */ code) => engine.plugin.keyName(code),
                          floatText: (/** @type {number} */ value) => engine.plugin.floatText(value),
                          settingFields: host.pageTables().settings });
-
-/** Why nothing at all would show with the values in use. */
-export const problemsNow = () => settingsProblems(engine.report, engine.settings, answers(), engine.sizeExamples);
-
-/** Why nothing at all would show with the file as it was opened. */
-export const fileProblems = () => state.edited
-    ? settingsProblems(engine.fileReport, engine.fileSettings, answers(), engine.sizeExamples) : problemsNow();
 
 /**
  * Why nothing at all would show with `values`, the plug-in's for a file

@@ -3,8 +3,7 @@
 // the box's width and height; the arrow keys move or resize it.
 import { $ } from "../dom.js";
 import { dispatch } from "../actions.js";
-import { boxAt } from "../game.js";
-import { engine, state } from "../state.js";
+import { engine } from "../state.js";
 import { pageScale } from "../views/layout.js";
 
 /** @typedef {import("../../engine/engine").Settings} Settings */
@@ -14,13 +13,14 @@ function setUpPointer() {
     /** @type {{x: number, y: number, resize: boolean, start: Settings, box: import("../engine_host.js").Box} | null} */
     let drag = null;
     element.addEventListener("pointerdown", (event) => {
-        if (!engine.probeDraw) return;
+        const boxes = engine.probeBoxes;
+        if (!boxes) return;
         event.preventDefault();
         element.setPointerCapture(event.pointerId);
         drag = {
             x: event.clientX, y: event.clientY, resize: event.target === $("corner"),
             start: { ...engine.settings },
-            box: boxAt(engine.probeDraw, state.screen.width, state.screen.height),
+            box: boxes.here,
         };
     });
     element.addEventListener("pointermove", (event) => {

@@ -2,7 +2,7 @@
 // words that come and go, and the fixed words when the language or the show
 // key they name changed.
 import { $ } from "../dom.js";
-import { engine, fileProblems, problemsNow, state } from "../state.js";
+import { engine, state } from "../state.js";
 import { keyLabel, say, showStaticWords, speaking } from "../words/say.js";
 import { renderReport } from "./report.js";
 import { renderBox, renderNumbers, renderWarnings } from "./layout.js";
@@ -36,7 +36,7 @@ export function renderValues() {
         renderKeyList();
     }
     if (languageChanged || keyChanged) renderStaticWords();
-    renderReport(fileProblems(), problemsNow());
+    renderReport(engine.fileProblems, engine.problems);
     renderNumbers();
     /** @type {HTMLInputElement} */ ($("keep-shape")).checked = state.keepShape;
     renderKey();
