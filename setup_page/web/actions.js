@@ -267,7 +267,7 @@ function useBattery(battery) {
  *     {type: "folderChecking", status: Status} | {type: "folderChecked", checked: FolderChecked, status: Status} |
  *     {type: "folderFailed", status: Status} | {type: "folderCleared", status: Status} |
  *     {type: "folderPicked", folder: Folder | null, handle: FileSystemDirectoryHandle | null} |
- *     {type: "folderCopy", status: Status, reportShown: boolean} |
+ *     {type: "folderCopy", status: Status, reportShown: boolean} | {type: "batteryLevel"} |
  *     {type: "drag", drag: {start: Settings, box: import("./engine_host.js").Box, resize: boolean}, dx: number, dy: number}
  *     } Action
  */
@@ -307,6 +307,9 @@ const changes = {
     typeScreenSize: (a) => typeScreenSize(a.side, a.text),
     charge: (a) => chooseCharge(a.percent, a.noReading),
     battery: (a) => useBattery(a.battery),
+    // The browser's battery reports a new level, which the plug-in samples as
+    // it comes: nothing to change, only to show.
+    batteryLevel: () => {},
     file: (a) => openFile(a.bytes, a.name, a.fileName, a.folder),
     revert: () => revert(),
     sample: (a) => backToSample(a.sample),

@@ -191,6 +191,24 @@ class StaleStatuses(ThirdLook):
                 self.assertEqual(self.js("return document.getElementById('charge').value;"), slider)
                 self.assertEqual(self.element("no-reading").is_selected(), no_reading)
 
+    def test_the_battery_s_new_level_shows_beside_the_slider_and_no_reading_keeps_it(self):
+        # A battery that reports its level as it changes, as BatteryManager does.
+        self.driver.execute_cdp_cmd("Page.addScriptToEvaluateOnNewDocument", {"source":
+            "window.testBattery = Object.assign(new EventTarget(), {level: 0.5});"
+            "Navigator.prototype.getBattery = () => Promise.resolve(window.testBattery);"})
+        self.reopen()
+        self.element("own-battery").click()
+        self.assert_eventually(page_base.TEXT, lambda text: "50" in text, 2, "the battery's level", "charge-value")
+        self.js("window.testBattery.level = 0.42; window.testBattery.dispatchEvent(new Event('levelchange'));")
+        self.assert_eventually(page_base.TEXT, lambda text: "42" in text, 2, "the battery's new level", "charge-value")
+        self.assertEqual(self.js("return document.getElementById('charge').value;"), "42")
+        # "No reading" takes the charge the slider shows, the battery's.
+        self.element("no-reading").click()
+        self.assertTrue(self.element("no-reading").is_selected())
+        self.element("no-reading").click()
+        self.assertEqual(self.js("return document.getElementById('charge').value;"), "42")
+        self.assertIn("42", self.text("charge-value"))
+
 
 class WhatTheFileHolds(ThirdLook):
     def test_a_utf16_file_shows_what_it_holds_each_row_in_its_own_words(self):
