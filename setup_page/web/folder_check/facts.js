@@ -306,8 +306,9 @@ async function settingsFacts(folder, entries, context) {
         const read = {
             file: report.file.code, key: values.showIndicatorKey, keyCode: context.keyCodeText(values.showIndicatorKey),
             keyName: context.keyName(values.showIndicatorKey),
-            sizes: { SIZE_X: context.floatText(values.sizeX), SIZE_Y: context.floatText(values.sizeY),
-                POS_X: context.floatText(values.posX), POS_Y: context.floatText(values.posY) },
+            // The numbers by their elements, as the settings table pairs them with the values.
+            sizes: Object.fromEntries(context.settingFields.filter((field) => field.form === "decimal")
+                .map((field) => [field.element, context.floatText(values[field.member])])),
             texts: report.settings.map((s) => ({ name: s.name, found: s.found, text: s.text })),
         };
         // Codes and parameters only: the findings say them in the language of the moment.

@@ -38,8 +38,8 @@ function settingsLines(facts) {
     const { file, key, keyCode, keyName, sizes, texts } = settings.read;
     const lines = [`Settings: ${facts.settingsFileName} in the game folder` + (file === "ok" ? "" : ` (${file})`)];
     for (const { name, found, text } of texts) {
-        const shown = name === "SHOW_INDICATOR_KEY" ? `${key} (${keyCode}` +
-            `${keyName ? `, ${keyName}` : ""})` : sizes[name] || "";
+        // The numbers by their elements; the one setting that is none, the key.
+        const shown = sizes[name] ?? `${key} (${keyCode}${keyName ? `, ${keyName}` : ""})`;
         lines.push(`  ${name}: ${found ? JSON.stringify(text) : "not in the file"} reads as ${shown}`);
     }
     return lines;
