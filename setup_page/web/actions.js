@@ -267,7 +267,7 @@ function useBattery(battery) {
  *     {type: "folderChecking", status: Status} | {type: "folderChecked", checked: FolderChecked, status: Status} |
  *     {type: "folderFailed", status: Status} | {type: "folderCleared", status: Status} |
  *     {type: "folderPicked", folder: Folder | null, handle: FileSystemDirectoryHandle | null} |
- *     {type: "folderCopy", status: Status, reportShown: boolean} | {type: "batteryLevel"} |
+ *     {type: "folderCopy", status: Status, helpReportShown: boolean} | {type: "batteryLevel"} |
  *     {type: "drag", drag: {start: Settings, box: import("./engine_host.js").Box, resize: boolean}, dx: number, dy: number}
  *     } Action
  */
@@ -295,7 +295,7 @@ const folderChanges = {
         Object.assign(state.folder, { status: a.status, busy: false, last: null, picked: null, pickedHandle: null });
     },
     folderPicked: (a) => { Object.assign(state.folder, { picked: a.folder, pickedHandle: a.handle }); },
-    folderCopy: (a) => { Object.assign(state.folder, { copyStatus: a.status, helpReportShown: a.reportShown }); },
+    folderCopy: (a) => { Object.assign(state.folder, { copyStatus: a.status, helpReportShown: a.helpReportShown }); },
 };
 
 /** @type {{[T in Action["type"]]: (action: Extract<Action, {type: T}>) => void}} each action's change */

@@ -79,7 +79,7 @@ async function start() {
 let resolveReady = () => {};
 installInterface({
     ready: new Promise((resolve) => { resolveReady = () => resolve(undefined); }),
-    folderReport: () => /** @type {NonNullable<ReturnType<typeof folderCheck>>} */ (folderCheck()).report(),
+    folderReport: () => /** @type {NonNullable<ReturnType<typeof folderCheck>>} */ (folderCheck()).findingsAndHelpReport(),
     warnings: () => $("warnings").textContent || "",
 });
 

@@ -54,12 +54,12 @@ test("the findings name the show key in use now, in the words and in the help re
     const check = pageCheck();
     await check.fromFiles(folderFiles(GAME, healthy("legacy")));
     const before = state.folder.last;
-    const said = async () => (await check.report()).findings.find((f) => f.code === "all-good");
+    const said = async () => (await check.findingsAndHelpReport()).findings.find((f) => f.code === "all-good");
     assert.match((await said())?.message ?? "", /hold F3 in the game/);
     dispatch({ type: "chooseKey", code: 0x73, note: null });
     assert.equal(state.folder.last, before, "the folder's facts stay as they were read");
     assert.match((await said())?.message ?? "", /hold F4 in the game/);
-    assert.match((await check.report()).text, /F4/);
+    assert.match((await check.findingsAndHelpReport()).text, /F4/);
     dispatch({ type: "chooseKey", code: 0x72, note: null });
 });
 
@@ -75,7 +75,7 @@ test("an empty choice clears the findings, and a cancelled chooser puts back wha
     await check.fromFiles([]);
     assert.equal(state.folder.last, null);
     assert.equal(state.folder.status && state.folder.status.code, "folder.status.noFiles");
-    assert.deepEqual(await check.report(), { findings: [], text: "" });
+    assert.deepEqual(await check.findingsAndHelpReport(), { findings: [], text: "" });
 });
 
 test("a check started while another reads makes the earlier one's findings stale", async () => {

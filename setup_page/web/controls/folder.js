@@ -66,7 +66,7 @@ export function setUpFolderCheck() {
         void made.again().then((checked) => { if (!checked) folderInput.click(); });
     });
     showHelpPage();
-    $("folder-copy").addEventListener("click", () => made.copyReport());
+    $("folder-copy").addEventListener("click", () => made.copyHelpReport());
     return made;
 }
 

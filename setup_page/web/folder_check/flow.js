@@ -5,9 +5,10 @@
 // a help thread), checking a picked folder again, and Save's writing into a
 // picked game folder. It attaches no event listener to the page:
 // controls/folder.js wires the folder controls to choosing(),
-// chooserCancelled(), fromFiles(), fromPicker(), again() and copyReport(),
-// and window.tallowmark.folderReport to report(). Save writes into the
-// state's picked folder with saveInto(folder, text).
+// chooserCancelled(), fromFiles(), fromPicker(), again() and
+// copyHelpReport(), and window.tallowmark.folderReport to
+// findingsAndHelpReport(). Save writes into the state's picked folder with
+// saveInto(folder, text).
 //
 // What the check finds goes into the page's state through its actions
 // (context.dispatch): the status as codes, the facts and the findings as
@@ -165,9 +166,9 @@ async function copyHelpReport(check) {
     if (!text) return;
     try {
         await navigator.clipboard.writeText(text);
-        check.page.dispatch({ type: "folderCopy", status: STATUS.copied(), reportShown: false });
+        check.page.dispatch({ type: "folderCopy", status: STATUS.copied(), helpReportShown: false });
     } catch {
-        check.page.dispatch({ type: "folderCopy", status: STATUS.copyRefused(), reportShown: true });
+        check.page.dispatch({ type: "folderCopy", status: STATUS.copyRefused(), helpReportShown: true });
     }
 }
 
@@ -188,7 +189,7 @@ async function saveInto(check, folder, text) {
  * once the running check has ended.
  * @param {Check} check
  */
-async function report(check) {
+async function findingsAndHelpReport(check) {
     await settled(check);
     const last = check.page.folderState().last;
     if (!last) return { findings: [], text: "" };
@@ -220,8 +221,8 @@ export function createFolderCheck(context) {
             await checkPicked(check, handle);
             return true;
         },
-        copyReport: () => copyHelpReport(check),
-        report: () => report(check),
+        copyHelpReport: () => copyHelpReport(check),
+        findingsAndHelpReport: () => findingsAndHelpReport(check),
         /** @param {Folder} folder @param {string} text */
         saveInto: (folder, text) => saveInto(check, folder, text),
     };
