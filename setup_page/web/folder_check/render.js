@@ -2,7 +2,9 @@
 // findings (each an item with its code, its severity as a class and its
 // words as text), the buttons to copy the help report and to check again,
 // and the help report itself where the browser will not copy it. File
-// content goes in as text only. views/folder.js renders them from the state.
+// content goes in as text only. views/folder.js renders them from the state;
+// the picker's button, there only in browsers that offer the picker, is
+// shown once, as the check is set up.
 
 import { $, setText } from "../dom.js";
 import { show, words } from "../words/say.js";

@@ -1,4 +1,4 @@
-// Section 3 and the key's name wherever the page names it.
+// Section 3: the key list, the show key and how it was chosen.
 import { $, setText } from "../dom.js";
 import { engine, keyTexts, state, tables } from "../state.js";
 import { LEFT_BUTTON } from "../rules/keys.js";

@@ -1,4 +1,5 @@
-// Section 5: the file Save writes, where it goes, and what happened.
+// Section 5: the file Save writes, where it goes, and whether "back to my
+// file" has anything to put back.
 import { $, setText } from "../dom.js";
 import { changedSinceOpened, engine } from "../state.js";
 import { say } from "../words/say.js";

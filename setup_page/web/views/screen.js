@@ -1,6 +1,8 @@
 // The game's screen on the page: the background, then every draw request
 // still showing, placed, stacked and faded by the game's rules, which the
-// engine carries (the same code as the simulated game's).
+// engine carries (the same code as the simulated game's); and the screen's
+// controls (its size, the player's own size, the background) as the state
+// holds them.
 import { $ } from "../dom.js";
 import { engine, state, tables } from "../state.js";
 import { screenSide } from "../rules/layout.js";
