@@ -7,7 +7,6 @@
 namespace {
 
 constexpr DWORD keyPollIntervalMs = 5;
-constexpr DWORD powerPollIntervalMs = 10000;
 constexpr DWORD fullOpacityMs = 2000;
 constexpr DWORD visibleMs = 3000;
 constexpr SHORT keyDownBit = static_cast<SHORT>(0x8000);

@@ -70,6 +70,8 @@ export interface PageTables {
     pluginFileName: string;
     images: { path: string; percent: number }[];
     imageCheck: { headSize: number; tailSize: number };
+    /** how often the plug-in's loop samples the battery, in milliseconds */
+    powerSampleMs: number;
     keys: { code: number; name: string; browserCodes: string[]; use: string }[];
 }
 

@@ -17,6 +17,7 @@
 #include "host/image_check.h"
 #include "indicator/battery_textures.h"
 #include "indicator/draw_indicator.h"
+#include "plugin/indicator_loop.h"
 #include "settings/settings.h"
 #include "setup_page/engine/decimal_comma.h"
 #include "setup_page/engine/game_screen.h"
@@ -52,7 +53,8 @@ float box[4];
 // file names, the images as the plug-in asks for them with their charges,
 // how much of a file the image check reads, and the key table.
 PAGE_EXPORT(pageTables) const char* pageTables() {
-    return returned(pageTablesJson({settingFields, settingsFileName, TALLOWMARK_PLUGIN_FILE_NAME, batteryImages, keys}));
+    return returned(pageTablesJson(
+        {settingFields, settingsFileName, TALLOWMARK_PLUGIN_FILE_NAME, batteryImages, keys, powerPollIntervalMs}));
 }
 
 PAGE_EXPORT(settingsReport) const char* settingsReport() {

@@ -111,7 +111,8 @@ std::string pageTablesJson(const PageTables& tables) {
         out += ",\"percent\":" + std::to_string(image.percent) + "}";
     }
     out += "],\"imageCheck\":{\"headSize\":" + std::to_string(imageHeadSize) +
-           ",\"tailSize\":" + std::to_string(imageTailSize) + "},\"keys\":[";
+           ",\"tailSize\":" + std::to_string(imageTailSize) + "},\"powerSampleMs\":" +
+           std::to_string(tables.powerSampleMs) + ",\"keys\":[";
     for (const Key& key : tables.keys) {
         if (&key != &tables.keys.front()) out += ',';
         out += "{\"code\":" + std::to_string(key.code) + ",\"name\":";

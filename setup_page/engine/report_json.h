@@ -4,6 +4,7 @@
 // the page's catalogs and "params" ({"name": "value"}) its values.
 #pragma once
 
+#include <cstdint>
 #include <span>
 #include <string>
 
@@ -28,5 +29,6 @@ struct PageTables {
     const char* pluginFileName;
     std::span<const BatteryImage> images;
     std::span<const Key> keys;
+    std::uint32_t powerSampleMs;  // how often the plug-in's loop samples the battery
 };
 std::string pageTablesJson(const PageTables& tables);

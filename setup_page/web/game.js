@@ -28,9 +28,9 @@ export const tick = () => Math.floor(performance.now() + clockStart);
 let chargeBefore = state.charge;
 
 // While a fresh load at 0 % reads the charge shown before: its first frame
-// runs as if the load had come 10 seconds (one battery sample) earlier.
+// runs as if the load had come one battery sample (the plug-in's own
+// interval) earlier.
 let primingCharge = false;
-const POWER_SAMPLE_MS = 10000;
 
 /**
  * The screen rectangle of a request as the plug-in would make it on a
@@ -59,7 +59,7 @@ function world() {
         file: () => state.fileBytes,
         // The plug-in joins its folder and each image's relative path.
         image: (path) => (path.startsWith(MODULE_FOLDER) ? imageBelowPlugin(path.slice(MODULE_FOLDER.length)) : null),
-        tick: () => (primingCharge ? tick() - POWER_SAMPLE_MS : tick()),
+        tick: () => (primingCharge ? tick() - host.pageTables().powerSampleMs : tick()),
         keyDown: (code) => isDown(state.pressedKeys, code) || (state.holdButton && engine.settings !== null &&
                                                             code === engine.settings.showIndicatorKey),
         power: () => ({ ok: true, percent: primingCharge ? chargeBefore : chargeNow() }),
