@@ -10,24 +10,24 @@
 // comes as --help-page=URL (empty: none).
 //   node assemble-page.mjs [--help-page=URL] OUTPUT PAGE_HTML PAGE_CSS BUNDLE ENGINE_WASM SAMPLE_XML VERSION IMAGE...
 import { existsSync, readFileSync, renameSync, writeFileSync } from "node:fs";
-import { basename, dirname, join } from "node:path";
+import { dirname, join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { gzipSync } from "node:zlib";
 
 const HELP_PAGE = "--help-page=";
 const options = process.argv.slice(2).filter((arg) => arg.startsWith(HELP_PAGE));
 const helpPage = options.length ? options[options.length - 1].slice(HELP_PAGE.length) : "";
-const [output, html, css, bundle, engine, sample, version, ...images] =
+const [output, html, css, bundle, engine, sample, version, imageDir, ...images] =
     process.argv.slice(2).filter((arg) => !arg.startsWith(HELP_PAGE));
-if (!output || !html || !css || !bundle || !engine || !sample || !version || images.length === 0) {
-    console.error("usage: node assemble-page.mjs [--help-page=URL] OUTPUT PAGE_HTML PAGE_CSS BUNDLE ENGINE_WASM SAMPLE_XML VERSION IMAGE...");
+if (!output || !html || !css || !bundle || !engine || !sample || !version || !imageDir || images.length === 0) {
+    console.error("usage: node assemble-page.mjs [--help-page=URL] OUTPUT PAGE_HTML PAGE_CSS BUNDLE ENGINE_WASM " +
+                  "SAMPLE_XML VERSION IMAGE_DIR IMAGE_PATH...");
     process.exit(2);
 }
 
-// The images by the percentage in their names: battery-05.png is "05".
+// The images by the paths the plug-in's table names them ("battery_textures/battery-05.png"), below IMAGE_DIR.
 const imageUrls = Object.fromEntries(images.map((image) => [
-    basename(image, ".png").replace(/^battery-/, ""),
-    "data:image/png;base64," + readFileSync(image).toString("base64"),
+    image, "data:image/png;base64," + readFileSync(join(imageDir, image)).toString("base64"),
 ]));
 const gzipped = (/** @type {Buffer | string} */ bytes) => gzipSync(bytes, { level: 9 }).toString("base64");
 

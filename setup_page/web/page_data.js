@@ -1,6 +1,6 @@
 // What the page's one file carries besides its scripts, embedded by the
 // page's build in the element #page-data: the engine (gzipped WebAssembly),
-// the battery images (data URLs by the percentage in their names), the
+// the battery images (data URLs by the paths the plug-in's table names), the
 // sample settings, the version, the project's own page for questions where
 // the release build was given one ("" where not), and the catalogs of the
 // languages other than English (gzipped JSON, by tag).
@@ -13,13 +13,13 @@ export const pageData = JSON.parse(document.getElementById("page-data")?.textCon
 /**
  * The key in `images` of the image at a path the plug-in names (its
  * relative path, or that path below the plug-in's folder), or undefined:
- * the engine's image table says which image the path is and its charge, and
- * the build keys each image by the percentage in its name ("05" for 5).
+ * the engine's image table says which image the path is, and the build keys
+ * each image by that relative path.
  * @param {string} path @param {{path: string, percent: number}[]} table the engine's images
  */
 export function embeddedImageKey(path, table) {
     const image = table.find((i) => path === i.path || path.endsWith("\\" + i.path) || path.endsWith("/" + i.path));
-    return image && Object.keys(pageData.images).find((key) => Number(key) === image.percent);
+    return image && image.path in pageData.images ? image.path : undefined;
 }
 
 /**

@@ -10,22 +10,22 @@ import { embeddedImageKey } from "../page_data.js";
 
 /** @typedef {import("../../engine/engine").DrawRequest} DrawRequest */
 
-/** @type {Record<string, HTMLImageElement>} the battery images by the percentage in their names */
+/** @type {Record<string, HTMLImageElement>} the battery images by the paths the plug-in's table names */
 const images = {};
 /** @type {HTMLCanvasElement | null} */
 let scene = null;
 
 /**
- * Loads the battery images, by the percentage in their names ("05" … "100").
+ * Loads the battery images, by their relative paths ("battery_textures/battery-05.png" …).
  * @param {Record<string, string>} urls
  */
 export async function loadImages(urls) {
-    await Promise.all(Object.entries(urls).map(([percent, url]) => new Promise((resolve) => {
+    await Promise.all(Object.entries(urls).map(([path, url]) => new Promise((resolve) => {
         const image = new Image();
         image.onload = resolve;
         image.onerror = resolve;
         image.src = url;
-        images[percent] = image;
+        images[path] = image;
     })));
 }
 
@@ -67,8 +67,8 @@ const imageByPath = new Map();
 function imageOf(request) {
     let image = imageByPath.get(request.path);
     if (image === undefined && !imageByPath.has(request.path)) {
-        const percent = embeddedImageKey(request.path, tables().images);
-        image = percent === undefined ? undefined : images[percent];
+        const key = embeddedImageKey(request.path, tables().images);
+        image = key === undefined ? undefined : images[key];
         imageByPath.set(request.path, image);
     }
     return image;
