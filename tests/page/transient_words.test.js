@@ -8,10 +8,13 @@ import assert from "node:assert/strict";
 import { errorFacts } from "../../setup_page/web/state.js";
 import { saidWords } from "../../setup_page/web/views/transient.js";
 import { NotAllowed } from "../../setup_page/web/folder_check/save_to_folder.js";
-import { english, speaker, useSpeaker } from "../../setup_page/web/words/say.js";
+import { addCatalog, english, speakLanguage, speaker } from "../../setup_page/web/words/say.js";
 import de from "../../setup_page/web/words/de.js";
 
 const german = speaker("de", de);
+addCatalog("de", de);
+/** Speaks as `speaks` from now on, as the page does its state's language. @param {{lang: string}} speaks */
+const useSpeaker = (speaks) => speakLanguage(speaks.lang);
 
 test("an exception is kept as facts and worded as the page words it", () => {
     /** @type {[string, unknown, string][]} */

@@ -1,28 +1,23 @@
 // The page's language: the list of languages, the catalogs unpacked as they
-// are first asked for, and the choice kept where the browser keeps it.
+// are first asked for, and the choice kept where the browser keeps it. The
+// state holds the language; the page's view speaks it and shows it chosen.
 import { $ } from "../dom.js";
 import { pageData, unpacked } from "../page_data.js";
 import { dispatch } from "../actions.js";
-import { speaker, speaking, useSpeaker } from "../words/say.js";
+import { addCatalog, hasCatalog } from "../words/say.js";
 import { en } from "../words/en.js";
 import { LANGUAGES } from "../words/languages.js";
 
 /** @typedef {import("../words/say.js").Catalog} Catalog */
 
-/** The catalogs unpacked so far, by tag. @type {Map<string, Catalog>} */
-const catalogs = new Map([["en", en]]);
 const STORED_LANGUAGE = "tallowmark-language";
 
-/** Speaks `tag` from now on: the catalog unpacked once, the page's lang set. @param {string} tag */
+/** Speaks `tag` from now on: its catalog unpacked once, then the state's language. @param {string} tag */
 export async function useLanguage(tag) {
-    let catalog = catalogs.get(tag);
-    if (!catalog) {
+    if (!hasCatalog(tag)) {
         const packed = pageData.catalogs[tag];
-        catalog = packed ? JSON.parse(new TextDecoder().decode(await unpacked(packed))) : en;
-        catalogs.set(tag, /** @type {Catalog} */ (catalog));
+        addCatalog(tag, packed ? /** @type {Catalog} */ (JSON.parse(new TextDecoder().decode(await unpacked(packed)))) : en);
     }
-    useSpeaker(speaker(tag, /** @type {Catalog} */ (catalog)));
-    /** @type {HTMLSelectElement} */ ($("language")).value = tag;
     dispatch({ type: "language", tag });
 }
 
@@ -44,7 +39,6 @@ export function setUpLanguage() {
         option.textContent = name;
         select.appendChild(option);
     }
-    select.value = speaking().lang;
     select.addEventListener("change", async () => {
         await useLanguage(select.value);
         try {

@@ -3,7 +3,7 @@
 // key they name changed.
 import { $ } from "../dom.js";
 import { engine, state } from "../state.js";
-import { keyLabel, say, showStaticWords, speaking } from "../words/say.js";
+import { keyLabel, say, showStaticWords, speakLanguage, speaking } from "../words/say.js";
 import { renderReport } from "./report.js";
 import { renderBox, renderNumbers, renderWarnings } from "./layout.js";
 import { renderKey, renderKeyList } from "./key.js";
@@ -23,6 +23,10 @@ const wordsSaid = { language: "", key: -1 };
 
 /** Every view, from the state: the values, and the words when the language changes. */
 export function renderValues() {
+    // The words of every view are the state's language's.
+    speakLanguage(state.language);
+    const language = /** @type {HTMLSelectElement} */ ($("language"));
+    if (language.value !== state.language) language.value = state.language;
     renderTransient();
     // Before the engine runs, only the words that come and go have anything to show.
     if (!engine.settings) return;

@@ -78,9 +78,24 @@ export const english = speaker("en", en);
 
 let current = english;
 
-/** The page's words from now on. @param {Speaker} next */
-export function useSpeaker(next) {
-    current = next;
+/** The speakers of the catalogs unpacked so far, by tag; English's from the start. @type {Map<string, Speaker>} */
+const speakers = new Map([["en", english]]);
+
+/** Keeps the speaker of `catalog`, the words of the language `tag`. @param {string} tag @param {Catalog} catalog */
+export function addCatalog(tag, catalog) {
+    speakers.set(tag, speaker(tag, catalog));
+}
+
+/** Whether the catalog of the language `tag` is in. @param {string} tag */
+export const hasCatalog = (tag) => speakers.has(tag);
+
+/**
+ * The page's words from now on are those of the language `tag` (the state's),
+ * once its catalog is in; English's until then.
+ * @param {string} tag
+ */
+export function speakLanguage(tag) {
+    current = speakers.get(tag) ?? english;
 }
 
 /** An error as the page tells it: its message, or what it is. @param {unknown} error */
