@@ -227,7 +227,7 @@ export function runFrame() {
     const now = tick();
     keepOnly(engine.requests, (r) => plugin.requestShows(r, now));
     placeRequests();
-    const stop = ran === false && !state.engineStopped ? plugin.stopped() : null;
-    if (stop !== null) state.engineStopped = true;
+    const stop = ran === false && !engine.stopped ? plugin.stopped() : null;
+    if (stop !== null) engine.stopped = true;
     return stop;
 }

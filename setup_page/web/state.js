@@ -133,8 +133,6 @@ export const state = {
     stepped: [],
     /** the file Save wrote last, while the values in use are still the ones it wrote; "" otherwise */
     savedText: "",
-    /** whether the plug-in's loop has stopped, which the page says once */
-    engineStopped: false,
     /** @type {FolderState} */
     folder: { status: null, statusBefore: null, copyStatus: null, busy: false, last: null, picked: null, pickedHandle: null,
               helpReportShown: false },
@@ -187,6 +185,8 @@ export const engine = {
      * @type {{here: import("./engine_host.js").Box, atHD: import("./engine_host.js").Box, commonOff: number[][]} | null}
      */
     probeBoxes: null,
+    /** whether the plug-in's loop has stopped, which the page says once */
+    stopped: false,
     /** @type {Problem[]} why nothing at all would show with the values in use */
     problems: [],
     /** @type {Problem[]} why nothing at all would show with the file as it was opened */
