@@ -5,7 +5,6 @@ import { readAside } from "./game.js";
 import { engine, errorFacts, problemsWith, state, tables } from "./state.js";
 import { unreadableAsAWhole } from "./rules/settings_problems.js";
 import { readableAsSaved } from "./rules/encoding.js";
-import { withMessages } from "./words/report.js";
 import { sampleBytes } from "./sample.js";
 
 /** @typedef {import("./state.js").Said} Said */
@@ -30,7 +29,7 @@ function download(text) {
 function replaceUnreadable() {
     if (state.edited || !unreadableAsAWhole(engine.report) || !state.fileBytes) return null;
     const asSaved = readableAsSaved(state.fileBytes);
-    const own = asSaved ? readAside(asSaved, (p) => ({ report: withMessages(p.report()), values: p.settings() })) : null;
+    const own = asSaved ? readAside(asSaved, (p) => ({ report: p.report(), values: p.settings() })) : null;
     if (own && problemsWith(own.report, own.values).length === 0) {
         dispatch({ type: "values", values: own.values });
         return { code: "save.ownValues" };

@@ -7,7 +7,6 @@ import { dispatch } from "../actions.js";
 import { readAside } from "../game.js";
 import { engine, state, tables } from "../state.js";
 import { show, words } from "../words/say.js";
-import { withMessages } from "../words/report.js";
 import { createFolderCheck } from "../folder_check/flow.js";
 
 /** @typedef {ReturnType<typeof createFolderCheck>} FolderCheck */
@@ -20,7 +19,7 @@ function makeFolderCheck() {
             peResourceRange: (head) => engine.plugin.peResourceRange(head),
             peVersion: (resources, baseRva) => engine.plugin.peVersion(resources, baseRva),
         },
-        readSettings: (bytes) => readAside(bytes, (p) => ({ report: withMessages(p.report()), values: p.settings() })),
+        readSettings: (bytes) => readAside(bytes, (p) => ({ report: p.report(), values: p.settings() })),
         hasEdits: () => state.edited,
         keyName: (code) => engine.plugin.keyName(code),
         keyCodeText: (code) => engine.plugin.keyCodeText(code),

@@ -4,7 +4,7 @@
 
 /** @typedef {{ number: number[], ours: boolean }} FileVersion */
 
-/** @typedef {import("../../engine/engine").SettingsReport} SettingsReport */
+/** @typedef {import("../../engine/engine").EngineSettingsReport} SettingsReport */
 /** @typedef {import("../../engine/engine").Settings} Settings */
 
 /**
@@ -31,7 +31,7 @@
  * What the folder check needs from the page.
  * @typedef {object} FolderContext
  * @property {PeReader} pe
- * @property {(bytes: Uint8Array) => {report: SettingsReport, values: Settings}} readSettings the plug-in's reader and the page's report, on those bytes
+ * @property {(bytes: Uint8Array) => {report: SettingsReport, values: Settings}} readSettings the plug-in's reader and the engine's report (codes), on those bytes
  * @property {() => boolean} hasEdits whether the page holds the player's edits, which the folder's settings file replaces in section 1
  * @property {(code: number) => string} keyName "" when the code names no key
  * @property {(code: number) => string} keyCodeText a key code as the settings file writes it ("0x72", "-0x5")
