@@ -29,6 +29,13 @@ using ::testing::Not;
 
 namespace {
 
+// A setting's text in a file of its own, and the words the report says of it.
+struct TextCase {
+    const char* element;
+    const char* text;
+    const char* words;
+};
+
 class SettingsReportTest : public PluginTest {
 protected:
     static SettingsReport reportFor(const std::string& content) {
@@ -36,6 +43,8 @@ protected:
         folder.write(content);
         return reportOnSettingsFile();
     }
+    // Expects the report on a file holding only `c`'s setting to say `c.words` of it.
+    static void expectReasonWords(const TextCase& c);
 };
 
 std::string settingsWith(const std::string& children) {
@@ -187,13 +196,15 @@ std::string reasonWordsOf(const SettingsReport& report, const std::string& name)
     return all;
 }
 
+void SettingsReportTest::expectReasonWords(const TextCase& c) {
+    SCOPED_TRACE(std::string(c.element) + " " + c.text);
+    const std::string element = c.element;
+    EXPECT_EQ(reasonWordsOf(reportFor(settingsWith("<" + element + ">" + c.text + "</" + element + ">")), element),
+              c.words);
+}
+
 TEST_F(SettingsReportTest, APercentageOrPixelsWrittenAsTheyAreGetTheFractionMeant) {
-    struct Case {
-        const char* element;
-        const char* text;
-        const char* words;
-    };
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"SIZE_X", "5", "size-screen-widths number=5 fraction=0.05"},
         {"SIZE_Y", "9", "size-screen-widths number=9 fraction=0.09"},
         {"SIZE_X", "5%", "percent-written number=5 fraction=0.05"},
@@ -203,26 +214,14 @@ TEST_F(SettingsReportTest, APercentageOrPixelsWrittenAsTheyAreGetTheFractionMean
         {"POS_Y", "540px", "pixels-written number=540 fraction=0.5; off-screen"},
         {"POS_X", "95 %", "percent-written number=95 fraction=0.95; off-screen"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.element) + " " + c.text);
-        const std::string element = c.element;
-        std::string children = "<" + element + ">";
-        children += c.text;
-        children += "</" + element + ">";
-        EXPECT_EQ(reasonWordsOf(reportFor(settingsWith(children)), element), c.words);
-    }
+    for (const TextCase& c : cases) expectReasonWords(c);
 }
 
 // The page's number fields and the report go by one rule: where a file
 // holds what a field would take as a number with a decimal comma, the report
 // says where the reading stops and offers the text the field would write.
 TEST_F(SettingsReportTest, ADecimalCommaIsNamedWhereTheFieldsWouldTakeIt) {
-    struct Case {
-        const char* element;
-        const char* text;
-        const char* words;
-    };
-    const Case cases[] = {
+    const TextCase cases[] = {
         {"SIZE_X", "0,05", "decimal-comma number=0 fixed=0.05; no-size"},
         {"SIZE_X", " 0,05 ", "decimal-comma number=0 fixed=0.05; no-size"},
         {"POS_X", "-0,5", "decimal-comma number=-0 fixed=-0.5"},
@@ -240,12 +239,7 @@ TEST_F(SettingsReportTest, ADecimalCommaIsNamedWhereTheFieldsWouldTakeIt) {
         {"SIZE_X", ",5", "number-no-digits"},
         {"POS_X", "-,5", "number-no-digits"},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.element) + " " + c.text);
-        const std::string element = c.element;
-        EXPECT_EQ(reasonWordsOf(reportFor(settingsWith("<" + element + ">" + c.text + "</" + element + ">")), element),
-                  c.words);
-    }
+    for (const TextCase& c : cases) expectReasonWords(c);
 }
 
 TEST(DecimalComma, AWholeNumberWithOneCommaGetsAFullStop) {
