@@ -27,19 +27,14 @@ export function renderPhase() {
     $("box").classList.toggle("showing", !hidden || held);
     // Once the fade has begun (phase() says "fading") the game still draws
     // it solid for a moment: said so, never "fully visible" alone.
-    const now = { words, solid, percent, lang: speaking().lang, fading: phase.phase === "fading" };
-    if (sameAsSaid(now)) return;
-    if (now.lang !== last.lang) sizePhaseRoom();
-    Object.assign(last, now);
-    const { fading } = now;
+    const lang = speaking().lang, fading = phase.phase === "fading";
+    if (saidAlready(words, solid, percent, lang, fading)) return;
+    if (lang !== last.lang) sizePhaseRoom();
+    Object.assign(last, { words, solid, percent, lang, fading });
     setText($("phase"), say(words));
     setText($("opacity"), solid ? say(fading ? "phase.solidFading" : "phase.solid")
         : percent < 0 ? "" : say("phase.visible", { percent: percentText(percent) }));
 }
-
-/** Whether the words said last say `now` already. @param {typeof last} now */
-const sameAsSaid = (now) => now.words === last.words && now.solid === last.solid && now.percent === last.percent &&
-    now.lang === last.lang && now.fading === last.fading;
 
 /** The phase's words in the page's language, hidden beside them, so that their place is as wide as the longest. */
 function sizePhaseRoom() {
@@ -51,3 +46,11 @@ function sizePhaseRoom() {
         room.appendChild(span);
     }
 }
+
+/**
+ * Whether the words said last say these already; compared value by value,
+ * so that a frame that changes nothing makes nothing.
+ * @param {string} words @param {boolean} solid @param {number} percent @param {string} lang @param {boolean} fading
+ */
+const saidAlready = (words, solid, percent, lang, fading) => words === last.words && solid === last.solid &&
+    percent === last.percent && lang === last.lang && fading === last.fading;
