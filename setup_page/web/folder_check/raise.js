@@ -15,7 +15,7 @@ import { isProblem, releaseText, versionText } from "./findings.js";
  * game cannot load; older ones hand every image to Script Hook V, which ends
  * the game on such an image.
  */
-export const CHECKS_IMAGES_SINCE = [1, 1, 0, 0];
+const CHECKS_IMAGES_SINCE = [1, 1, 0, 0];
 
 /** @param {string} a @param {string} b */
 const sameName = (a, b) => a.toLowerCase() === b.toLowerCase();
