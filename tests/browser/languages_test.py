@@ -20,6 +20,7 @@ import tempfile
 import unittest
 
 from selenium.webdriver.common.by import By
+from selenium.webdriver.support.ui import WebDriverWait
 
 import page_base
 from page_base import release_text, settings_with
@@ -83,6 +84,9 @@ class LanguageCase(page_base.PageTestCase):
 
     def check_folder(self, folder):
         self.driver.find_element(By.ID, "game-folder-input").send_keys(os.path.abspath(folder))
+        # The browser lists the folder before the page's check starts.
+        self.wait_for(lambda: self.driver.find_elements(By.CSS_SELECTOR, "#folder-findings > li"),
+                      "the check never ended")
         return self.js_async("return await window.tallowmark.folderReport();")
 
 
@@ -266,6 +270,10 @@ class CodesStay(unittest.TestCase):
             self.assertIsNone(page_base.open_page(driver, os.environ["TALLOWMARK_SETUP_PAGE"]))
             report = page_base.report(driver, FAULTY)
             driver.find_element(By.ID, "game-folder-input").send_keys(os.path.abspath(folder))
+            # The browser lists the folder before the page's check starts:
+            # the findings are asked for once the check has shown them.
+            WebDriverWait(driver, 60, poll_frequency=0.1).until(
+                lambda d: d.find_elements(By.CSS_SELECTOR, "#folder-findings > li"), "the check never ended")
             outcome = page_base.run_async(driver, "return await window.tallowmark.folderReport();")
             self.assertNotIn("error", outcome)
             return report, outcome["value"]
